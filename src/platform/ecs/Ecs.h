@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ecs/Collector.h"
+#include "platform/ecs/Context.h"
+#include "platform/ecs/ContextInfo.h"
+#include "platform/ecs/EcsException.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/EntityRef.h"
+#include "platform/ecs/Feature.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/IComponent.h"
+#include "platform/ecs/Matcher.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"

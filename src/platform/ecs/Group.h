@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/ecs/EcsException.h"
+#include "platform/ecs/EntitySet.h"
+#include "platform/ecs/IComponent.h"
+#include "platform/ecs/Matcher.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace Quillon {
+
+template <class TEntity>
+class Group;
+
+// Hears a group's changes. Collectors and entity indices are the usual observers.
+template <class TEntity>
+class IGroupObserver {
+public:
+    virtual void OnEntityAdded(Group<TEntity>& group, TEntity& entity, int index, IComponent* component) = 0;
+    virtual void OnEntityRemoved(Group<TEntity>& group, TEntity& entity, int index, IComponent* component) = 0;
+    virtual void OnEntityUpdated(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
+                                 IComponent* next) {}
+
+protected:
+    ~IGroupObserver() = default;
+};
+
+enum class GroupChange { None, Added, Removed };
+
+// Every entity of a context that matches one matcher, in ascending creation-index order.
+// Made and kept up to date by the context; one group per distinct matcher.
+template <class TEntity>
+class Group {
+public:
+    explicit Group(Matcher matcher) : _matcher(std::move(matcher)) {}
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    // Valid until the group next changes; copy into a buffer to change the group while walking it.
+    std::span<TEntity* const> GetEntities() { return _entities.Sorted(); }
+
+    void GetEntities(std::vector<TEntity*>& buffer) {
+        buffer.clear();
+        auto entities = _entities.Sorted();
+        buffer.insert(buffer.end(), entities.begin(), entities.end());
+    }
+
+    TEntity* GetSingleEntity() {
+        if (_entities.size() > 1) {
+            throw EcsException("Cannot get the single entity from Group(" + _matcher.ToString() +
+                                   ")!\nGroup contains " + std::to_string(_entities.size()) + " entities.",
+                               "Make sure only one entity matches the group's matcher.");
+        }
+        return _entities.any();
+    }
+
+    int count() const { return _entities.size(); }
+    bool ContainsEntity(const TEntity* entity) const { return _entities.Contains(entity); }
+    const Matcher& matcher() const { return _matcher; }
+
+    void AddObserver(IGroupObserver<TEntity>* observer) { _observers.push_back(observer); }
+    void RemoveObserver(IGroupObserver<TEntity>* observer) {
+        auto found = std::find(_observers.begin(), _observers.end(), observer);
+        if (found != _observers.end()) {
+            _observers.erase(found);
+        }
+    }
+
+    // Used by the context only.
+    void HandleEntitySilently(TEntity* entity) {
+        if (_matcher.Matches(*entity)) {
+            _entities.Add(entity);
+        } else {
+            _entities.Remove(entity);
+        }
+    }
+
+    // Updates membership and says what changed; the context fires the events once every
+    // group has been updated, so observers always see consistent groups.
+    GroupChange HandleEntity(TEntity* entity) {
+        if (_matcher.Matches(*entity)) {
+            return _entities.Add(entity) ? GroupChange::Added : GroupChange::None;
+        }
+        return _entities.Remove(entity) ? GroupChange::Removed : GroupChange::None;
+    }
+
+    void FireChange(GroupChange change, TEntity& entity, int index, IComponent* component) {
+        if (change == GroupChange::Added) {
+            ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
+        } else if (change == GroupChange::Removed) {
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
+        }
+    }
+
+    void UpdateEntity(TEntity* entity, int index, IComponent* previous, IComponent* next) {
+        if (!_entities.Contains(entity)) {
+            return;
+        }
+        ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, *entity, index, previous); });
+        ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, *entity, index, next); });
+        ForEachObserver(
+            [&](IGroupObserver<TEntity>* o) { o->OnEntityUpdated(*this, *entity, index, previous, next); });
+    }
+
+private:
+    // Observers may unsubscribe while being called; walking by index keeps that safe.
+    template <class F>
+    void ForEachObserver(F&& call) {
+        for (std::size_t i = 0; i < _observers.size(); ++i) {
+            call(_observers[i]);
+        }
+    }
+
+    Matcher _matcher;
+    EntitySet<TEntity> _entities;
+    std::vector<IGroupObserver<TEntity>*> _observers;
+};
+
+} // namespace Quillon

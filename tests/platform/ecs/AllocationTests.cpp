@@ -1,0 +1,64 @@
+// Counts heap allocations to show that a warmed-up reactive pass allocates nothing.
+#include "TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+using namespace Quillon;
+using namespace Quillon::Testing;
+
+namespace {
+class SumSystem final : public ReactiveSystem<TestEntity> {
+public:
+    explicit SumSystem(TestContext& context)
+        : ReactiveSystem(context.CreateCollector(Matcher::AllOf({kValue}).Added())) {}
+    long sum = 0;
+
+protected:
+    bool Filter(TestEntity& entity) override { return entity.HasComponent(kValue); }
+    void Execute(std::span<TestEntity* const> entities) override {
+        for (TestEntity* entity : entities) {
+            sum += entity->value();
+        }
+    }
+};
+} // namespace
+
+TEST(Allocation, AWarmedUpReactivePassWithReplacesAllocatesNothing) {
+    TestContext context;
+    SumSystem system(context);
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 1000; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddValue(i);
+    }
+    auto pass = [&] {
+        for (TestEntity* entity : entities) {
+            entity->ReplaceValue(entity->value() + 1);
+        }
+        static_cast<IExecuteSystem&>(system).Execute();
+    };
+    pass();
+    pass();
+    long before = allocations.load();
+    pass();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(system.sum, 0);
+}

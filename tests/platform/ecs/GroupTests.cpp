@@ -1,0 +1,120 @@
+#include "TestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Quillon;
+using namespace Quillon::Testing;
+
+namespace {
+std::vector<int> CreationIndices(std::span<TestEntity* const> entities) {
+    std::vector<int> indices;
+    for (TestEntity* entity : entities) {
+        indices.push_back(entity->creationIndex());
+    }
+    return indices;
+}
+
+struct RecordingObserver : IGroupObserver<TestEntity> {
+    std::vector<std::string> events;
+    void OnEntityAdded(Group<TestEntity>&, TestEntity& e, int, IComponent*) override {
+        events.push_back("added " + std::to_string(e.creationIndex()));
+    }
+    void OnEntityRemoved(Group<TestEntity>&, TestEntity& e, int, IComponent*) override {
+        events.push_back("removed " + std::to_string(e.creationIndex()));
+    }
+    void OnEntityUpdated(Group<TestEntity>&, TestEntity& e, int, IComponent*, IComponent*) override {
+        events.push_back("updated " + std::to_string(e.creationIndex()));
+    }
+};
+} // namespace
+
+TEST(Matcher, AllOfAnyOfAndNoneOfCombine) {
+    TestContext context;
+    TestEntity* valueOnly = context.CreateEntity();
+    valueOnly->AddValue(1);
+    TestEntity* valueAndName = context.CreateEntity();
+    valueAndName->AddValue(1);
+    valueAndName->AddName("a");
+    TestEntity* valueAndFlag = context.CreateEntity();
+    valueAndFlag->AddValue(1);
+    valueAndFlag->isFlag(true);
+
+    struct Case {
+        Matcher matcher;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {Matcher::AllOf({kValue}), {0, 1, 2}},
+        {Matcher::AllOf({kValue, kName}), {1}},
+        {Matcher::AnyOf({kName, kFlag}), {1, 2}},
+        {Matcher::AllOf({kValue}).NoneOf({kFlag}), {0, 1}},
+        {Matcher::AllOf({kValue}).AndAnyOf({kName, kFlag}).NoneOf({kName}), {2}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CreationIndices(context.GetGroup(c.matcher).GetEntities()), c.expected) << c.matcher.ToString();
+    }
+}
+
+TEST(Group, IsCachedPerMatcherAndKeepsAscendingCreationOrder) {
+    TestContext context;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 5; ++i) {
+        entities.push_back(context.CreateEntity());
+    }
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    EXPECT_EQ(&group, &context.GetGroup(Matcher::AllOf({kValue})));
+    for (int i : {4, 1, 3, 0}) {
+        entities[i]->AddValue(i);
+    }
+    EXPECT_EQ(CreationIndices(group.GetEntities()), (std::vector<int>{0, 1, 3, 4}));
+    entities[0]->RemoveComponent(kValue);
+    entities[2]->AddValue(2);
+    EXPECT_EQ(CreationIndices(group.GetEntities()), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(Group, ReportsAddedRemovedAndReplacedAsRemovedAddedUpdated) {
+    TestContext context;
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    RecordingObserver observer;
+    group.AddObserver(&observer);
+    TestEntity* entity = context.CreateEntity();
+    entity->AddValue(1);
+    entity->ReplaceValue(2);
+    entity->RemoveComponent(kValue);
+    entity->AddName("not in the group");
+    group.RemoveObserver(&observer);
+    EXPECT_EQ(observer.events,
+              (std::vector<std::string>{"added 0", "removed 0", "added 0", "updated 0", "removed 0"}));
+}
+
+TEST(Group, GetSingleEntityIsNothingForNoneAndAnErrorForTwo) {
+    TestContext context;
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kFlag}));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    context.CreateEntity()->isFlag(true);
+    EXPECT_NE(group.GetSingleEntity(), nullptr);
+    context.CreateEntity()->isFlag(true);
+    EXPECT_THROW(group.GetSingleEntity(), EcsException);
+}
+
+TEST(PrimaryEntityIndex, FindsByKeyAndRefusesASecondEntityWithTheSameKey) {
+    TestContext context;
+    auto index = std::make_unique<PrimaryEntityIndex<TestEntity, int>>(
+        "Value", context.GetGroup(Matcher::AllOf({kValue})),
+        [](TestEntity&, IComponent* c) { return static_cast<ValueComponent*>(c)->value; });
+    auto* lookup = index.get();
+    context.AddEntityIndex(std::move(index));
+    TestEntity* entity = context.CreateEntity();
+    entity->AddValue(5);
+    EXPECT_EQ(lookup->GetEntity(5), entity);
+    EXPECT_THROW(context.CreateEntity()->AddValue(5), EcsException);
+    entity->ReplaceValue(6);
+    EXPECT_EQ(lookup->GetEntity(5), nullptr);
+    EXPECT_EQ(lookup->GetEntity(6), entity);
+    entity->Destroy();
+    EXPECT_EQ(lookup->GetEntity(6), nullptr);
+    EXPECT_EQ(&context.GetEntityIndex("Value"), lookup);
+    EXPECT_THROW(context.GetEntityIndex("Missing"), EcsException);
+}
