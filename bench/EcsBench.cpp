@@ -1,0 +1,99 @@
+// Core entity operations: the costs every system pays.
+#include "platform/ecs/TestContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+using namespace Quillon;
+using namespace Quillon::Testing;
+
+namespace {
+constexpr int kEntities = 10000;
+
+class SumValuesSystem final : public ReactiveSystem<TestEntity> {
+public:
+    explicit SumValuesSystem(TestContext& context)
+        : ReactiveSystem(context.CreateCollector(Matcher::AllOf({kValue}).Added())) {}
+    long sum = 0;
+
+protected:
+    bool Filter(TestEntity& entity) override { return entity.HasComponent(kValue); }
+    void Execute(std::span<TestEntity* const> entities) override {
+        for (TestEntity* entity : entities) {
+            sum += entity->value();
+        }
+    }
+};
+} // namespace
+
+static void BM_CreateAndDestroyEntity(benchmark::State& state) {
+    TestContext context;
+    context.GetGroup(Matcher::AllOf({kValue}));
+    for (auto _ : state) {
+        TestEntity* entity = context.CreateEntity();
+        entity->AddValue(1);
+        entity->Destroy();
+    }
+}
+BENCHMARK(BM_CreateAndDestroyEntity);
+
+static void BM_AddReplaceRemoveDataComponent(benchmark::State& state) {
+    TestContext context;
+    context.GetGroup(Matcher::AllOf({kValue}));
+    TestEntity* entity = context.CreateEntity();
+    for (auto _ : state) {
+        entity->AddValue(1);
+        entity->ReplaceValue(2);
+        entity->RemoveComponent(kValue);
+    }
+}
+BENCHMARK(BM_AddReplaceRemoveDataComponent);
+
+static void BM_SetAndClearFlag(benchmark::State& state) {
+    TestContext context;
+    context.GetGroup(Matcher::AllOf({kFlag}));
+    TestEntity* entity = context.CreateEntity();
+    for (auto _ : state) {
+        entity->isFlag(true);
+        entity->isFlag(false);
+    }
+}
+BENCHMARK(BM_SetAndClearFlag);
+
+static void BM_IterateGroupOf10000(benchmark::State& state) {
+    TestContext context;
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    for (int i = 0; i < kEntities; ++i) {
+        context.CreateEntity()->AddValue(i);
+    }
+    for (auto _ : state) {
+        long sum = 0;
+        for (TestEntity* entity : group.GetEntities()) {
+            sum += entity->value();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_IterateGroupOf10000);
+
+static void BM_ReactivePassOver10000Replaced(benchmark::State& state) {
+    TestContext context;
+    SumValuesSystem system(context);
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < kEntities; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddValue(i);
+    }
+    IExecuteSystem& pass = system;
+    for (auto _ : state) {
+        for (TestEntity* entity : entities) {
+            entity->ReplaceValue(entity->value() + 1);
+        }
+        pass.Execute();
+    }
+    benchmark::DoNotOptimize(system.sum);
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_ReactivePassOver10000Replaced);
