@@ -1,12 +1,14 @@
-# One static library per engine module and per game area, each globbing its own folder, so
-# a module builds and tests on its own while its neighbours are being written.
+# One library per engine module and one for the game, each globbing its own folder, so a
+# module builds and tests on its own. They are shared libraries because types register
+# themselves from static initialisers (behaviours, configuration assets, extenders): a static
+# archive would drop the object files nothing calls into, and their registrations with them.
 
 # quillon_module(<name> DIR <dir> [DEPS <targets>...])
 function(quillon_module name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     if(sources)
-        add_library(${name} STATIC ${sources})
+        add_library(${name} SHARED ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     else()
