@@ -1,0 +1,17 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+#include <vector>
+
+namespace Quillon {
+
+class IAnyPausedRemovedListener;
+
+// The IAnyPausedRemovedListener listeners registered on an entity, in registration order.
+struct AnyPausedRemovedListenerComponent final : IComponent {
+    std::vector<IAnyPausedRemovedListener*> value;
+};
+
+} // namespace Quillon

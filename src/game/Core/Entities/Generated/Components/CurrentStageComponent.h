@@ -1,0 +1,16 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/EntityRef.h"
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+class GameEntity;
+
+struct CurrentStageComponent final : IComponent {
+    int index{};
+    EntityRef<GameEntity> entity;
+};
+
+} // namespace Quillon

@@ -1,0 +1,15 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+class ZoneConfig;
+
+struct CurrentZoneComponent final : IComponent {
+    int number{};
+    const ZoneConfig* config{};
+};
+
+} // namespace Quillon

@@ -1,0 +1,10 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+struct DegradableComponent final : IComponent {};
+
+} // namespace Quillon

@@ -1,0 +1,18 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+#include <vector>
+
+namespace Quillon {
+
+class Material;
+class Renderer;
+
+struct DegradableMaterialComponent final : IComponent {
+    Material* material{};
+    std::vector<Renderer*> renderers;
+};
+
+} // namespace Quillon

@@ -1,0 +1,16 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+#include <vector>
+
+namespace Quillon {
+
+class SceneObjectEntity;
+
+struct EnemySpawnPointsComponent final : IComponent {
+    std::vector<SceneObjectEntity*> goes;
+};
+
+} // namespace Quillon

@@ -1,0 +1,17 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+#include <vector>
+
+namespace Quillon {
+
+class IEnemyStepListener;
+
+// The IEnemyStepListener listeners registered on an entity, in registration order.
+struct EnemyStepListenerComponent final : IComponent {
+    std::vector<IEnemyStepListener*> value;
+};
+
+} // namespace Quillon

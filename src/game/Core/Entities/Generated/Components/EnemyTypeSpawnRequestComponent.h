@@ -1,0 +1,17 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "game/Features/Enemies/EnemyType.h"
+#include "platform/ecs/IComponent.h"
+
+#include <glm/vec2.hpp>
+
+namespace Quillon {
+
+struct EnemyTypeSpawnRequestComponent final : IComponent {
+    EnemyType type{};
+    glm::ivec2 countRange{};
+    glm::vec2 intervalRange{};
+};
+
+} // namespace Quillon

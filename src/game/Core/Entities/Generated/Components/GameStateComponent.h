@@ -1,0 +1,14 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "game/Features/GameState/GameState.h"
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+struct GameStateComponent final : IComponent {
+    GameState current{};
+    GameState previous{};
+};
+
+} // namespace Quillon

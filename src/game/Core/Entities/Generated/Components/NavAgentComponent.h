@@ -1,0 +1,14 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+class NavMeshAgent;
+
+struct NavAgentComponent final : IComponent {
+    NavMeshAgent* instance{};
+};
+
+} // namespace Quillon

@@ -1,0 +1,15 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/EntityRef.h"
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+class GameEntity;
+
+struct SpawnPointIdComponent final : IComponent {
+    EntityRef<GameEntity> instance;
+};
+
+} // namespace Quillon

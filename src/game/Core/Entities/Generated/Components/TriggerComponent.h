@@ -1,0 +1,18 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "game/Core/SceneBinding/CollisionEventType.h"
+#include "platform/ecs/EntityRef.h"
+#include "platform/ecs/IComponent.h"
+
+namespace Quillon {
+
+class GameEntity;
+
+struct TriggerComponent final : IComponent {
+    EntityRef<GameEntity> detectorEntity;
+    EntityRef<GameEntity> triggerEntity;
+    CollisionEventType eventType{};
+};
+
+} // namespace Quillon

@@ -1,0 +1,1274 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "game/Core/Entities/Generated/Components/ActiveComponent.h"
+#include "game/Core/Entities/Generated/Components/ActiveHelicopterCPComponent.h"
+#include "game/Core/Entities/Generated/Components/ActiveLookAtCPComponent.h"
+#include "game/Core/Entities/Generated/Components/AimPositionComponent.h"
+#include "game/Core/Entities/Generated/Components/AliveEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyCurrentSectorListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyEnemySpawnRequestListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLoadShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLoadShootingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyPausedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyPausedRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackTargetComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AutoPathComponent.h"
+#include "game/Core/Entities/Generated/Components/BarrelRotationComponent.h"
+#include "game/Core/Entities/Generated/Components/BaseComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingDamageBoxComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingEnemyCapacityComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingIdComponent.h"
+#include "game/Core/Entities/Generated/Components/CollectedComponent.h"
+#include "game/Core/Entities/Generated/Components/CollectedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/CollectibleComponent.h"
+#include "game/Core/Entities/Generated/Components/ColliderComponent.h"
+#include "game/Core/Entities/Generated/Components/CompletedComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentPathPointComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentSectorComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentStageComponent.h"
+#include "game/Core/Entities/Generated/Components/DamageComponent.h"
+#include "game/Core/Entities/Generated/Components/DeadComponent.h"
+#include "game/Core/Entities/Generated/Components/DeadListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/DefensiveStructureComponent.h"
+#include "game/Core/Entities/Generated/Components/DegradableComponent.h"
+#include "game/Core/Entities/Generated/Components/DegradableMaterialComponent.h"
+#include "game/Core/Entities/Generated/Components/DegradableObjectComponent.h"
+#include "game/Core/Entities/Generated/Components/DegradedComponent.h"
+#include "game/Core/Entities/Generated/Components/DeployedEnemyCountComponent.h"
+#include "game/Core/Entities/Generated/Components/DeployedEnemyTimestampComponent.h"
+#include "game/Core/Entities/Generated/Components/DetectionSphereComponent.h"
+#include "game/Core/Entities/Generated/Components/ElevationComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemiesPerSecComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyDestinationRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyNavPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathPointComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathsComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnPointComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnPointSpawnableTypesComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnPointsComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyStepComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyStepListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyTypeSpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/ExplosiveComponent.h"
+#include "game/Core/Entities/Generated/Components/ExplosiveForceComponent.h"
+#include "game/Core/Entities/Generated/Components/ExplosiveRadiusComponent.h"
+#include "game/Core/Entities/Generated/Components/GameBoardComponent.h"
+#include "game/Core/Entities/Generated/Components/GunPointComponent.h"
+#include "game/Core/Entities/Generated/Components/HealthComponent.h"
+#include "game/Core/Entities/Generated/Components/HeatCapacityComponent.h"
+#include "game/Core/Entities/Generated/Components/HeatComponent.h"
+#include "game/Core/Entities/Generated/Components/HelicopterPathComponent.h"
+#include "game/Core/Entities/Generated/Components/HelicopterPathIdComponent.h"
+#include "game/Core/Entities/Generated/Components/HideoutComponent.h"
+#include "game/Core/Entities/Generated/Components/HitExplosionComponent.h"
+#include "game/Core/Entities/Generated/Components/LevelLengthComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadShootingComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadShootingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/MaxHealthComponent.h"
+#include "game/Core/Entities/Generated/Components/MovingComponent.h"
+#include "game/Core/Entities/Generated/Components/MovingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/NavAgentComponent.h"
+#include "game/Core/Entities/Generated/Components/NavPathComponent.h"
+#include "game/Core/Entities/Generated/Components/NavPathGeneratorComponent.h"
+#include "game/Core/Entities/Generated/Components/NavPathPendingComponent.h"
+#include "game/Core/Entities/Generated/Components/NextPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/NextSectorRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/NextStageRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/OverheatedComponent.h"
+#include "game/Core/Entities/Generated/Components/OverheatedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/PausedComponent.h"
+#include "game/Core/Entities/Generated/Components/PlayerComponent.h"
+#include "game/Core/Entities/Generated/Components/PlayerLookAtComponent.h"
+#include "game/Core/Entities/Generated/Components/PositionComponent.h"
+#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
+#include "game/Core/Entities/Generated/Components/ReachedComponent.h"
+#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
+#include "game/Core/Entities/Generated/Components/RetractNavPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/RigidBodyComponent.h"
+#include "game/Core/Entities/Generated/Components/RotationComponent.h"
+#include "game/Core/Entities/Generated/Components/SafeComponent.h"
+#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorActivatorComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorAliveHideoutsComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorDefensiveStructuresComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorHideoutsComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorIdComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorLookAtComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorsOrderComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootTimestampComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootableComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootableIdComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootingComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/SkipNextStopHelicopterCPComponent.h"
+#include "game/Core/Entities/Generated/Components/SkipNextStopLookAtCpComponent.h"
+#include "game/Core/Entities/Generated/Components/SpanwableEnemyTypeComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountMaxComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnPointIdComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnPointRadiusComponent.h"
+#include "game/Core/Entities/Generated/Components/StageComponent.h"
+#include "game/Core/Entities/Generated/Components/StageEnemyCountComponent.h"
+#include "game/Core/Entities/Generated/Components/StageIdComponent.h"
+#include "game/Core/Entities/Generated/Components/StageKillCountComponent.h"
+#include "game/Core/Entities/Generated/Components/StageKillTargetComponent.h"
+#include "game/Core/Entities/Generated/Components/StagesComponent.h"
+#include "game/Core/Entities/Generated/Components/StartStageHelicoperCPComponent.h"
+#include "game/Core/Entities/Generated/Components/StartedComponent.h"
+#include "game/Core/Entities/Generated/Components/StartedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/StartingSpawnPointComponent.h"
+#include "game/Core/Entities/Generated/Components/StopHelicopterCPComponent.h"
+#include "game/Core/Entities/Generated/Components/StopLookAtCPComponent.h"
+#include "game/Core/Entities/Generated/Components/TargetingEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/TimerComponent.h"
+#include "game/Core/Entities/Generated/Components/TransformComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretCannonComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretShootComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretShootListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/UndergroundComponent.h"
+#include "game/Core/Entities/Generated/Components/UndergroundListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/UndergroundRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
+#include "game/Core/Entities/Generated/Game/GameComponentsLookup.h"
+#include "game/Core/Entities/Generated/Interfaces/IActiveEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/IPositionEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/IPreviousPositionEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/IResourceEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/ISceneObjectEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/ITransformEntity.h"
+#include "game/Core/Entities/Generated/Interfaces/IVelocityEntity.h"
+#include "platform/ecs/Entity.h"
+
+namespace Quillon {
+
+// An entity of the Game context, with the accessors of every component it can carry.
+class GameEntity final : public Entity,
+                         public IActiveEntity,
+                         public ISceneObjectEntity,
+                         public IPositionEntity,
+                         public IPreviousPositionEntity,
+                         public IResourceEntity,
+                         public ITransformEntity,
+                         public IVelocityEntity {
+public:
+    // Timer
+    TimerComponent& timer() const { return Get<TimerComponent>(GameComponentsLookup::Timer); }
+    bool hasTimer() const { return HasComponent(GameComponentsLookup::Timer); }
+    void AddTimer(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback);
+    void ReplaceTimer(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback);
+    void RemoveTimer();
+
+    // Active
+    bool isActive() const override { return HasComponent(GameComponentsLookup::Active); }
+    void isActive(bool value) override;
+
+    // ActiveHelicopterCP
+    bool isActiveHelicopterCP() const { return HasComponent(GameComponentsLookup::ActiveHelicopterCP); }
+    void isActiveHelicopterCP(bool value);
+
+    // ActiveLookAtCP
+    bool isActiveLookAtCP() const { return HasComponent(GameComponentsLookup::ActiveLookAtCP); }
+    void isActiveLookAtCP(bool value);
+
+    // AimPosition
+    AimPositionComponent& aimPosition() const {
+        return Get<AimPositionComponent>(GameComponentsLookup::AimPosition);
+    }
+    bool hasAimPosition() const { return HasComponent(GameComponentsLookup::AimPosition); }
+    void AddAimPosition(glm::vec3 newValue);
+    void ReplaceAimPosition(glm::vec3 newValue);
+    void RemoveAimPosition();
+
+    // AliveEnemiesCount
+    AliveEnemiesCountComponent& aliveEnemiesCount() const {
+        return Get<AliveEnemiesCountComponent>(GameComponentsLookup::AliveEnemiesCount);
+    }
+    bool hasAliveEnemiesCount() const { return HasComponent(GameComponentsLookup::AliveEnemiesCount); }
+    void AddAliveEnemiesCount(int newValue);
+    void ReplaceAliveEnemiesCount(int newValue);
+    void RemoveAliveEnemiesCount();
+
+    // Attacking
+    bool isAttacking() const { return HasComponent(GameComponentsLookup::Attacking); }
+    void isAttacking(bool value);
+
+    // AttackingEnemiesCount
+    AttackingEnemiesCountComponent& attackingEnemiesCount() const {
+        return Get<AttackingEnemiesCountComponent>(GameComponentsLookup::AttackingEnemiesCount);
+    }
+    bool hasAttackingEnemiesCount() const {
+        return HasComponent(GameComponentsLookup::AttackingEnemiesCount);
+    }
+    void AddAttackingEnemiesCount(int newValue);
+    void ReplaceAttackingEnemiesCount(int newValue);
+    void RemoveAttackingEnemiesCount();
+
+    // AttackTarget
+    AttackTargetComponent& attackTarget() const {
+        return Get<AttackTargetComponent>(GameComponentsLookup::AttackTarget);
+    }
+    bool hasAttackTarget() const { return HasComponent(GameComponentsLookup::AttackTarget); }
+    void AddAttackTarget(const EntityRef<GameEntity>& newInstance);
+    void ReplaceAttackTarget(const EntityRef<GameEntity>& newInstance);
+    void RemoveAttackTarget();
+
+    // AutoPath
+    AutoPathComponent& autoPath() const { return Get<AutoPathComponent>(GameComponentsLookup::AutoPath); }
+    bool hasAutoPath() const { return HasComponent(GameComponentsLookup::AutoPath); }
+    void AddAutoPath(PathAnimation* newInstance);
+    void ReplaceAutoPath(PathAnimation* newInstance);
+    void RemoveAutoPath();
+
+    // BarrelRotation
+    BarrelRotationComponent& barrelRotation() const {
+        return Get<BarrelRotationComponent>(GameComponentsLookup::BarrelRotation);
+    }
+    bool hasBarrelRotation() const { return HasComponent(GameComponentsLookup::BarrelRotation); }
+    void AddBarrelRotation(float newValue);
+    void ReplaceBarrelRotation(float newValue);
+    void RemoveBarrelRotation();
+
+    // Base
+    bool isBase() const { return HasComponent(GameComponentsLookup::Base); }
+    void isBase(bool value);
+
+    // Building
+    bool isBuilding() const { return HasComponent(GameComponentsLookup::Building); }
+    void isBuilding(bool value);
+
+    // BuildingDamageBox
+    BuildingDamageBoxComponent& buildingDamageBox() const {
+        return Get<BuildingDamageBoxComponent>(GameComponentsLookup::BuildingDamageBox);
+    }
+    bool hasBuildingDamageBox() const { return HasComponent(GameComponentsLookup::BuildingDamageBox); }
+    void AddBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents);
+    void ReplaceBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents);
+    void RemoveBuildingDamageBox();
+
+    // BuildingEnemyCapacity
+    BuildingEnemyCapacityComponent& buildingEnemyCapacity() const {
+        return Get<BuildingEnemyCapacityComponent>(GameComponentsLookup::BuildingEnemyCapacity);
+    }
+    bool hasBuildingEnemyCapacity() const {
+        return HasComponent(GameComponentsLookup::BuildingEnemyCapacity);
+    }
+    void AddBuildingEnemyCapacity(int newValue);
+    void ReplaceBuildingEnemyCapacity(int newValue);
+    void RemoveBuildingEnemyCapacity();
+
+    // BuildingId
+    BuildingIdComponent& buildingId() const {
+        return Get<BuildingIdComponent>(GameComponentsLookup::BuildingId);
+    }
+    bool hasBuildingId() const { return HasComponent(GameComponentsLookup::BuildingId); }
+    void AddBuildingId(const std::vector<SceneObjectEntity*>& newGoes);
+    void ReplaceBuildingId(const std::vector<SceneObjectEntity*>& newGoes);
+    void RemoveBuildingId();
+
+    // Collected
+    bool isCollected() const { return HasComponent(GameComponentsLookup::Collected); }
+    void isCollected(bool value);
+
+    // Collectible
+    bool isCollectible() const { return HasComponent(GameComponentsLookup::Collectible); }
+    void isCollectible(bool value);
+
+    // Collider
+    ColliderComponent& collider() const { return Get<ColliderComponent>(GameComponentsLookup::Collider); }
+    bool hasCollider() const { return HasComponent(GameComponentsLookup::Collider); }
+    void AddCollider(Collider* newValue);
+    void ReplaceCollider(Collider* newValue);
+    void RemoveCollider();
+
+    // Completed
+    bool isCompleted() const { return HasComponent(GameComponentsLookup::Completed); }
+    void isCompleted(bool value);
+
+    // CurrentPathPoint
+    CurrentPathPointComponent& currentPathPoint() const {
+        return Get<CurrentPathPointComponent>(GameComponentsLookup::CurrentPathPoint);
+    }
+    bool hasCurrentPathPoint() const { return HasComponent(GameComponentsLookup::CurrentPathPoint); }
+    void AddCurrentPathPoint(int newIndex);
+    void ReplaceCurrentPathPoint(int newIndex);
+    void RemoveCurrentPathPoint();
+
+    // CurrentSector
+    CurrentSectorComponent& currentSector() const {
+        return Get<CurrentSectorComponent>(GameComponentsLookup::CurrentSector);
+    }
+    bool hasCurrentSector() const { return HasComponent(GameComponentsLookup::CurrentSector); }
+    void AddCurrentSector(int newIndex);
+    void ReplaceCurrentSector(int newIndex);
+    void RemoveCurrentSector();
+
+    // CurrentStage
+    CurrentStageComponent& currentStage() const {
+        return Get<CurrentStageComponent>(GameComponentsLookup::CurrentStage);
+    }
+    bool hasCurrentStage() const { return HasComponent(GameComponentsLookup::CurrentStage); }
+    void AddCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity);
+    void ReplaceCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity);
+    void RemoveCurrentStage();
+
+    // Damage
+    DamageComponent& damage() const { return Get<DamageComponent>(GameComponentsLookup::Damage); }
+    bool hasDamage() const { return HasComponent(GameComponentsLookup::Damage); }
+    void AddDamage(float newValue);
+    void ReplaceDamage(float newValue);
+    void RemoveDamage();
+
+    // Dead
+    bool isDead() const { return HasComponent(GameComponentsLookup::Dead); }
+    void isDead(bool value);
+
+    // DefensiveStructure
+    bool isDefensiveStructure() const { return HasComponent(GameComponentsLookup::DefensiveStructure); }
+    void isDefensiveStructure(bool value);
+
+    // Degradable
+    bool isDegradable() const { return HasComponent(GameComponentsLookup::Degradable); }
+    void isDegradable(bool value);
+
+    // DegradableMaterial
+    DegradableMaterialComponent& degradableMaterial() const {
+        return Get<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial);
+    }
+    bool hasDegradableMaterial() const { return HasComponent(GameComponentsLookup::DegradableMaterial); }
+    void AddDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
+    void ReplaceDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
+    void RemoveDegradableMaterial();
+
+    // DegradableObject
+    bool isDegradableObject() const { return HasComponent(GameComponentsLookup::DegradableObject); }
+    void isDegradableObject(bool value);
+
+    // Degraded
+    bool isDegraded() const { return HasComponent(GameComponentsLookup::Degraded); }
+    void isDegraded(bool value);
+
+    // DeployedEnemyCount
+    DeployedEnemyCountComponent& deployedEnemyCount() const {
+        return Get<DeployedEnemyCountComponent>(GameComponentsLookup::DeployedEnemyCount);
+    }
+    bool hasDeployedEnemyCount() const { return HasComponent(GameComponentsLookup::DeployedEnemyCount); }
+    void AddDeployedEnemyCount(int newValue);
+    void ReplaceDeployedEnemyCount(int newValue);
+    void RemoveDeployedEnemyCount();
+
+    // DeployedEnemyTimestamp
+    DeployedEnemyTimestampComponent& deployedEnemyTimestamp() const {
+        return Get<DeployedEnemyTimestampComponent>(GameComponentsLookup::DeployedEnemyTimestamp);
+    }
+    bool hasDeployedEnemyTimestamp() const {
+        return HasComponent(GameComponentsLookup::DeployedEnemyTimestamp);
+    }
+    void AddDeployedEnemyTimestamp(float newValue);
+    void ReplaceDeployedEnemyTimestamp(float newValue);
+    void RemoveDeployedEnemyTimestamp();
+
+    // DetectionSphere
+    DetectionSphereComponent& detectionSphere() const {
+        return Get<DetectionSphereComponent>(GameComponentsLookup::DetectionSphere);
+    }
+    bool hasDetectionSphere() const { return HasComponent(GameComponentsLookup::DetectionSphere); }
+    void AddDetectionSphere(glm::vec3 newCenter, float newRadius);
+    void ReplaceDetectionSphere(glm::vec3 newCenter, float newRadius);
+    void RemoveDetectionSphere();
+
+    // Elevation
+    bool isElevation() const { return HasComponent(GameComponentsLookup::Elevation); }
+    void isElevation(bool value);
+
+    // EnemiesPerSec
+    EnemiesPerSecComponent& enemiesPerSec() const {
+        return Get<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec);
+    }
+    bool hasEnemiesPerSec() const { return HasComponent(GameComponentsLookup::EnemiesPerSec); }
+    void AddEnemiesPerSec(int newValue);
+    void ReplaceEnemiesPerSec(int newValue);
+    void RemoveEnemiesPerSec();
+
+    // Enemy
+    bool isEnemy() const { return HasComponent(GameComponentsLookup::Enemy); }
+    void isEnemy(bool value);
+
+    // EnemyDestinationRequest
+    EnemyDestinationRequestComponent& enemyDestinationRequest() const {
+        return Get<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest);
+    }
+    bool hasEnemyDestinationRequest() const {
+        return HasComponent(GameComponentsLookup::EnemyDestinationRequest);
+    }
+    void AddEnemyDestinationRequest(glm::vec3 newPosition);
+    void ReplaceEnemyDestinationRequest(glm::vec3 newPosition);
+    void RemoveEnemyDestinationRequest();
+
+    // EnemyNavPathRequest
+    EnemyNavPathRequestComponent& enemyNavPathRequest() const {
+        return Get<EnemyNavPathRequestComponent>(GameComponentsLookup::EnemyNavPathRequest);
+    }
+    bool hasEnemyNavPathRequest() const { return HasComponent(GameComponentsLookup::EnemyNavPathRequest); }
+    void AddEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator);
+    void ReplaceEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator);
+    void RemoveEnemyNavPathRequest();
+
+    // EnemyPath
+    EnemyPathComponent& enemyPath() const { return Get<EnemyPathComponent>(GameComponentsLookup::EnemyPath); }
+    bool hasEnemyPath() const { return HasComponent(GameComponentsLookup::EnemyPath); }
+    void AddEnemyPath(const std::vector<SceneObjectEntity*>& newTargets);
+    void ReplaceEnemyPath(const std::vector<SceneObjectEntity*>& newTargets);
+    void RemoveEnemyPath();
+
+    // EnemyPathId
+    EnemyPathIdComponent& enemyPathId() const {
+        return Get<EnemyPathIdComponent>(GameComponentsLookup::EnemyPathId);
+    }
+    bool hasEnemyPathId() const { return HasComponent(GameComponentsLookup::EnemyPathId); }
+    void AddEnemyPathId(const EntityRef<GameEntity>& newInstance);
+    void ReplaceEnemyPathId(const EntityRef<GameEntity>& newInstance);
+    void RemoveEnemyPathId();
+
+    // EnemyPathPoint
+    bool isEnemyPathPoint() const { return HasComponent(GameComponentsLookup::EnemyPathPoint); }
+    void isEnemyPathPoint(bool value);
+
+    // EnemyPaths
+    EnemyPathsComponent& enemyPaths() const {
+        return Get<EnemyPathsComponent>(GameComponentsLookup::EnemyPaths);
+    }
+    bool hasEnemyPaths() const { return HasComponent(GameComponentsLookup::EnemyPaths); }
+    void AddEnemyPaths(const std::vector<SceneObjectEntity*>& newList);
+    void ReplaceEnemyPaths(const std::vector<SceneObjectEntity*>& newList);
+    void RemoveEnemyPaths();
+
+    // EnemySpawnPoint
+    bool isEnemySpawnPoint() const { return HasComponent(GameComponentsLookup::EnemySpawnPoint); }
+    void isEnemySpawnPoint(bool value);
+
+    // EnemySpawnPoints
+    EnemySpawnPointsComponent& enemySpawnPoints() const {
+        return Get<EnemySpawnPointsComponent>(GameComponentsLookup::EnemySpawnPoints);
+    }
+    bool hasEnemySpawnPoints() const { return HasComponent(GameComponentsLookup::EnemySpawnPoints); }
+    void AddEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes);
+    void ReplaceEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes);
+    void RemoveEnemySpawnPoints();
+
+    // EnemySpawnPointSpawnableTypes
+    EnemySpawnPointSpawnableTypesComponent& enemySpawnPointSpawnableTypes() const {
+        return Get<EnemySpawnPointSpawnableTypesComponent>(
+            GameComponentsLookup::EnemySpawnPointSpawnableTypes);
+    }
+    bool hasEnemySpawnPointSpawnableTypes() const {
+        return HasComponent(GameComponentsLookup::EnemySpawnPointSpawnableTypes);
+    }
+    void AddEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues);
+    void ReplaceEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues);
+    void RemoveEnemySpawnPointSpawnableTypes();
+
+    // EnemySpawnRequest
+    EnemySpawnRequestComponent& enemySpawnRequest() const {
+        return Get<EnemySpawnRequestComponent>(GameComponentsLookup::EnemySpawnRequest);
+    }
+    bool hasEnemySpawnRequest() const { return HasComponent(GameComponentsLookup::EnemySpawnRequest); }
+    void AddEnemySpawnRequest(const EntityRef<GameEntity>& newSpawnPoint,
+                              const EntityRef<GameEntity>& newPath, EnemyType newType, int newCount);
+    void ReplaceEnemySpawnRequest(const EntityRef<GameEntity>& newSpawnPoint,
+                                  const EntityRef<GameEntity>& newPath, EnemyType newType, int newCount);
+    void RemoveEnemySpawnRequest();
+
+    // EnemyStep
+    EnemyStepComponent& enemyStep() const { return Get<EnemyStepComponent>(GameComponentsLookup::EnemyStep); }
+    bool hasEnemyStep() const { return HasComponent(GameComponentsLookup::EnemyStep); }
+    void AddEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation);
+    void ReplaceEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation);
+    void RemoveEnemyStep();
+
+    // EnemyTypeSpawnRequest
+    EnemyTypeSpawnRequestComponent& enemyTypeSpawnRequest() const {
+        return Get<EnemyTypeSpawnRequestComponent>(GameComponentsLookup::EnemyTypeSpawnRequest);
+    }
+    bool hasEnemyTypeSpawnRequest() const {
+        return HasComponent(GameComponentsLookup::EnemyTypeSpawnRequest);
+    }
+    void AddEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange, glm::vec2 newIntervalRange);
+    void ReplaceEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange,
+                                      glm::vec2 newIntervalRange);
+    void RemoveEnemyTypeSpawnRequest();
+
+    // Explosive
+    bool isExplosive() const { return HasComponent(GameComponentsLookup::Explosive); }
+    void isExplosive(bool value);
+
+    // ExplosiveForce
+    ExplosiveForceComponent& explosiveForce() const {
+        return Get<ExplosiveForceComponent>(GameComponentsLookup::ExplosiveForce);
+    }
+    bool hasExplosiveForce() const { return HasComponent(GameComponentsLookup::ExplosiveForce); }
+    void AddExplosiveForce(float newValue);
+    void ReplaceExplosiveForce(float newValue);
+    void RemoveExplosiveForce();
+
+    // ExplosiveRadius
+    ExplosiveRadiusComponent& explosiveRadius() const {
+        return Get<ExplosiveRadiusComponent>(GameComponentsLookup::ExplosiveRadius);
+    }
+    bool hasExplosiveRadius() const { return HasComponent(GameComponentsLookup::ExplosiveRadius); }
+    void AddExplosiveRadius(float newValue);
+    void ReplaceExplosiveRadius(float newValue);
+    void RemoveExplosiveRadius();
+
+    // GameBoard
+    bool isGameBoard() const { return HasComponent(GameComponentsLookup::GameBoard); }
+    void isGameBoard(bool value);
+
+    // SceneObject
+    SceneObjectComponent& sceneObject() const override {
+        return Get<SceneObjectComponent>(GameComponentsLookup::SceneObject);
+    }
+    bool hasSceneObject() const override { return HasComponent(GameComponentsLookup::SceneObject); }
+    void AddSceneObject(SceneObject* newInstance) override;
+    void ReplaceSceneObject(SceneObject* newInstance) override;
+    void RemoveSceneObject() override;
+
+    // GunPoint
+    GunPointComponent& gunPoint() const { return Get<GunPointComponent>(GameComponentsLookup::GunPoint); }
+    bool hasGunPoint() const { return HasComponent(GameComponentsLookup::GunPoint); }
+    void AddGunPoint(Transform* newInstance);
+    void ReplaceGunPoint(Transform* newInstance);
+    void RemoveGunPoint();
+
+    // Health
+    HealthComponent& health() const { return Get<HealthComponent>(GameComponentsLookup::Health); }
+    bool hasHealth() const { return HasComponent(GameComponentsLookup::Health); }
+    void AddHealth(float newValue);
+    void ReplaceHealth(float newValue);
+    void RemoveHealth();
+
+    // HeatCapacity
+    HeatCapacityComponent& heatCapacity() const {
+        return Get<HeatCapacityComponent>(GameComponentsLookup::HeatCapacity);
+    }
+    bool hasHeatCapacity() const { return HasComponent(GameComponentsLookup::HeatCapacity); }
+    void AddHeatCapacity(float newValue);
+    void ReplaceHeatCapacity(float newValue);
+    void RemoveHeatCapacity();
+
+    // Heat
+    HeatComponent& heat() const { return Get<HeatComponent>(GameComponentsLookup::Heat); }
+    bool hasHeat() const { return HasComponent(GameComponentsLookup::Heat); }
+    void AddHeat(float newValue);
+    void ReplaceHeat(float newValue);
+    void RemoveHeat();
+
+    // HelicopterPath
+    bool isHelicopterPath() const { return HasComponent(GameComponentsLookup::HelicopterPath); }
+    void isHelicopterPath(bool value);
+
+    // HelicopterPathId
+    HelicopterPathIdComponent& helicopterPathId() const {
+        return Get<HelicopterPathIdComponent>(GameComponentsLookup::HelicopterPathId);
+    }
+    bool hasHelicopterPathId() const { return HasComponent(GameComponentsLookup::HelicopterPathId); }
+    void AddHelicopterPathId(const EntityRef<GameEntity>& newInstance);
+    void ReplaceHelicopterPathId(const EntityRef<GameEntity>& newInstance);
+    void RemoveHelicopterPathId();
+
+    // Hideout
+    bool isHideout() const { return HasComponent(GameComponentsLookup::Hideout); }
+    void isHideout(bool value);
+
+    // HitExplosion
+    bool isHitExplosion() const { return HasComponent(GameComponentsLookup::HitExplosion); }
+    void isHitExplosion(bool value);
+
+    // LevelLength
+    LevelLengthComponent& levelLength() const {
+        return Get<LevelLengthComponent>(GameComponentsLookup::LevelLength);
+    }
+    bool hasLevelLength() const { return HasComponent(GameComponentsLookup::LevelLength); }
+    void AddLevelLength(float newValue);
+    void ReplaceLevelLength(float newValue);
+    void RemoveLevelLength();
+
+    // LoadShooting
+    bool isLoadShooting() const { return HasComponent(GameComponentsLookup::LoadShooting); }
+    void isLoadShooting(bool value);
+
+    // MaxHealth
+    MaxHealthComponent& maxHealth() const { return Get<MaxHealthComponent>(GameComponentsLookup::MaxHealth); }
+    bool hasMaxHealth() const { return HasComponent(GameComponentsLookup::MaxHealth); }
+    void AddMaxHealth(float newValue);
+    void ReplaceMaxHealth(float newValue);
+    void RemoveMaxHealth();
+
+    // Moving
+    bool isMoving() const { return HasComponent(GameComponentsLookup::Moving); }
+    void isMoving(bool value);
+
+    // NavAgent
+    NavAgentComponent& navAgent() const { return Get<NavAgentComponent>(GameComponentsLookup::NavAgent); }
+    bool hasNavAgent() const { return HasComponent(GameComponentsLookup::NavAgent); }
+    void AddNavAgent(NavMeshAgent* newInstance);
+    void ReplaceNavAgent(NavMeshAgent* newInstance);
+    void RemoveNavAgent();
+
+    // NavPath
+    NavPathComponent& navPath() const { return Get<NavPathComponent>(GameComponentsLookup::NavPath); }
+    bool hasNavPath() const { return HasComponent(GameComponentsLookup::NavPath); }
+    void AddNavPath(NavMeshPath* newInstance);
+    void ReplaceNavPath(NavMeshPath* newInstance);
+    void RemoveNavPath();
+
+    // NavPathGenerator
+    NavPathGeneratorComponent& navPathGenerator() const {
+        return Get<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator);
+    }
+    bool hasNavPathGenerator() const { return HasComponent(GameComponentsLookup::NavPathGenerator); }
+    void AddNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
+                             const std::vector<NavMeshPath*>& newPaths);
+    void ReplaceNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
+                                 const std::vector<NavMeshPath*>& newPaths);
+    void RemoveNavPathGenerator();
+
+    // NavPathPending
+    bool isNavPathPending() const { return HasComponent(GameComponentsLookup::NavPathPending); }
+    void isNavPathPending(bool value);
+
+    // NextPathRequest
+    NextPathRequestComponent& nextPathRequest() const {
+        return Get<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest);
+    }
+    bool hasNextPathRequest() const { return HasComponent(GameComponentsLookup::NextPathRequest); }
+    void AddNextPathRequest(const EntityRef<GameEntity>& newEnemy);
+    void ReplaceNextPathRequest(const EntityRef<GameEntity>& newEnemy);
+    void RemoveNextPathRequest();
+
+    // NextSectorRequest
+    bool isNextSectorRequest() const { return HasComponent(GameComponentsLookup::NextSectorRequest); }
+    void isNextSectorRequest(bool value);
+
+    // NextStageRequest
+    bool isNextStageRequest() const { return HasComponent(GameComponentsLookup::NextStageRequest); }
+    void isNextStageRequest(bool value);
+
+    // Overheated
+    bool isOverheated() const { return HasComponent(GameComponentsLookup::Overheated); }
+    void isOverheated(bool value);
+
+    // Paused
+    bool isPaused() const { return HasComponent(GameComponentsLookup::Paused); }
+    void isPaused(bool value);
+
+    // Player
+    bool isPlayer() const { return HasComponent(GameComponentsLookup::Player); }
+    void isPlayer(bool value);
+
+    // PlayerLookAt
+    bool isPlayerLookAt() const { return HasComponent(GameComponentsLookup::PlayerLookAt); }
+    void isPlayerLookAt(bool value);
+
+    // Position
+    PositionComponent& position() const override {
+        return Get<PositionComponent>(GameComponentsLookup::Position);
+    }
+    bool hasPosition() const override { return HasComponent(GameComponentsLookup::Position); }
+    void AddPosition(glm::vec3 newValue) override;
+    void ReplacePosition(glm::vec3 newValue) override;
+    void RemovePosition() override;
+
+    // PreviousPosition
+    PreviousPositionComponent& previousPosition() const override {
+        return Get<PreviousPositionComponent>(GameComponentsLookup::PreviousPosition);
+    }
+    bool hasPreviousPosition() const override { return HasComponent(GameComponentsLookup::PreviousPosition); }
+    void AddPreviousPosition(glm::vec3 newValue) override;
+    void ReplacePreviousPosition(glm::vec3 newValue) override;
+    void RemovePreviousPosition() override;
+
+    // Reached
+    bool isReached() const { return HasComponent(GameComponentsLookup::Reached); }
+    void isReached(bool value);
+
+    // Resource
+    ResourceComponent& resource() const override {
+        return Get<ResourceComponent>(GameComponentsLookup::Resource);
+    }
+    bool hasResource() const override { return HasComponent(GameComponentsLookup::Resource); }
+    void AddResource(Resource newValue) override;
+    void ReplaceResource(Resource newValue) override;
+    void RemoveResource() override;
+
+    // RetractNavPathRequest
+    bool isRetractNavPathRequest() const { return HasComponent(GameComponentsLookup::RetractNavPathRequest); }
+    void isRetractNavPathRequest(bool value);
+
+    // RigidBody
+    RigidBodyComponent& rigidBody() const { return Get<RigidBodyComponent>(GameComponentsLookup::RigidBody); }
+    bool hasRigidBody() const { return HasComponent(GameComponentsLookup::RigidBody); }
+    void AddRigidBody(Rigidbody* newValue);
+    void ReplaceRigidBody(Rigidbody* newValue);
+    void RemoveRigidBody();
+
+    // Rotation
+    RotationComponent& rotation() const { return Get<RotationComponent>(GameComponentsLookup::Rotation); }
+    bool hasRotation() const { return HasComponent(GameComponentsLookup::Rotation); }
+    void AddRotation(glm::quat newValue);
+    void ReplaceRotation(glm::quat newValue);
+    void RemoveRotation();
+
+    // Safe
+    bool isSafe() const { return HasComponent(GameComponentsLookup::Safe); }
+    void isSafe(bool value);
+
+    // SectorActivator
+    bool isSectorActivator() const { return HasComponent(GameComponentsLookup::SectorActivator); }
+    void isSectorActivator(bool value);
+
+    // SectorAliveHideouts
+    SectorAliveHideoutsComponent& sectorAliveHideouts() const {
+        return Get<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
+    }
+    bool hasSectorAliveHideouts() const { return HasComponent(GameComponentsLookup::SectorAliveHideouts); }
+    void AddSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void ReplaceSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void RemoveSectorAliveHideouts();
+
+    // Sector
+    bool isSector() const { return HasComponent(GameComponentsLookup::Sector); }
+    void isSector(bool value);
+
+    // SectorDefensiveStructures
+    SectorDefensiveStructuresComponent& sectorDefensiveStructures() const {
+        return Get<SectorDefensiveStructuresComponent>(GameComponentsLookup::SectorDefensiveStructures);
+    }
+    bool hasSectorDefensiveStructures() const {
+        return HasComponent(GameComponentsLookup::SectorDefensiveStructures);
+    }
+    void AddSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList);
+    void ReplaceSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList);
+    void RemoveSectorDefensiveStructures();
+
+    // SectorHideouts
+    SectorHideoutsComponent& sectorHideouts() const {
+        return Get<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
+    }
+    bool hasSectorHideouts() const { return HasComponent(GameComponentsLookup::SectorHideouts); }
+    void AddSectorHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void ReplaceSectorHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void RemoveSectorHideouts();
+
+    // SectorId
+    SectorIdComponent& sectorId() const { return Get<SectorIdComponent>(GameComponentsLookup::SectorId); }
+    bool hasSectorId() const { return HasComponent(GameComponentsLookup::SectorId); }
+    void AddSectorId(SceneObjectEntity* newGoe);
+    void ReplaceSectorId(SceneObjectEntity* newGoe);
+    void RemoveSectorId();
+
+    // SectorLookAt
+    SectorLookAtComponent& sectorLookAt() const {
+        return Get<SectorLookAtComponent>(GameComponentsLookup::SectorLookAt);
+    }
+    bool hasSectorLookAt() const { return HasComponent(GameComponentsLookup::SectorLookAt); }
+    void AddSectorLookAt(Transform* newInstance);
+    void ReplaceSectorLookAt(Transform* newInstance);
+    void RemoveSectorLookAt();
+
+    // SectorsOrder
+    SectorsOrderComponent& sectorsOrder() const {
+        return Get<SectorsOrderComponent>(GameComponentsLookup::SectorsOrder);
+    }
+    bool hasSectorsOrder() const { return HasComponent(GameComponentsLookup::SectorsOrder); }
+    void AddSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes);
+    void ReplaceSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes);
+    void RemoveSectorsOrder();
+
+    // Shootable
+    bool isShootable() const { return HasComponent(GameComponentsLookup::Shootable); }
+    void isShootable(bool value);
+
+    // ShootableId
+    ShootableIdComponent& shootableId() const {
+        return Get<ShootableIdComponent>(GameComponentsLookup::ShootableId);
+    }
+    bool hasShootableId() const { return HasComponent(GameComponentsLookup::ShootableId); }
+    void AddShootableId(const EntityRef<GameEntity>& newInstance);
+    void ReplaceShootableId(const EntityRef<GameEntity>& newInstance);
+    void RemoveShootableId();
+
+    // Shoot
+    bool isShoot() const { return HasComponent(GameComponentsLookup::Shoot); }
+    void isShoot(bool value);
+
+    // Shooting
+    bool isShooting() const { return HasComponent(GameComponentsLookup::Shooting); }
+    void isShooting(bool value);
+
+    // ShootTimestamp
+    ShootTimestampComponent& shootTimestamp() const {
+        return Get<ShootTimestampComponent>(GameComponentsLookup::ShootTimestamp);
+    }
+    bool hasShootTimestamp() const { return HasComponent(GameComponentsLookup::ShootTimestamp); }
+    void AddShootTimestamp(float newValue);
+    void ReplaceShootTimestamp(float newValue);
+    void RemoveShootTimestamp();
+
+    // SkipNextStopHelicopterCP
+    bool isSkipNextStopHelicopterCP() const {
+        return HasComponent(GameComponentsLookup::SkipNextStopHelicopterCP);
+    }
+    void isSkipNextStopHelicopterCP(bool value);
+
+    // SkipNextStopLookAtCp
+    bool isSkipNextStopLookAtCp() const { return HasComponent(GameComponentsLookup::SkipNextStopLookAtCp); }
+    void isSkipNextStopLookAtCp(bool value);
+
+    // SpanwableEnemyType
+    SpanwableEnemyTypeComponent& spanwableEnemyType() const {
+        return Get<SpanwableEnemyTypeComponent>(GameComponentsLookup::SpanwableEnemyType);
+    }
+    bool hasSpanwableEnemyType() const { return HasComponent(GameComponentsLookup::SpanwableEnemyType); }
+    void AddSpanwableEnemyType(EnemyType newType, float newInitialSpawnDelay, glm::ivec2 newCountRange,
+                               glm::vec2 newIntervalRange);
+    void ReplaceSpanwableEnemyType(EnemyType newType, float newInitialSpawnDelay, glm::ivec2 newCountRange,
+                                   glm::vec2 newIntervalRange);
+    void RemoveSpanwableEnemyType();
+
+    // SpawnCount
+    SpawnCountComponent& spawnCount() const {
+        return Get<SpawnCountComponent>(GameComponentsLookup::SpawnCount);
+    }
+    bool hasSpawnCount() const { return HasComponent(GameComponentsLookup::SpawnCount); }
+    void AddSpawnCount(int newValue);
+    void ReplaceSpawnCount(int newValue);
+    void RemoveSpawnCount();
+
+    // SpawnCountMax
+    SpawnCountMaxComponent& spawnCountMax() const {
+        return Get<SpawnCountMaxComponent>(GameComponentsLookup::SpawnCountMax);
+    }
+    bool hasSpawnCountMax() const { return HasComponent(GameComponentsLookup::SpawnCountMax); }
+    void AddSpawnCountMax(int newValue);
+    void ReplaceSpawnCountMax(int newValue);
+    void RemoveSpawnCountMax();
+
+    // SpawnPointId
+    SpawnPointIdComponent& spawnPointId() const {
+        return Get<SpawnPointIdComponent>(GameComponentsLookup::SpawnPointId);
+    }
+    bool hasSpawnPointId() const { return HasComponent(GameComponentsLookup::SpawnPointId); }
+    void AddSpawnPointId(const EntityRef<GameEntity>& newInstance);
+    void ReplaceSpawnPointId(const EntityRef<GameEntity>& newInstance);
+    void RemoveSpawnPointId();
+
+    // SpawnPointRadius
+    SpawnPointRadiusComponent& spawnPointRadius() const {
+        return Get<SpawnPointRadiusComponent>(GameComponentsLookup::SpawnPointRadius);
+    }
+    bool hasSpawnPointRadius() const { return HasComponent(GameComponentsLookup::SpawnPointRadius); }
+    void AddSpawnPointRadius(float newValue);
+    void ReplaceSpawnPointRadius(float newValue);
+    void RemoveSpawnPointRadius();
+
+    // Stage
+    bool isStage() const { return HasComponent(GameComponentsLookup::Stage); }
+    void isStage(bool value);
+
+    // StageEnemyCount
+    StageEnemyCountComponent& stageEnemyCount() const {
+        return Get<StageEnemyCountComponent>(GameComponentsLookup::StageEnemyCount);
+    }
+    bool hasStageEnemyCount() const { return HasComponent(GameComponentsLookup::StageEnemyCount); }
+    void AddStageEnemyCount(int newValue);
+    void ReplaceStageEnemyCount(int newValue);
+    void RemoveStageEnemyCount();
+
+    // StageId
+    StageIdComponent& stageId() const { return Get<StageIdComponent>(GameComponentsLookup::StageId); }
+    bool hasStageId() const { return HasComponent(GameComponentsLookup::StageId); }
+    void AddStageId(SceneObjectEntity* newGoe);
+    void ReplaceStageId(SceneObjectEntity* newGoe);
+    void RemoveStageId();
+
+    // StageKillCount
+    StageKillCountComponent& stageKillCount() const {
+        return Get<StageKillCountComponent>(GameComponentsLookup::StageKillCount);
+    }
+    bool hasStageKillCount() const { return HasComponent(GameComponentsLookup::StageKillCount); }
+    void AddStageKillCount(int newValue);
+    void ReplaceStageKillCount(int newValue);
+    void RemoveStageKillCount();
+
+    // StageKillTarget
+    StageKillTargetComponent& stageKillTarget() const {
+        return Get<StageKillTargetComponent>(GameComponentsLookup::StageKillTarget);
+    }
+    bool hasStageKillTarget() const { return HasComponent(GameComponentsLookup::StageKillTarget); }
+    void AddStageKillTarget(int newValue);
+    void ReplaceStageKillTarget(int newValue);
+    void RemoveStageKillTarget();
+
+    // Stages
+    StagesComponent& stages() const { return Get<StagesComponent>(GameComponentsLookup::Stages); }
+    bool hasStages() const { return HasComponent(GameComponentsLookup::Stages); }
+    void AddStages(const std::vector<SceneObjectEntity*>& newGoes);
+    void ReplaceStages(const std::vector<SceneObjectEntity*>& newGoes);
+    void RemoveStages();
+
+    // Started
+    bool isStarted() const { return HasComponent(GameComponentsLookup::Started); }
+    void isStarted(bool value);
+
+    // StartingSpawnPoint
+    bool isStartingSpawnPoint() const { return HasComponent(GameComponentsLookup::StartingSpawnPoint); }
+    void isStartingSpawnPoint(bool value);
+
+    // StartStageHelicoperCP
+    bool isStartStageHelicoperCP() const { return HasComponent(GameComponentsLookup::StartStageHelicoperCP); }
+    void isStartStageHelicoperCP(bool value);
+
+    // StopHelicopterCP
+    bool isStopHelicopterCP() const { return HasComponent(GameComponentsLookup::StopHelicopterCP); }
+    void isStopHelicopterCP(bool value);
+
+    // StopLookAtCP
+    bool isStopLookAtCP() const { return HasComponent(GameComponentsLookup::StopLookAtCP); }
+    void isStopLookAtCP(bool value);
+
+    // TargetingEnemiesCount
+    TargetingEnemiesCountComponent& targetingEnemiesCount() const {
+        return Get<TargetingEnemiesCountComponent>(GameComponentsLookup::TargetingEnemiesCount);
+    }
+    bool hasTargetingEnemiesCount() const {
+        return HasComponent(GameComponentsLookup::TargetingEnemiesCount);
+    }
+    void AddTargetingEnemiesCount(int newValue);
+    void ReplaceTargetingEnemiesCount(int newValue);
+    void RemoveTargetingEnemiesCount();
+
+    // Transform
+    TransformComponent& transform() const override {
+        return Get<TransformComponent>(GameComponentsLookup::Transform);
+    }
+    bool hasTransform() const override { return HasComponent(GameComponentsLookup::Transform); }
+    void AddTransform(Transform* newInstance) override;
+    void ReplaceTransform(Transform* newInstance) override;
+    void RemoveTransform() override;
+
+    // TurretCannon
+    TurretCannonComponent& turretCannon() const {
+        return Get<TurretCannonComponent>(GameComponentsLookup::TurretCannon);
+    }
+    bool hasTurretCannon() const { return HasComponent(GameComponentsLookup::TurretCannon); }
+    void AddTurretCannon(Transform* newInstance);
+    void ReplaceTurretCannon(Transform* newInstance);
+    void RemoveTurretCannon();
+
+    // Turret
+    bool isTurret() const { return HasComponent(GameComponentsLookup::Turret); }
+    void isTurret(bool value);
+
+    // TurretShoot
+    bool isTurretShoot() const { return HasComponent(GameComponentsLookup::TurretShoot); }
+    void isTurretShoot(bool value);
+
+    // Underground
+    bool isUnderground() const { return HasComponent(GameComponentsLookup::Underground); }
+    void isUnderground(bool value);
+
+    // Velocity
+    VelocityComponent& velocity() const override {
+        return Get<VelocityComponent>(GameComponentsLookup::Velocity);
+    }
+    bool hasVelocity() const override { return HasComponent(GameComponentsLookup::Velocity); }
+    void AddVelocity(glm::vec3 newValue) override;
+    void ReplaceVelocity(glm::vec3 newValue) override;
+    void RemoveVelocity() override;
+
+    // AttackingListener
+    AttackingListenerComponent& attackingListener() const {
+        return Get<AttackingListenerComponent>(GameComponentsLookup::AttackingListener);
+    }
+    bool hasAttackingListener() const { return HasComponent(GameComponentsLookup::AttackingListener); }
+    void AddAttackingListener(const std::vector<IAttackingListener*>& newValue);
+    void ReplaceAttackingListener(const std::vector<IAttackingListener*>& newValue);
+    void RemoveAttackingListener();
+    void AddAttackingListener(IAttackingListener* value);
+    void RemoveAttackingListener(IAttackingListener* value, bool removeComponentWhenEmpty);
+
+    // AttackingRemovedListener
+    AttackingRemovedListenerComponent& attackingRemovedListener() const {
+        return Get<AttackingRemovedListenerComponent>(GameComponentsLookup::AttackingRemovedListener);
+    }
+    bool hasAttackingRemovedListener() const {
+        return HasComponent(GameComponentsLookup::AttackingRemovedListener);
+    }
+    void AddAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue);
+    void ReplaceAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue);
+    void RemoveAttackingRemovedListener();
+    void AddAttackingRemovedListener(IAttackingRemovedListener* value);
+    void RemoveAttackingRemovedListener(IAttackingRemovedListener* value, bool removeComponentWhenEmpty);
+
+    // CollectedListener
+    CollectedListenerComponent& collectedListener() const {
+        return Get<CollectedListenerComponent>(GameComponentsLookup::CollectedListener);
+    }
+    bool hasCollectedListener() const { return HasComponent(GameComponentsLookup::CollectedListener); }
+    void AddCollectedListener(const std::vector<ICollectedListener*>& newValue);
+    void ReplaceCollectedListener(const std::vector<ICollectedListener*>& newValue);
+    void RemoveCollectedListener();
+    void AddCollectedListener(ICollectedListener* value);
+    void RemoveCollectedListener(ICollectedListener* value, bool removeComponentWhenEmpty);
+
+    // AnyCurrentSectorListener
+    AnyCurrentSectorListenerComponent& anyCurrentSectorListener() const {
+        return Get<AnyCurrentSectorListenerComponent>(GameComponentsLookup::AnyCurrentSectorListener);
+    }
+    bool hasAnyCurrentSectorListener() const {
+        return HasComponent(GameComponentsLookup::AnyCurrentSectorListener);
+    }
+    void AddAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue);
+    void ReplaceAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue);
+    void RemoveAnyCurrentSectorListener();
+    void AddAnyCurrentSectorListener(IAnyCurrentSectorListener* value);
+    void RemoveAnyCurrentSectorListener(IAnyCurrentSectorListener* value, bool removeComponentWhenEmpty);
+
+    // DeadListener
+    DeadListenerComponent& deadListener() const {
+        return Get<DeadListenerComponent>(GameComponentsLookup::DeadListener);
+    }
+    bool hasDeadListener() const { return HasComponent(GameComponentsLookup::DeadListener); }
+    void AddDeadListener(const std::vector<IDeadListener*>& newValue);
+    void ReplaceDeadListener(const std::vector<IDeadListener*>& newValue);
+    void RemoveDeadListener();
+    void AddDeadListener(IDeadListener* value);
+    void RemoveDeadListener(IDeadListener* value, bool removeComponentWhenEmpty);
+
+    // EnemyRemovedListener
+    EnemyRemovedListenerComponent& enemyRemovedListener() const {
+        return Get<EnemyRemovedListenerComponent>(GameComponentsLookup::EnemyRemovedListener);
+    }
+    bool hasEnemyRemovedListener() const { return HasComponent(GameComponentsLookup::EnemyRemovedListener); }
+    void AddEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue);
+    void ReplaceEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue);
+    void RemoveEnemyRemovedListener();
+    void AddEnemyRemovedListener(IEnemyRemovedListener* value);
+    void RemoveEnemyRemovedListener(IEnemyRemovedListener* value, bool removeComponentWhenEmpty);
+
+    // AnyEnemySpawnRequestListener
+    AnyEnemySpawnRequestListenerComponent& anyEnemySpawnRequestListener() const {
+        return Get<AnyEnemySpawnRequestListenerComponent>(GameComponentsLookup::AnyEnemySpawnRequestListener);
+    }
+    bool hasAnyEnemySpawnRequestListener() const {
+        return HasComponent(GameComponentsLookup::AnyEnemySpawnRequestListener);
+    }
+    void AddAnyEnemySpawnRequestListener(const std::vector<IAnyEnemySpawnRequestListener*>& newValue);
+    void ReplaceAnyEnemySpawnRequestListener(const std::vector<IAnyEnemySpawnRequestListener*>& newValue);
+    void RemoveAnyEnemySpawnRequestListener();
+    void AddAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListener* value);
+    void RemoveAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListener* value,
+                                            bool removeComponentWhenEmpty);
+
+    // EnemyStepListener
+    EnemyStepListenerComponent& enemyStepListener() const {
+        return Get<EnemyStepListenerComponent>(GameComponentsLookup::EnemyStepListener);
+    }
+    bool hasEnemyStepListener() const { return HasComponent(GameComponentsLookup::EnemyStepListener); }
+    void AddEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue);
+    void ReplaceEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue);
+    void RemoveEnemyStepListener();
+    void AddEnemyStepListener(IEnemyStepListener* value);
+    void RemoveEnemyStepListener(IEnemyStepListener* value, bool removeComponentWhenEmpty);
+
+    // LoadShootingListener
+    LoadShootingListenerComponent& loadShootingListener() const {
+        return Get<LoadShootingListenerComponent>(GameComponentsLookup::LoadShootingListener);
+    }
+    bool hasLoadShootingListener() const { return HasComponent(GameComponentsLookup::LoadShootingListener); }
+    void AddLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue);
+    void ReplaceLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue);
+    void RemoveLoadShootingListener();
+    void AddLoadShootingListener(ILoadShootingListener* value);
+    void RemoveLoadShootingListener(ILoadShootingListener* value, bool removeComponentWhenEmpty);
+
+    // LoadShootingRemovedListener
+    LoadShootingRemovedListenerComponent& loadShootingRemovedListener() const {
+        return Get<LoadShootingRemovedListenerComponent>(GameComponentsLookup::LoadShootingRemovedListener);
+    }
+    bool hasLoadShootingRemovedListener() const {
+        return HasComponent(GameComponentsLookup::LoadShootingRemovedListener);
+    }
+    void AddLoadShootingRemovedListener(const std::vector<ILoadShootingRemovedListener*>& newValue);
+    void ReplaceLoadShootingRemovedListener(const std::vector<ILoadShootingRemovedListener*>& newValue);
+    void RemoveLoadShootingRemovedListener();
+    void AddLoadShootingRemovedListener(ILoadShootingRemovedListener* value);
+    void RemoveLoadShootingRemovedListener(ILoadShootingRemovedListener* value,
+                                           bool removeComponentWhenEmpty);
+
+    // AnyLoadShootingListener
+    AnyLoadShootingListenerComponent& anyLoadShootingListener() const {
+        return Get<AnyLoadShootingListenerComponent>(GameComponentsLookup::AnyLoadShootingListener);
+    }
+    bool hasAnyLoadShootingListener() const {
+        return HasComponent(GameComponentsLookup::AnyLoadShootingListener);
+    }
+    void AddAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue);
+    void ReplaceAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue);
+    void RemoveAnyLoadShootingListener();
+    void AddAnyLoadShootingListener(IAnyLoadShootingListener* value);
+    void RemoveAnyLoadShootingListener(IAnyLoadShootingListener* value, bool removeComponentWhenEmpty);
+
+    // AnyLoadShootingRemovedListener
+    AnyLoadShootingRemovedListenerComponent& anyLoadShootingRemovedListener() const {
+        return Get<AnyLoadShootingRemovedListenerComponent>(
+            GameComponentsLookup::AnyLoadShootingRemovedListener);
+    }
+    bool hasAnyLoadShootingRemovedListener() const {
+        return HasComponent(GameComponentsLookup::AnyLoadShootingRemovedListener);
+    }
+    void AddAnyLoadShootingRemovedListener(const std::vector<IAnyLoadShootingRemovedListener*>& newValue);
+    void ReplaceAnyLoadShootingRemovedListener(const std::vector<IAnyLoadShootingRemovedListener*>& newValue);
+    void RemoveAnyLoadShootingRemovedListener();
+    void AddAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedListener* value);
+    void RemoveAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedListener* value,
+                                              bool removeComponentWhenEmpty);
+
+    // MovingListener
+    MovingListenerComponent& movingListener() const {
+        return Get<MovingListenerComponent>(GameComponentsLookup::MovingListener);
+    }
+    bool hasMovingListener() const { return HasComponent(GameComponentsLookup::MovingListener); }
+    void AddMovingListener(const std::vector<IMovingListener*>& newValue);
+    void ReplaceMovingListener(const std::vector<IMovingListener*>& newValue);
+    void RemoveMovingListener();
+    void AddMovingListener(IMovingListener* value);
+    void RemoveMovingListener(IMovingListener* value, bool removeComponentWhenEmpty);
+
+    // OverheatedListener
+    OverheatedListenerComponent& overheatedListener() const {
+        return Get<OverheatedListenerComponent>(GameComponentsLookup::OverheatedListener);
+    }
+    bool hasOverheatedListener() const { return HasComponent(GameComponentsLookup::OverheatedListener); }
+    void AddOverheatedListener(const std::vector<IOverheatedListener*>& newValue);
+    void ReplaceOverheatedListener(const std::vector<IOverheatedListener*>& newValue);
+    void RemoveOverheatedListener();
+    void AddOverheatedListener(IOverheatedListener* value);
+    void RemoveOverheatedListener(IOverheatedListener* value, bool removeComponentWhenEmpty);
+
+    // AnyPausedListener
+    AnyPausedListenerComponent& anyPausedListener() const {
+        return Get<AnyPausedListenerComponent>(GameComponentsLookup::AnyPausedListener);
+    }
+    bool hasAnyPausedListener() const { return HasComponent(GameComponentsLookup::AnyPausedListener); }
+    void AddAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue);
+    void ReplaceAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue);
+    void RemoveAnyPausedListener();
+    void AddAnyPausedListener(IAnyPausedListener* value);
+    void RemoveAnyPausedListener(IAnyPausedListener* value, bool removeComponentWhenEmpty);
+
+    // AnyPausedRemovedListener
+    AnyPausedRemovedListenerComponent& anyPausedRemovedListener() const {
+        return Get<AnyPausedRemovedListenerComponent>(GameComponentsLookup::AnyPausedRemovedListener);
+    }
+    bool hasAnyPausedRemovedListener() const {
+        return HasComponent(GameComponentsLookup::AnyPausedRemovedListener);
+    }
+    void AddAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue);
+    void ReplaceAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue);
+    void RemoveAnyPausedRemovedListener();
+    void AddAnyPausedRemovedListener(IAnyPausedRemovedListener* value);
+    void RemoveAnyPausedRemovedListener(IAnyPausedRemovedListener* value, bool removeComponentWhenEmpty);
+
+    // ShootingListener
+    ShootingListenerComponent& shootingListener() const {
+        return Get<ShootingListenerComponent>(GameComponentsLookup::ShootingListener);
+    }
+    bool hasShootingListener() const { return HasComponent(GameComponentsLookup::ShootingListener); }
+    void AddShootingListener(const std::vector<IShootingListener*>& newValue);
+    void ReplaceShootingListener(const std::vector<IShootingListener*>& newValue);
+    void RemoveShootingListener();
+    void AddShootingListener(IShootingListener* value);
+    void RemoveShootingListener(IShootingListener* value, bool removeComponentWhenEmpty);
+
+    // AnyShootingListener
+    AnyShootingListenerComponent& anyShootingListener() const {
+        return Get<AnyShootingListenerComponent>(GameComponentsLookup::AnyShootingListener);
+    }
+    bool hasAnyShootingListener() const { return HasComponent(GameComponentsLookup::AnyShootingListener); }
+    void AddAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue);
+    void ReplaceAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue);
+    void RemoveAnyShootingListener();
+    void AddAnyShootingListener(IAnyShootingListener* value);
+    void RemoveAnyShootingListener(IAnyShootingListener* value, bool removeComponentWhenEmpty);
+
+    // StartedListener
+    StartedListenerComponent& startedListener() const {
+        return Get<StartedListenerComponent>(GameComponentsLookup::StartedListener);
+    }
+    bool hasStartedListener() const { return HasComponent(GameComponentsLookup::StartedListener); }
+    void AddStartedListener(const std::vector<IStartedListener*>& newValue);
+    void ReplaceStartedListener(const std::vector<IStartedListener*>& newValue);
+    void RemoveStartedListener();
+    void AddStartedListener(IStartedListener* value);
+    void RemoveStartedListener(IStartedListener* value, bool removeComponentWhenEmpty);
+
+    // TurretShootListener
+    TurretShootListenerComponent& turretShootListener() const {
+        return Get<TurretShootListenerComponent>(GameComponentsLookup::TurretShootListener);
+    }
+    bool hasTurretShootListener() const { return HasComponent(GameComponentsLookup::TurretShootListener); }
+    void AddTurretShootListener(const std::vector<ITurretShootListener*>& newValue);
+    void ReplaceTurretShootListener(const std::vector<ITurretShootListener*>& newValue);
+    void RemoveTurretShootListener();
+    void AddTurretShootListener(ITurretShootListener* value);
+    void RemoveTurretShootListener(ITurretShootListener* value, bool removeComponentWhenEmpty);
+
+    // UndergroundListener
+    UndergroundListenerComponent& undergroundListener() const {
+        return Get<UndergroundListenerComponent>(GameComponentsLookup::UndergroundListener);
+    }
+    bool hasUndergroundListener() const { return HasComponent(GameComponentsLookup::UndergroundListener); }
+    void AddUndergroundListener(const std::vector<IUndergroundListener*>& newValue);
+    void ReplaceUndergroundListener(const std::vector<IUndergroundListener*>& newValue);
+    void RemoveUndergroundListener();
+    void AddUndergroundListener(IUndergroundListener* value);
+    void RemoveUndergroundListener(IUndergroundListener* value, bool removeComponentWhenEmpty);
+
+    // UndergroundRemovedListener
+    UndergroundRemovedListenerComponent& undergroundRemovedListener() const {
+        return Get<UndergroundRemovedListenerComponent>(GameComponentsLookup::UndergroundRemovedListener);
+    }
+    bool hasUndergroundRemovedListener() const {
+        return HasComponent(GameComponentsLookup::UndergroundRemovedListener);
+    }
+    void AddUndergroundRemovedListener(const std::vector<IUndergroundRemovedListener*>& newValue);
+    void ReplaceUndergroundRemovedListener(const std::vector<IUndergroundRemovedListener*>& newValue);
+    void RemoveUndergroundRemovedListener();
+    void AddUndergroundRemovedListener(IUndergroundRemovedListener* value);
+    void RemoveUndergroundRemovedListener(IUndergroundRemovedListener* value, bool removeComponentWhenEmpty);
+
+private:
+    template <class TComponent>
+    TComponent& Get(int index) const {
+        return *static_cast<TComponent*>(GetComponent(index));
+    }
+};
+
+} // namespace Quillon

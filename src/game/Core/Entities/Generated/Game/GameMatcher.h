@@ -1,0 +1,164 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+#include "platform/ecs/Matcher.h"
+
+#include <initializer_list>
+
+namespace Quillon {
+
+// One cached all-of matcher per component of the Game context, named after it.
+class GameMatcher {
+public:
+    static const Matcher& Timer();
+    static const Matcher& Active();
+    static const Matcher& ActiveHelicopterCP();
+    static const Matcher& ActiveLookAtCP();
+    static const Matcher& AimPosition();
+    static const Matcher& AliveEnemiesCount();
+    static const Matcher& Attacking();
+    static const Matcher& AttackingEnemiesCount();
+    static const Matcher& AttackTarget();
+    static const Matcher& AutoPath();
+    static const Matcher& BarrelRotation();
+    static const Matcher& Base();
+    static const Matcher& Building();
+    static const Matcher& BuildingDamageBox();
+    static const Matcher& BuildingEnemyCapacity();
+    static const Matcher& BuildingId();
+    static const Matcher& Collected();
+    static const Matcher& Collectible();
+    static const Matcher& Collider();
+    static const Matcher& Completed();
+    static const Matcher& CurrentPathPoint();
+    static const Matcher& CurrentSector();
+    static const Matcher& CurrentStage();
+    static const Matcher& Damage();
+    static const Matcher& Dead();
+    static const Matcher& DefensiveStructure();
+    static const Matcher& Degradable();
+    static const Matcher& DegradableMaterial();
+    static const Matcher& DegradableObject();
+    static const Matcher& Degraded();
+    static const Matcher& DeployedEnemyCount();
+    static const Matcher& DeployedEnemyTimestamp();
+    static const Matcher& DetectionSphere();
+    static const Matcher& Elevation();
+    static const Matcher& EnemiesPerSec();
+    static const Matcher& Enemy();
+    static const Matcher& EnemyDestinationRequest();
+    static const Matcher& EnemyNavPathRequest();
+    static const Matcher& EnemyPath();
+    static const Matcher& EnemyPathId();
+    static const Matcher& EnemyPathPoint();
+    static const Matcher& EnemyPaths();
+    static const Matcher& EnemySpawnPoint();
+    static const Matcher& EnemySpawnPoints();
+    static const Matcher& EnemySpawnPointSpawnableTypes();
+    static const Matcher& EnemySpawnRequest();
+    static const Matcher& EnemyStep();
+    static const Matcher& EnemyTypeSpawnRequest();
+    static const Matcher& Explosive();
+    static const Matcher& ExplosiveForce();
+    static const Matcher& ExplosiveRadius();
+    static const Matcher& GameBoard();
+    static const Matcher& SceneObject();
+    static const Matcher& GunPoint();
+    static const Matcher& Health();
+    static const Matcher& HeatCapacity();
+    static const Matcher& Heat();
+    static const Matcher& HelicopterPath();
+    static const Matcher& HelicopterPathId();
+    static const Matcher& Hideout();
+    static const Matcher& HitExplosion();
+    static const Matcher& LevelLength();
+    static const Matcher& LoadShooting();
+    static const Matcher& MaxHealth();
+    static const Matcher& Moving();
+    static const Matcher& NavAgent();
+    static const Matcher& NavPath();
+    static const Matcher& NavPathGenerator();
+    static const Matcher& NavPathPending();
+    static const Matcher& NextPathRequest();
+    static const Matcher& NextSectorRequest();
+    static const Matcher& NextStageRequest();
+    static const Matcher& Overheated();
+    static const Matcher& Paused();
+    static const Matcher& Player();
+    static const Matcher& PlayerLookAt();
+    static const Matcher& Position();
+    static const Matcher& PreviousPosition();
+    static const Matcher& Reached();
+    static const Matcher& Resource();
+    static const Matcher& RetractNavPathRequest();
+    static const Matcher& RigidBody();
+    static const Matcher& Rotation();
+    static const Matcher& Safe();
+    static const Matcher& SectorActivator();
+    static const Matcher& SectorAliveHideouts();
+    static const Matcher& Sector();
+    static const Matcher& SectorDefensiveStructures();
+    static const Matcher& SectorHideouts();
+    static const Matcher& SectorId();
+    static const Matcher& SectorLookAt();
+    static const Matcher& SectorsOrder();
+    static const Matcher& Shootable();
+    static const Matcher& ShootableId();
+    static const Matcher& Shoot();
+    static const Matcher& Shooting();
+    static const Matcher& ShootTimestamp();
+    static const Matcher& SkipNextStopHelicopterCP();
+    static const Matcher& SkipNextStopLookAtCp();
+    static const Matcher& SpanwableEnemyType();
+    static const Matcher& SpawnCount();
+    static const Matcher& SpawnCountMax();
+    static const Matcher& SpawnPointId();
+    static const Matcher& SpawnPointRadius();
+    static const Matcher& Stage();
+    static const Matcher& StageEnemyCount();
+    static const Matcher& StageId();
+    static const Matcher& StageKillCount();
+    static const Matcher& StageKillTarget();
+    static const Matcher& Stages();
+    static const Matcher& Started();
+    static const Matcher& StartingSpawnPoint();
+    static const Matcher& StartStageHelicoperCP();
+    static const Matcher& StopHelicopterCP();
+    static const Matcher& StopLookAtCP();
+    static const Matcher& TargetingEnemiesCount();
+    static const Matcher& Transform();
+    static const Matcher& TurretCannon();
+    static const Matcher& Turret();
+    static const Matcher& TurretShoot();
+    static const Matcher& Underground();
+    static const Matcher& Velocity();
+    static const Matcher& AttackingListener();
+    static const Matcher& AttackingRemovedListener();
+    static const Matcher& CollectedListener();
+    static const Matcher& AnyCurrentSectorListener();
+    static const Matcher& DeadListener();
+    static const Matcher& EnemyRemovedListener();
+    static const Matcher& AnyEnemySpawnRequestListener();
+    static const Matcher& EnemyStepListener();
+    static const Matcher& LoadShootingListener();
+    static const Matcher& LoadShootingRemovedListener();
+    static const Matcher& AnyLoadShootingListener();
+    static const Matcher& AnyLoadShootingRemovedListener();
+    static const Matcher& MovingListener();
+    static const Matcher& OverheatedListener();
+    static const Matcher& AnyPausedListener();
+    static const Matcher& AnyPausedRemovedListener();
+    static const Matcher& ShootingListener();
+    static const Matcher& AnyShootingListener();
+    static const Matcher& StartedListener();
+    static const Matcher& TurretShootListener();
+    static const Matcher& UndergroundListener();
+    static const Matcher& UndergroundRemovedListener();
+
+    static Matcher AllOf(std::initializer_list<int> indices);
+    static Matcher AllOf(std::initializer_list<Matcher> matchers);
+    static Matcher AnyOf(std::initializer_list<int> indices);
+    static Matcher AnyOf(std::initializer_list<Matcher> matchers);
+};
+
+} // namespace Quillon

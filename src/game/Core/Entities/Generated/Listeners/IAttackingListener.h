@@ -1,0 +1,17 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+namespace Quillon {
+
+class GameEntity;
+
+// Called once per rendered frame when the entity it is registered on gains or replaces Attacking.
+class IAttackingListener {
+public:
+    virtual void OnAttacking(GameEntity& entity) = 0;
+
+protected:
+    ~IAttackingListener() = default;
+};
+
+} // namespace Quillon

@@ -1,0 +1,17 @@
+// Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
+#pragma once
+
+namespace Quillon {
+
+class GameEntity;
+
+// Called once per rendered frame when the entity it is registered on gains or replaces TurretShoot.
+class ITurretShootListener {
+public:
+    virtual void OnTurretShoot(GameEntity& entity) = 0;
+
+protected:
+    ~ITurretShootListener() = default;
+};
+
+} // namespace Quillon
