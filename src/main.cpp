@@ -1,1 +1,68 @@
-int main() { return 0; }
+// quillon: the game, and its harness for tests and tools.
+#include "game/Core/Boot/GameHost.h"
+#include "platform/prefs/PrefsStore.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+// The assets beside the build tree, unless QUILLON_ASSETS points elsewhere.
+std::filesystem::path DefaultAssetRoot() {
+    if (const char* root = std::getenv("QUILLON_ASSETS"); root != nullptr && *root != '\0') {
+        return root;
+    }
+    return QUILLON_DEFAULT_ASSET_ROOT;
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Quillon: a defence shooter. Without a display it runs headless."};
+    Quillon::GameHostOptions options;
+    bool headless = false;
+    double seconds = 0;
+    std::string dataDir;
+    std::string assetRoot;
+    std::uint32_t seed = 0;
+    std::string dump;
+
+    app.add_flag("--headless", headless, "run without a window, on a simulated clock");
+    auto* secondsOption = app.add_option("--seconds", seconds, "simulated seconds to play after start-up")
+                              ->check(CLI::NonNegativeNumber);
+    app.add_option("--exec", options.exec, "a developer-console command, run after start-up (repeatable)");
+    app.add_option("--data-dir", dataDir, "folder of the persistent store (default: the user data folder)");
+    app.add_option("--assets", assetRoot, "asset folder (default: the source tree's assets)");
+    auto* seedOption = app.add_option("--seed", seed, "seed of the game's random numbers");
+    app.add_option("--dump", dump, "write a JSON snapshot of the game at exit to this file");
+    app.add_flag("--validate", options.validate, "load every scene, template and configuration; report problems");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    options.headless = headless || !HasDisplay();
+    if (!options.headless) {
+        std::cerr << "quillon: windowed play is not built yet; running headless\n";
+        options.headless = true;
+    }
+    if (*secondsOption) {
+        options.seconds = seconds;
+    }
+    if (*seedOption) {
+        options.seed = seed;
+    }
+    options.dataDir = dataDir.empty() ? Quillon::PrefsStore::DefaultDirectory() : std::filesystem::path(dataDir);
+    options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);
+    options.dump = dump;
+    return Quillon::RunGameHost(options);
+}

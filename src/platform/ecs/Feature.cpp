@@ -1,6 +1,50 @@
 #include "platform/ecs/Feature.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 namespace Quillon {
+
+namespace {
+std::string& FailedSystemName() {
+    static std::string name;
+    return name;
+}
+
+std::string ClassName(const ISystem& system) {
+    const char* mangled = typeid(system).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (name.rfind("Quillon::", 0) == 0) {
+        name.erase(0, 9);
+    }
+    return name;
+}
+
+// Remembers the innermost failing system; the exception itself goes on unchanged.
+template <class TSystem, class Call>
+void Run(TSystem* system, Call call) {
+    try {
+        call(system);
+    } catch (...) {
+        if (FailedSystemName().empty()) {
+            FailedSystemName() = ClassName(*system);
+        }
+        throw;
+    }
+}
+} // namespace
+
+std::string Feature::TakeFailedSystemName() {
+    std::string name;
+    name.swap(FailedSystemName());
+    return name;
+}
 
 Feature& Feature::Add(std::unique_ptr<ISystem> system) {
     ISystem* added = system.get();
@@ -22,25 +66,25 @@ Feature& Feature::Add(std::unique_ptr<ISystem> system) {
 
 void Feature::Initialize() {
     for (IInitializeSystem* system : _initializeSystems) {
-        system->Initialize();
+        Run(system, [](auto* s) { s->Initialize(); });
     }
 }
 
 void Feature::Execute() {
     for (IExecuteSystem* system : _executeSystems) {
-        system->Execute();
+        Run(system, [](auto* s) { s->Execute(); });
     }
 }
 
 void Feature::Cleanup() {
     for (ICleanupSystem* system : _cleanupSystems) {
-        system->Cleanup();
+        Run(system, [](auto* s) { s->Cleanup(); });
     }
 }
 
 void Feature::TearDown() {
     for (ITearDownSystem* system : _tearDownSystems) {
-        system->TearDown();
+        Run(system, [](auto* s) { s->TearDown(); });
     }
 }
 

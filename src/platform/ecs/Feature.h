@@ -38,6 +38,10 @@ public:
     void ClearReactiveSystems();
 
     const std::string& name() const { return _name; }
+
+    // The innermost system whose call threw since the last TakeFailedSystemName(), by its
+    // class name, so whoever catches at the pass boundary can say which system failed.
+    static std::string TakeFailedSystemName();
     const std::vector<IInitializeSystem*>& initializeSystems() const { return _initializeSystems; }
     const std::vector<IExecuteSystem*>& executeSystems() const { return _executeSystems; }
     const std::vector<ICleanupSystem*>& cleanupSystems() const { return _cleanupSystems; }

@@ -61,3 +61,23 @@ TEST(Feature, PutsASystemOnlyInTheListsOfItsRoles) {
     EXPECT_EQ(feature.cleanupSystems().size(), 1u);
     EXPECT_EQ(feature.tearDownSystems().size(), 1u);
 }
+
+namespace {
+class Throwing : public IExecuteSystem {
+public:
+    void Execute() override { throw std::runtime_error("boom"); }
+};
+} // namespace
+
+TEST(Feature, AThrowingSystemEndsThePassAndIsNamedForWhoeverCatches) {
+    Log log;
+    Feature root;
+    Feature& nested = root.Add<Feature>("nested");
+    nested.Add<Throwing>();
+    root.Add<ExecuteOnly>(log, "after");
+    Feature::TakeFailedSystemName();
+    EXPECT_THROW(root.Execute(), std::runtime_error);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Feature::TakeFailedSystemName(), "(anonymous namespace)::Throwing");
+    EXPECT_EQ(Feature::TakeFailedSystemName(), "");
+}

@@ -1,0 +1,21 @@
+#include "game/Core/Boot/BootInstaller.h"
+
+#include "game/Common/Storage/StorageInstaller.h"
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Loop/FrameTimer.h"
+#include "game/Features/GameState/GameStateInstaller.h"
+#include "platform/di/DiContainer.h"
+#include "platform/reflect/Reflect.h"
+
+namespace Quillon {
+
+QUILLON_REFLECT(BootInstaller)
+
+void BootInstaller::InstallBindings(DiContainer& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Install<StorageInstaller>();
+    container.Install<GameStateInstaller>();
+    container.Bind<FrameTimer>().AsSingle();
+}
+
+} // namespace Quillon

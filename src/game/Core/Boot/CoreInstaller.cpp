@@ -1,0 +1,49 @@
+#include "game/Core/Boot/CoreInstaller.h"
+
+#include "game/Common/Storage/StorageInstaller.h"
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Loop/FixedStepSystems.h"
+#include "game/Core/Loop/GameController.h"
+#include "game/Core/Loop/VariableStepSystems.h"
+#include "game/Features/GameState/GameStateInstaller.h"
+#include "platform/app/Application.h"
+#include "platform/di/DiContainer.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+#include <stdexcept>
+
+namespace Quillon {
+
+QUILLON_REFLECT(CoreInstaller)
+
+namespace {
+// The core scene is being set up: its behaviours are not awake yet, so look at the objects.
+GameController* FindGameController(SceneManager& scenes) {
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        for (SceneObject* object : scenes.GetSceneAt(i).GetAllSceneObjects()) {
+            if (auto* controller = object->GetComponent<GameController>()) {
+                return controller;
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void CoreInstaller::InstallBindings(DiContainer& container) {
+    container.BindInstance(Contexts::sharedInstance());
+    container.Bind<VariableStepSystems>().AsSingle();
+    container.Bind<FixedStepSystems>().AsSingle();
+    GameController* controller = FindGameController(Application::Require().scenes());
+    if (controller == nullptr) {
+        throw std::runtime_error("CoreInstaller: no GameController in the loaded scenes");
+    }
+    container.BindInstance(*controller);
+
+    container.Install<GameStateInstaller>();
+    container.Install<StorageInstaller>();
+}
+
+} // namespace Quillon

@@ -1,0 +1,143 @@
+#include "game/Core/Boot/GameHost.h"
+
+#include "game/Core/Boot/BootStrapper.h"
+#include "game/Core/Boot/GameSnapshot.h"
+#include "game/Core/Boot/SceneContext.h"
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/async/Log.h"
+#include "platform/console/Console.h"
+#include "platform/di/DiContainer.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scene/AssetValidator.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace Quillon {
+
+namespace {
+constexpr double kBootTimeLimitSeconds = 120.0;
+constexpr double kSettleTimeLimitSeconds = 120.0;
+
+int Validate(const std::filesystem::path& assetRoot) {
+    std::vector<std::string> errors = ValidateAssets(assetRoot.string());
+    for (const std::string& error : errors) {
+        std::cerr << error << "\n";
+    }
+    if (!errors.empty()) {
+        std::cerr << "quillon: " << errors.size() << " problem(s) in " << assetRoot.string() << "\n";
+        return 1;
+    }
+    std::cout << "quillon: every scene, template and configuration under " << assetRoot.string()
+              << " loads\n";
+    return 0;
+}
+
+// Console commands may start level loads; give them the frames they need before going on.
+void Settle(Application& application, Contexts& contexts) {
+    const double limit = application.unscaledTime() + kSettleTimeLimitSeconds;
+    application.RunFrames(2);
+    while (contexts.meta->hasLevelLoading() && application.unscaledTime() < limit && !application.isQuitting()) {
+        application.RunFrame();
+    }
+    application.RunFrames(2);
+}
+} // namespace
+
+int RunGameHost(const GameHostOptions& options) {
+    if (options.validate) {
+        return Validate(options.assetRoot);
+    }
+
+    ApplicationSettings settings;
+    settings.assetRoot = options.assetRoot.string();
+    settings.headless = options.headless;
+    Application application(settings);
+    application.AddHook(LoopPhase::Tweens, "tweens", [&application] {
+        Tween::Manager().Update(application.deltaTime(), application.unscaledDeltaTime());
+    });
+
+    PrefsStore prefs(options.dataDir, [](const std::string& warning) { std::cerr << warning << "\n"; });
+    Console console;
+    console.SetOutputSink([](std::string_view line) { std::cout << line << "\n"; });
+
+    DiContainer project;
+    project.BindInstance(prefs);
+    project.BindInstance(console);
+    project.BindInstance(application);
+    SceneContext::SetProjectContainer(&project);
+
+    Random::InitState(options.seed.value_or(std::random_device{}()));
+
+    bool bootDone = false;
+    struct BootWatch {
+        bool* done;
+        void Done() { *done = true; }
+    } watch{&bootDone};
+    BootStrapper::BootDone().Add(&watch, &BootWatch::Done);
+
+    int exitCode = 0;
+    try {
+        Task<> boot = application.scenes().LoadSceneAsync(0);
+        while (!bootDone && application.unscaledTime() < kBootTimeLimitSeconds && !application.isQuitting()) {
+            application.RunFrame();
+            if (boot.IsFaulted()) {
+                std::rethrow_exception(boot.Exception());
+            }
+        }
+        BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
+        if (!bootDone) {
+            std::cerr << "quillon: start-up did not finish within " << kBootTimeLimitSeconds
+                      << " simulated seconds (see the log above)\n";
+            exitCode = 2;
+        } else {
+            Contexts& contexts = Contexts::sharedInstance();
+            for (const std::string& line : options.exec) {
+                ConsoleResult result = console.Execute(line);
+                if (!result.output.empty()) {
+                    std::cout << result.output << (result.output.back() == '\n' ? "" : "\n");
+                }
+                if (!result.ok) {
+                    std::cerr << result.error << "\n";
+                    exitCode = 1;
+                }
+                Settle(application, contexts);
+            }
+            if (options.seconds && *options.seconds > 0) {
+                application.RunFor(*options.seconds);
+            }
+        }
+    } catch (...) {
+        BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
+        std::cerr << "quillon: " << DescribeException(std::current_exception()) << "\n";
+        exitCode = 2;
+    }
+
+    application.Shutdown();
+    SceneContext::ReleaseRetiredContainers();
+    try {
+        prefs.Save();
+    } catch (...) {
+        std::cerr << "quillon: " << DescribeException(std::current_exception()) << "\n";
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
+    if (!options.dump.empty()) {
+        std::ofstream out(options.dump);
+        out << WriteGameSnapshot(Contexts::sharedInstance(), prefs).dump(2) << "\n";
+        if (!out) {
+            std::cerr << "quillon: cannot write the snapshot to " << options.dump.string() << "\n";
+            exitCode = exitCode == 0 ? 1 : exitCode;
+        }
+    }
+    SceneContext::SetProjectContainer(nullptr);
+    return exitCode;
+}
+
+} // namespace Quillon

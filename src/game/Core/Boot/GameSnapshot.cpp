@@ -1,0 +1,92 @@
+#include "game/Core/Boot/GameSnapshot.h"
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Game/GameMatcher.h"
+#include "game/Features/GameState/GameResult.h"
+#include "game/Features/GameState/GameState.h"
+#include "game/Features/Resources/ResourceType.h"
+#include "platform/prefs/PrefsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+namespace Quillon {
+
+namespace {
+const char* Name(GameState state) {
+    switch (state) {
+    case GameState::None: return "None";
+    case GameState::MainMenu: return "MainMenu";
+    case GameState::Gameplay: return "Gameplay";
+    case GameState::GameOver: return "GameOver";
+    }
+    return "?";
+}
+
+const char* Name(GameResult result) {
+    switch (result) {
+    case GameResult::None: return "None";
+    case GameResult::Success: return "Success";
+    case GameResult::Failure: return "Failure";
+    }
+    return "?";
+}
+
+const char* Name(ResourceType type) {
+    switch (type) {
+    case ResourceType::Coin: return "Coin";
+    case ResourceType::Key: return "Key";
+    case ResourceType::Gem: return "Gem";
+    }
+    return "?";
+}
+
+nlohmann::json Resources(const std::map<ResourceType, int>& values) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [type, amount] : values) {
+        out[Name(type)] = amount;
+    }
+    return out;
+}
+} // namespace
+
+nlohmann::json WriteGameSnapshot(Contexts& contexts, const PrefsStore& prefs) {
+    MetaContext& meta = *contexts.meta;
+    GameContext& game = *contexts.game;
+    nlohmann::json snapshot;
+
+    if (meta.hasGameState()) {
+        snapshot["gameState"] = Name(meta.gameState().current);
+        snapshot["previousGameState"] = Name(meta.gameState().previous);
+    } else {
+        snapshot["gameState"] = nullptr;
+    }
+    snapshot["gameResult"] = meta.hasGameResult() ? nlohmann::json(Name(meta.gameResult().value)) : nullptr;
+    snapshot["zone"] = meta.hasCurrentZone() ? nlohmann::json(meta.currentZone().number) : nullptr;
+    snapshot["level"] = meta.hasCurrentLevel() ? nlohmann::json(meta.currentLevel().number) : nullptr;
+    snapshot["levelProgress"] = meta.hasLevelProgress() ? nlohmann::json(meta.levelProgress().value) : nullptr;
+    snapshot["storedResources"] =
+        meta.hasStoredResources() ? Resources(meta.storedResources().values) : nlohmann::json::object();
+    snapshot["roundResources"] =
+        meta.hasRoundResources() ? Resources(meta.roundResources().values) : nlohmann::json::object();
+    snapshot["enemies"] = {
+        {"alive", game.hasAliveEnemiesCount() ? game.aliveEnemiesCount().value : 0},
+        {"entities", game.GetGroup(GameMatcher::Enemy()).count()},
+    };
+
+    nlohmann::json stored = nlohmann::json::object();
+    for (const std::string& key : prefs.Keys()) {
+        std::optional<PrefsValue> value = prefs.Find(key);
+        if (!value) {
+            continue;
+        }
+        std::visit([&](const auto& v) { stored[key] = {{"type", PrefsTypeName(TypeOf(*value))}, {"value", v}}; },
+                   *value);
+    }
+    snapshot["stored"] = stored;
+    return snapshot;
+}
+
+} // namespace Quillon

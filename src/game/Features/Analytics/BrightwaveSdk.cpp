@@ -1,0 +1,12 @@
+#include "game/Features/Analytics/BrightwaveSdk.h"
+
+namespace Quillon {
+
+BrightwaveSdk& BrightwaveSdk::Instance() {
+    static BrightwaveSdk sdk;
+    return sdk;
+}
+
+void BrightwaveSdk::Initialize() { _initializing = true; }
+
+} // namespace Quillon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace Quillon {
+
+// Opacity and input switches for a subtree of the interface; children inherit them.
+class CanvasGroup final : public Behaviour {
+public:
+    float alpha() const { return _alpha; }
+    void alpha(float value);
+    bool interactable() const { return _interactable; }
+    void interactable(bool value) { _interactable = value; }
+    bool blocksRaycasts() const { return _blocksRaycasts; }
+    void blocksRaycasts(bool value) { _blocksRaycasts = value; }
+
+    // The product of this group's alpha and every enclosing group's.
+    float effectiveAlpha() const;
+
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+} // namespace Quillon
