@@ -35,6 +35,12 @@ void GameController::Inject(DiContainer& container) {
 
 void GameController::Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
                           FrameTimer& frameTimer, DiContainer& container) {
+    Init(static_cast<InjectableFeature&>(variableStepSystems), static_cast<InjectableFeature&>(fixedStepSystems),
+         frameTimer, container);
+}
+
+void GameController::Init(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
+                          FrameTimer& frameTimer, DiContainer& container) {
     if (_frameTimer != nullptr) {
         return; // injected once per core-scene load
     }
@@ -42,7 +48,7 @@ void GameController::Init(VariableStepSystems& variableStepSystems, FixedStepSys
     InitCoreSystems(variableStepSystems, fixedStepSystems, container);
 }
 
-void GameController::InitCoreSystems(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
+void GameController::InitCoreSystems(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
                                      DiContainer& container) {
     _variableStepSystems = &variableStepSystems;
     _variableStepSystems->IncjectSelfAndChildren(container);

@@ -8,6 +8,7 @@ namespace Quillon {
 class DiContainer;
 class FixedStepSystems;
 class FrameTimer;
+class InjectableFeature;
 class VariableStepSystems;
 
 // Runs the two system trees: the fixed-step tree on every fixed step, the per-frame tree on
@@ -17,7 +18,10 @@ public:
     void Inject(DiContainer& container) override;
     void Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems, FrameTimer& frameTimer,
               DiContainer& container);
-    void InitCoreSystems(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
+    void Init(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems, FrameTimer& frameTimer,
+              DiContainer& container);
+    // Takes any two trees, so tools and tests can run purpose-made ones.
+    void InitCoreSystems(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
                          DiContainer& container);
 
     void VariableStepUpdate();
@@ -28,8 +32,8 @@ public:
     void OnDestroy() override;
 
 private:
-    VariableStepSystems* _variableStepSystems = nullptr;
-    FixedStepSystems* _fixedStepSystems = nullptr;
+    InjectableFeature* _variableStepSystems = nullptr;
+    InjectableFeature* _fixedStepSystems = nullptr;
     FrameTimer* _frameTimer = nullptr;
     bool _tornDown = false;
 };

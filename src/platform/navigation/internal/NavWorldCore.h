@@ -1,0 +1,69 @@
+#pragma once
+
+// Internal: the state behind NavigationWorld, NavAgent and NavObstacle.
+
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMeshBakeSettings.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/navigation/internal/NavMeshBaker.h"
+#include "platform/navigation/internal/NavMeshRuntime.h"
+#include "platform/navigation/internal/NavSeparation.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Quillon::detail {
+
+class NavWorldCore {
+public:
+    std::unique_ptr<NavMeshRuntime> runtime;
+    NavMeshBakeSettings settings;
+    // Creation order, which is also the order of every per-agent pass.
+    std::vector<std::unique_ptr<NavAgent>> agents;
+    std::vector<std::unique_ptr<NavObstacle>> obstacles;
+
+    NavAgent& CreateAgent(glm::vec3 position);
+    void DestroyAgent(NavAgent& agent);
+    NavObstacle& CreateObstacle();
+    void DestroyObstacle(NavObstacle& obstacle);
+
+    // Puts the agent on the mesh polygon nearest to its position, or takes it off the mesh.
+    void Place(NavAgent& agent);
+    void ClearPath(NavAgent& agent);
+    void AssignPath(NavAgent& agent, const std::vector<glm::vec3>& corners, NavMeshPathStatus status);
+    // Picks where an agent joins a path handed to it: the nearest point of the path it can walk to
+    // straight, heading on for the corner after it.
+    void JoinPath(NavAgent& agent);
+    NavMeshPathStatus ComputeAgentPath(const NavAgent& agent, glm::vec3 target,
+                                       std::vector<glm::vec3>& corners) const;
+
+    // Re-reads which polygons are closed after an obstacle changed.
+    void RefreshObstacle(NavObstacle& obstacle);
+    // Hands the polygons of the new mesh to the obstacles and closes those of enabled ones.
+    void AttachObstacles();
+    // The bake area of the obstacle at this index of `obstacles`.
+    static unsigned char ClosableArea(std::size_t obstacleIndex);
+
+    void Tick(float deltaTime);
+
+private:
+    void ReplanAfterObstacleChanges();
+    void ComputePendingPaths();
+    void Steer(float deltaTime);
+    void Constrain(float deltaTime);
+
+    // How many enabled obstacles close each polygon.
+    std::unordered_map<std::uint32_t, int> _closedBy;
+    bool _polygonsClosed = false;
+    bool _polygonsOpened = false;
+
+    // Per-tick buffers, kept between ticks.
+    std::vector<glm::vec3> _cornerBuffer;
+    std::vector<NavAgent*> _moving;
+    std::vector<glm::vec3> _wanted;
+    std::vector<bool> _arrived;
+    NavSeparation _separation;
+};
+
+} // namespace Quillon::detail
