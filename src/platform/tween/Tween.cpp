@@ -1,0 +1,324 @@
+#include "platform/tween/Tween.h"
+
+#include "platform/tween/PropertyValue.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quillon {
+
+using detail::TweenCore;
+
+namespace {
+
+const char* ValueTypeName(detail::TweenValueType type) {
+    switch (type) {
+    case detail::TweenValueType::Float:
+        return "a float";
+    case detail::TweenValueType::Vec2:
+        return "a vec2";
+    case detail::TweenValueType::Vec3:
+        return "a vec3";
+    case detail::TweenValueType::Vec4:
+        return "a vec4";
+    case detail::TweenValueType::Color:
+        return "a colour";
+    case detail::TweenValueType::Quat:
+        return "a quaternion";
+    case detail::TweenValueType::Path:
+        return "a path";
+    }
+    return "an unknown value";
+}
+
+template <class T>
+void SetFrom(TweenCore* core, const T& startValue) {
+    if (!core) {
+        return;
+    }
+    if (!core->value || core->value->Type() != detail::kValueTypeOf<T>) {
+        throw std::invalid_argument(std::string("Tween::From: the tween animates ") +
+                                    (core->value ? ValueTypeName(core->value->Type()) : "a sequence") +
+                                    ", not " + ValueTypeName(detail::kValueTypeOf<T>));
+    }
+    static_cast<detail::PropertyValue<T>*>(core->value.get())->SetFrom(startValue);
+}
+
+void RequireTopLevel(const TweenCore* core, const char* what) {
+    if (core && core->nested()) {
+        throw std::logic_error(std::string("Tween::") + what +
+                               ": the tween is already in a sequence; set it before adding the tween");
+    }
+}
+
+} // namespace
+
+TweenManager& Tween::Manager() {
+    static TweenManager manager;
+    return manager;
+}
+
+Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::To(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, glm::quat endValue,
+                float duration) {
+    return Manager().To(std::move(getter), std::move(setter), endValue, duration);
+}
+Tween Tween::ToPath(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                    std::vector<glm::vec3> waypoints, float duration, PathOptions options) {
+    return Manager().ToPath(std::move(getter), std::move(setter), std::move(waypoints), duration,
+                            std::move(options));
+}
+Sequence Tween::CreateSequence() {
+    return Manager().CreateSequence();
+}
+
+TweenCore* Tween::Core() const {
+    return _manager ? _manager->Find(_index, _generation) : nullptr;
+}
+
+// --- state ---
+
+bool Tween::IsActive() const {
+    return Core() != nullptr;
+}
+
+bool Tween::IsPlaying() const {
+    const TweenCore* core = Core();
+    return core && core->playing;
+}
+
+bool Tween::IsComplete() const {
+    const TweenCore* core = Core();
+    return core && core->complete;
+}
+
+bool Tween::IsBackwards() const {
+    const TweenCore* core = Core();
+    return core && core->backwards;
+}
+
+float Tween::Duration() const {
+    const TweenCore* core = Core();
+    return core ? core->duration : 0.f;
+}
+
+float Tween::Elapsed() const {
+    const TweenCore* core = Core();
+    return core ? static_cast<float>(core->completedLoops) * core->duration + core->position : 0.f;
+}
+
+int Tween::CompletedLoops() const {
+    const TweenCore* core = Core();
+    return core ? core->completedLoops : 0;
+}
+
+float Tween::TimeScale() const {
+    const TweenCore* core = Core();
+    return core ? core->timeScale : 1.f;
+}
+
+void Tween::TimeScale(float value) const {
+    if (TweenCore* core = Core()) {
+        core->timeScale = value;
+    }
+}
+
+// --- settings ---
+
+const Tween& Tween::SetEase(Ease ease) const {
+    if (TweenCore* core = Core()) {
+        core->ease = ease;
+    }
+    return *this;
+}
+
+const Tween& Tween::SetDelay(float seconds) const {
+    TweenCore* core = Core();
+    RequireTopLevel(core, "SetDelay");
+    if (core) {
+        core->delay = std::max(0.f, seconds);
+    }
+    return *this;
+}
+
+const Tween& Tween::SetLoops(int loops, LoopType loopType) const {
+    TweenCore* core = Core();
+    RequireTopLevel(core, "SetLoops");
+    if (core) {
+        core->loops = loops < 0 ? -1 : std::max(1, loops);
+        core->loopType = loopType;
+    }
+    return *this;
+}
+
+const Tween& Tween::SetUnscaled(bool unscaled) const {
+    if (TweenCore* core = Core()) {
+        core->unscaled = unscaled;
+    }
+    return *this;
+}
+
+const Tween& Tween::SetAutoKill(bool autoKill) const {
+    if (TweenCore* core = Core()) {
+        core->autoKill = autoKill;
+    }
+    return *this;
+}
+
+const Tween& Tween::SetId(std::string id) const {
+    if (TweenCore* core = Core()) {
+        core->id = std::move(id);
+    }
+    return *this;
+}
+
+const Tween& Tween::SetTarget(const void* target) const {
+    if (TweenCore* core = Core()) {
+        core->target = target;
+    }
+    return *this;
+}
+
+const Tween& Tween::SetRecaptureOnRestart(bool recapture) const {
+    if (TweenCore* core = Core()) {
+        core->recaptureOnRestart = recapture;
+    }
+    return *this;
+}
+
+const Tween& Tween::From(float startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+const Tween& Tween::From(glm::vec2 startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+const Tween& Tween::From(glm::vec3 startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+const Tween& Tween::From(glm::vec4 startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+const Tween& Tween::From(Color startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+const Tween& Tween::From(glm::quat startValue) const {
+    SetFrom(Core(), startValue);
+    return *this;
+}
+
+const Tween& Tween::OnStart(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onStart = std::move(callback);
+    }
+    return *this;
+}
+const Tween& Tween::OnPlay(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onPlay = std::move(callback);
+    }
+    return *this;
+}
+const Tween& Tween::OnUpdate(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onUpdate = std::move(callback);
+    }
+    return *this;
+}
+const Tween& Tween::OnComplete(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onComplete = std::move(callback);
+    }
+    return *this;
+}
+const Tween& Tween::OnRewind(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onRewind = std::move(callback);
+    }
+    return *this;
+}
+const Tween& Tween::OnKill(TweenCallback callback) const {
+    if (TweenCore* core = Core()) {
+        core->onKill = std::move(callback);
+    }
+    return *this;
+}
+
+// --- control ---
+
+const Tween& Tween::Play() const {
+    if (Core()) {
+        _manager->DoPlay(_index);
+    }
+    return *this;
+}
+
+const Tween& Tween::Pause() const {
+    if (Core()) {
+        _manager->DoPause(_index);
+    }
+    return *this;
+}
+
+void Tween::PlayForward() const {
+    if (Core()) {
+        _manager->DoPlayForward(_index);
+    }
+}
+
+void Tween::PlayBackwards() const {
+    if (Core()) {
+        _manager->DoPlayBackwards(_index);
+    }
+}
+
+void Tween::Restart(bool includeDelay) const {
+    if (Core()) {
+        _manager->DoRestart(_index, includeDelay, true);
+    }
+}
+
+void Tween::Rewind(bool includeDelay) const {
+    if (Core()) {
+        _manager->DoRestart(_index, includeDelay, false);
+    }
+}
+
+void Tween::Complete() const {
+    if (Core()) {
+        _manager->DoComplete(_index);
+    }
+}
+
+void Tween::Kill(bool complete) const {
+    if (Core()) {
+        _manager->DoKill(_index, complete);
+    }
+}
+
+} // namespace Quillon

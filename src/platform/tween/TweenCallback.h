@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+namespace Quillon {
+
+using TweenCallback = std::function<void()>;
+
+} // namespace Quillon
