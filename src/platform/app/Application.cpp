@@ -1,0 +1,304 @@
+#include "platform/app/Application.h"
+
+#include "platform/async/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Quillon {
+namespace {
+
+Application* gCurrent = nullptr;
+
+// Rounding slack when comparing accumulated clocks, far below any step length.
+constexpr double kClockEpsilon = 1e-9;
+
+} // namespace
+
+const char* ToString(LoopPhase phase) {
+    switch (phase) {
+    case LoopPhase::Input:
+        return "Input";
+    case LoopPhase::BeforeFixedUpdate:
+        return "BeforeFixedUpdate";
+    case LoopPhase::AfterFixedUpdate:
+        return "AfterFixedUpdate";
+    case LoopPhase::BeforeUpdate:
+        return "BeforeUpdate";
+    case LoopPhase::AfterUpdate:
+        return "AfterUpdate";
+    case LoopPhase::Tweens:
+        return "Tweens";
+    case LoopPhase::AfterLateUpdate:
+        return "AfterLateUpdate";
+    case LoopPhase::EndOfFrame:
+        return "EndOfFrame";
+    case LoopPhase::Draw:
+        return "Draw";
+    }
+    return "?";
+}
+
+Application::Application(ApplicationSettings settings)
+    : _settings(std::move(settings)), _scenes(_settings.assetRoot), _previous(gCurrent) {
+    if (_settings.fixedDeltaTime <= 0) {
+        throw std::invalid_argument("fixedDeltaTime must be positive");
+    }
+    if (_settings.targetFrameRate <= 0) {
+        throw std::invalid_argument("targetFrameRate must be positive");
+    }
+    _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
+    gCurrent = this;
+}
+
+double Application::StepFromSetting(float seconds) {
+    // A float setting is not exactly its decimal value; summed over thousands of steps the
+    // difference would shift steps across frame boundaries.
+    return std::round(static_cast<double>(seconds) * 1e7) / 1e7;
+}
+
+Application::~Application() {
+    Shutdown();
+    if (gCurrent == this) {
+        gCurrent = _previous;
+    }
+}
+
+Application* Application::Current() {
+    return gCurrent;
+}
+
+Application& Application::Require() {
+    if (!gCurrent) {
+        throw std::logic_error("no Application is running");
+    }
+    return *gCurrent;
+}
+
+void Application::RunFrame() {
+    RunFrame(1.0 / _settings.targetFrameRate);
+}
+
+void Application::RunFrame(double realSeconds) {
+    if (_inFrame) {
+        throw std::logic_error("RunFrame: a frame is already running");
+    }
+    if (_shutDown) {
+        throw std::logic_error("RunFrame: the application has shut down");
+    }
+    _inFrame = true;
+    ++_frameCount;
+    _realTime += std::max(0.0, realSeconds);
+    _unscaledDelta = std::clamp(realSeconds, 0.0, static_cast<double>(_settings.maximumDeltaTime));
+    _unscaledTime += _unscaledDelta;
+    _scaledDelta = _unscaledDelta * _timeScale;
+    _scaledTime += _scaledDelta;
+    _scheduler.BeginFrame(_frameCount, _scaledTime, _unscaledTime, _realTime);
+
+    RunHooks(LoopPhase::Input);
+    RunFixedSteps();
+    RunHooks(LoopPhase::BeforeUpdate);
+    _scenes.RunUpdate();
+    RunHooks(LoopPhase::AfterUpdate);
+    _scheduler.RunRoutines();
+    RunHooks(LoopPhase::Tweens);
+    _scenes.RunLateUpdate();
+    RunHooks(LoopPhase::AfterLateUpdate);
+    _scenes.RunEndOfFrame();
+    RunHooks(LoopPhase::EndOfFrame);
+    _scheduler.RunEndOfFrame();
+    // What the end-of-frame awaiters destroyed goes now, not a frame later.
+    _scenes.RunEndOfFrame();
+    RunHooks(LoopPhase::Draw);
+    _inFrame = false;
+}
+
+void Application::RunFixedSteps() {
+    const double step = _fixedStep;
+    while (_fixedTime + step <= _scaledTime + kClockEpsilon) {
+        _fixedTime += step;
+        ++_fixedStepCount;
+        _inFixedStep = true;
+        RunHooks(LoopPhase::BeforeFixedUpdate);
+        _scenes.RunFixedUpdate();
+        RunHooks(LoopPhase::AfterFixedUpdate);
+        _scheduler.RunFixedStep();
+        _inFixedStep = false;
+    }
+}
+
+void Application::RunFrames(int count) {
+    for (int i = 0; i < count && !_quitRequested; ++i) {
+        RunFrame();
+    }
+}
+
+void Application::RunFor(double seconds) {
+    const double end = _unscaledTime + seconds - kClockEpsilon;
+    while (_unscaledTime < end && !_quitRequested) {
+        RunFrame();
+    }
+}
+
+std::int64_t Application::Run(std::int64_t maxFrames) {
+    std::int64_t frames = 0;
+    while (!_quitRequested && (maxFrames <= 0 || frames < maxFrames)) {
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void Application::Quit() {
+    _quitRequested = true;
+}
+
+void Application::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _scenes.NotifyApplicationQuit();
+    std::vector<ApplicationListener*> listeners = _listeners;
+    for (ApplicationListener* listener : listeners) {
+        try {
+            listener->OnApplicationQuit();
+        } catch (...) {
+            Log::Error(std::string("OnApplicationQuit of a listener failed: ") +
+                       DescribeException(std::current_exception()));
+        }
+    }
+    while (_scenes.sceneCount() > 0) {
+        _scenes.UnloadScene(_scenes.GetSceneAt(_scenes.sceneCount() - 1));
+    }
+}
+
+void Application::NotifyPause(bool paused) {
+    if (paused == _paused) {
+        return;
+    }
+    _paused = paused;
+    _scenes.NotifyApplicationPause(paused);
+    std::vector<ApplicationListener*> listeners = _listeners;
+    for (ApplicationListener* listener : listeners) {
+        try {
+            listener->OnApplicationPause(paused);
+        } catch (...) {
+            Log::Error(std::string("OnApplicationPause of a listener failed: ") +
+                       DescribeException(std::current_exception()));
+        }
+    }
+}
+
+void Application::NotifyFocus(bool focused) {
+    if (focused == _focused) {
+        return;
+    }
+    _focused = focused;
+    _scenes.NotifyApplicationFocus(focused);
+    std::vector<ApplicationListener*> listeners = _listeners;
+    for (ApplicationListener* listener : listeners) {
+        try {
+            listener->OnApplicationFocus(focused);
+        } catch (...) {
+            Log::Error(std::string("OnApplicationFocus of a listener failed: ") +
+                       DescribeException(std::current_exception()));
+        }
+    }
+}
+
+void Application::AddListener(ApplicationListener& listener) {
+    if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) {
+        _listeners.push_back(&listener);
+    }
+}
+
+void Application::RemoveListener(ApplicationListener& listener) {
+    std::erase(_listeners, &listener);
+}
+
+Application::HookId Application::AddHook(LoopPhase phase, std::string name, std::function<void()> hook,
+                                         int order) {
+    if (!hook) {
+        throw std::invalid_argument("AddHook \"" + name + "\": no callable");
+    }
+    const HookId id = _nextHookId++;
+    Hook added{id, phase, std::move(name), std::move(hook), order};
+    auto it = std::upper_bound(_hooks.begin(), _hooks.end(), added, [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    _hooks.insert(it, std::move(added));
+    return id;
+}
+
+void Application::RemoveHook(HookId id) {
+    std::erase_if(_hooks, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Application::RunHooks(LoopPhase phase) {
+    auto first =
+        std::find_if(_hooks.begin(), _hooks.end(), [phase](const Hook& h) { return h.phase == phase; });
+    if (first == _hooks.end()) {
+        return;
+    }
+    auto last = std::find_if(first, _hooks.end(), [phase](const Hook& h) { return h.phase != phase; });
+    // A copy: hooks may add or remove hooks.
+    std::vector<Hook> hooks(first, last);
+    for (const Hook& hook : hooks) {
+        try {
+            hook.call();
+        } catch (...) {
+            Log::Error(std::string(ToString(phase)) + " hook \"" + hook.name +
+                       "\" failed: " + DescribeException(std::current_exception()));
+        }
+    }
+}
+
+float Application::deltaTime() const {
+    return _inFixedStep ? _settings.fixedDeltaTime : static_cast<float>(_scaledDelta);
+}
+
+void Application::fixedDeltaTime(float seconds) {
+    if (!(seconds > 0)) {
+        throw std::invalid_argument("fixedDeltaTime must be positive");
+    }
+    _settings.fixedDeltaTime = seconds;
+    _fixedStep = StepFromSetting(seconds);
+}
+
+float Application::fixedUnscaledDeltaTime() const {
+    return _timeScale > 0 ? _settings.fixedDeltaTime / _timeScale : _settings.fixedDeltaTime;
+}
+
+void Application::timeScale(float scale) {
+    if (!(scale >= 0)) {
+        throw std::invalid_argument("timeScale must not be negative");
+    }
+    _timeScale = scale;
+}
+
+double Application::time() const {
+    return _inFixedStep ? _fixedTime : _scaledTime;
+}
+
+double Application::Now(Clock clock) const {
+    switch (clock) {
+    case Clock::Scaled:
+        return _scaledTime;
+    case Clock::Unscaled:
+        return _unscaledTime;
+    case Clock::Real:
+        return _realTime;
+    }
+    return _scaledTime;
+}
+
+void Application::targetFrameRate(int fps) {
+    if (fps <= 0) {
+        throw std::invalid_argument("targetFrameRate must be positive");
+    }
+    _settings.targetFrameRate = fps;
+}
+
+} // namespace Quillon

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/async/Clock.h"
+#include "platform/async/Scheduler.h"
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+
+namespace Quillon {
+
+// co_await NextFrame(): resumes in the routines pass of the next frame.
+struct NextFrameAwaitable : SchedulerAwaitable {
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        Scheduler::Require("NextFrame").ParkNextFrame(handle);
+    }
+    void await_resume() const {}
+};
+
+// co_await NextFixedStep(): resumes at the end of the next fixed step, after FixedUpdate.
+struct NextFixedStepAwaitable : SchedulerAwaitable {
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        Scheduler::Require("NextFixedStep").ParkNextFixedStep(handle);
+    }
+    void await_resume() const {}
+};
+
+// co_await EndOfFrame(): resumes at the end of this frame, after LateUpdate and deferred destroys.
+struct EndOfFrameAwaitable : SchedulerAwaitable {
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        Scheduler::Require("EndOfFrame").ParkEndOfFrame(handle);
+    }
+    void await_resume() const {}
+};
+
+// co_await Seconds(s, clock): resumes in the first routines pass, at least one frame later, at
+// which `clock` has advanced by `seconds`.
+struct SecondsAwaitable : SchedulerAwaitable {
+    float seconds;
+    Clock clock;
+
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        Scheduler& scheduler = Scheduler::Require("Seconds");
+        scheduler.ParkUntil(clock, scheduler.Now(clock) + seconds, handle);
+    }
+    void await_resume() const {}
+};
+
+// co_await WaitUntil(condition): goes on at once when the condition holds, otherwise checks it in
+// each following routines pass. What the condition throws is rethrown at the co_await.
+struct WaitUntilAwaitable : SchedulerAwaitable {
+    std::function<bool()> condition;
+    std::exception_ptr error;
+
+    bool await_ready() const { return condition(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        Scheduler::Require("WaitUntil").ParkUntil(condition, &error, handle);
+    }
+    void await_resume() const {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    }
+};
+
+inline NextFrameAwaitable NextFrame() {
+    return {};
+}
+inline NextFixedStepAwaitable NextFixedStep() {
+    return {};
+}
+inline EndOfFrameAwaitable EndOfFrame() {
+    return {};
+}
+inline SecondsAwaitable Seconds(float seconds, Clock clock = Clock::Scaled) {
+    return {{}, seconds, clock};
+}
+inline WaitUntilAwaitable WaitUntil(std::function<bool()> condition) {
+    return {{}, std::move(condition), nullptr};
+}
+
+} // namespace Quillon

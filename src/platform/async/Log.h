@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Quillon {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+const char* ToString(LogLevel level);
+
+// The engine's debug log. Lines go to one replaceable sink (stderr by default); tests capture it.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel level, std::string_view message)>;
+
+    static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+    // An empty sink restores the default. Returns the previous sink.
+    static Sink SetSink(Sink sink);
+    // Lines below this level are dropped before they reach the sink (default: Debug).
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+};
+
+// "what()" of an exception_ptr, or a fixed text for foreign exceptions.
+std::string DescribeException(const std::exception_ptr& error);
+
+} // namespace Quillon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Quillon {
+
+class SceneObject;
+
+// A check of designer data beyond what loading checks (a stage without spawn points, ...). It gets
+// each root object of a scene or template as loaded, inert (no lifecycle ran), and appends errors
+// of the form "<file>: object "<path>": <problem>".
+using ValidationRule =
+    std::function<void(const std::string& file, SceneObject& root, std::vector<std::string>& errors)>;
+
+// Rules registered here run in every ValidateAssets call, in the order added.
+void AddValidationRule(std::string name, ValidationRule rule);
+void RemoveValidationRule(const std::string& name);
+
+// Loads every scene, template and configuration asset under `assetRoot` (and build.json), without
+// running any behaviour, and returns every error found; empty when all is well.
+std::vector<std::string> ValidateAssets(const std::string& assetRoot);
+
+} // namespace Quillon
