@@ -1,5 +1,9 @@
 #include "platform/app/Application.h"
 
+#include "platform/navigation/Navigation.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
 #include "platform/async/Log.h"
 
 #include <algorithm>
@@ -50,6 +54,9 @@ Application::Application(ApplicationSettings settings)
     }
     _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
     gCurrent = this;
+    // The engine's own modules: agents walk after Update, tweens move after the routines.
+    AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
+    AddHook(LoopPhase::Tweens, "Tweens", [this] { Tween::Manager().Update(deltaTime(), unscaledDeltaTime()); });
 }
 
 double Application::StepFromSetting(float seconds) {
@@ -172,6 +179,8 @@ void Application::Shutdown() {
     while (_scenes.sceneCount() > 0) {
         _scenes.UnloadScene(_scenes.GetSceneAt(_scenes.sceneCount() - 1));
     }
+    // Nothing they animate is left.
+    Tween::Manager().KillAll();
 }
 
 void Application::NotifyPause(bool paused) {

@@ -11,8 +11,6 @@
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,9 +58,6 @@ int RunGameHost(const GameHostOptions& options) {
     settings.assetRoot = options.assetRoot.string();
     settings.headless = options.headless;
     Application application(settings);
-    application.AddHook(LoopPhase::Tweens, "tweens", [&application] {
-        Tween::Manager().Update(application.deltaTime(), application.unscaledDeltaTime());
-    });
 
     PrefsStore prefs(options.dataDir, [](const std::string& warning) { std::cerr << warning << "\n"; });
     Console console;
