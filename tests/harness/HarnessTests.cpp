@@ -1,0 +1,63 @@
+#include "HarnessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+using namespace Quillon::Testing;
+
+TEST(Harness, BootsHeadlessAndDumpsTheGameStateWithNothingStored) {
+    auto dir = FreshDirectory("boot");
+    HarnessResult run = RunQuillon(
+        {"--headless", "--seconds", "2", "--data-dir", (dir / "data").string(), "--dump", (dir / "out.json").string()},
+        dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json dump = ReadJson(dir / "out.json");
+    EXPECT_EQ(dump["gameState"], "MainMenu");
+    EXPECT_TRUE(dump["stored"].is_object());
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.json"));
+}
+
+TEST(Harness, ABadCommandLineArgumentOrConsoleCommandIsAClearErrorAndANonZeroExit) {
+    auto dir = FreshDirectory("bad-arguments");
+    HarnessResult badSeconds = RunQuillon({"--seconds", "soon"}, dir);
+    EXPECT_NE(badSeconds.exitCode, 0);
+    EXPECT_NE(badSeconds.err.find("--seconds"), std::string::npos) << badSeconds.err;
+
+    HarnessResult badCommand =
+        RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "NoSuchCommand 1"}, dir);
+    EXPECT_NE(badCommand.exitCode, 0);
+    EXPECT_NE(badCommand.err.find("console: unknown command \"NoSuchCommand\""), std::string::npos) << badCommand.err;
+}
+
+TEST(Harness, ACorruptStoreIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
+    auto dir = FreshDirectory("corrupt");
+    std::filesystem::create_directories(dir / "data");
+    {
+        std::ofstream(dir / "data" / "prefs.json") << "{ this is not json";
+    }
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--dump",
+                                    (dir / "out.json").string()},
+                                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.json.corrupt-1"));
+    EXPECT_NE(run.err.find("is corrupt"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
+}
+
+TEST(Harness, ValidateAcceptsTheShippedAssetsAndNamesFileObjectAndFieldOfABrokenScene) {
+    auto dir = FreshDirectory("validate");
+    HarnessResult shipped = RunQuillon({"--validate"}, dir);
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.err;
+
+    auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "build.json") << R"({"scenes": ["Broken"]})";
+    std::ofstream(assets / "scenes" / "Broken.json")
+        << R"({"objects": [{"name": "Board", "children": [{"name": "Gate", "components": [{"type": "CanvasGroup", "alpha": "opaque"}]}]}]})";
+    HarnessResult broken = RunQuillon({"--validate", "--assets", assets.string()}, dir);
+    EXPECT_NE(broken.exitCode, 0);
+    EXPECT_NE(broken.err.find("Broken.json"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("Board/Gate"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("\"alpha\""), std::string::npos) << broken.err;
+}
