@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Features/GameState/GameState.h"
+#include "platform/di/IInjectable.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillon {
+
+class GameStateService;
+
+// A button that moves the game to `dstState` (to play, for example).
+class GameStateButton final : public Behaviour, public IInjectable {
+public:
+    void Inject(DiContainer& container) override;
+
+    // Sets `dstState` unless it is already the current state.
+    void SetState();
+    // Called by the UI on a click of the button.
+    void OnPointerClick();
+
+    GameState dstState = GameState::None;
+
+private:
+    GameStateService* _service = nullptr;
+};
+
+} // namespace Quillon
