@@ -1,0 +1,218 @@
+#pragma once
+
+// Internal to the physics module: included by its .cpp files only.
+
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Quillon {
+
+inline btVector3 ToBt(glm::vec3 v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(glm::quat q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(const Pose& pose) {
+    return btTransform(ToBt(pose.rotation), ToBt(pose.position));
+}
+inline Pose ToPose(const btTransform& t) {
+    return Pose{ToGlm(t.getOrigin()), ToGlm(t.getRotation())};
+}
+
+constexpr std::uint32_t kNoSlot = 0xffffffffu;
+
+// Contacts closer than this count as touching, so resting bodies do not flicker in and out.
+constexpr float kContactOffset = 0.01f;
+
+enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
+
+// What a Bullet object stands for: userIndex2 holds the kind, userIndex the slot.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+struct ColliderRecord {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    ColliderDesc desc;
+    Pose pose; // world pose, or relative to the body when attached
+    std::uint32_t body = kNoSlot;
+    bool moved = false; // a collider without a body that has been moved counts as kinematic
+    void* userData = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    glm::vec3 shapeOffset{0.0f}; // scaled centre
+    float volume = 0.0f;
+    // Own Bullet object: colliders without a body, and triggers on a body (which follow it).
+    std::unique_ptr<btRigidBody> object;
+    bool objectInWorld = false;
+    int childIndex = -1; // a solid collider on a body: its index in the body's compound
+    // Scratch of the query that runs now.
+    mutable std::uint32_t queryStamp = 0;
+    mutable int queryIndex = -1;
+};
+
+struct BodyRecord {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    BodyDesc desc;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rigid;
+    bool inWorld = false;
+    std::vector<std::uint32_t> colliders; // every attached collider
+    std::vector<std::uint32_t> children;  // compound child index -> collider slot
+    glm::vec3 centerOfMass{0.0f};         // in the body's frame
+    std::uint32_t layerBits = 0;          // layers of its solid colliders
+    std::uint32_t collidesWith = 0;       // layers those collide with
+    glm::vec3 stepStartVelocity{0.0f};
+};
+
+struct SphereProbe;
+struct BoxProbe;
+
+// What the pair filter and the queries need to know of a Bullet object.
+struct ObjectFilter {
+    std::uint32_t layerBits = 0;
+    std::uint32_t collidesWith = 0;
+    Motion motion = Motion::Static;
+    bool trigger = false;
+    std::uint32_t body = kNoSlot;
+};
+
+// A pair touching during a step; colliders a < b by slot.
+struct PairEntry {
+    std::uint64_t key = 0;
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::uint32_t generationA = 0;
+    std::uint32_t generationB = 0;
+    bool trigger = false;
+    ContactPair data; // as seen from a
+};
+
+struct PairEvent {
+    ContactPhase phase;
+    PairEntry entry;
+};
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld::Impl& impl) : _impl(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    const PhysicsWorld::Impl& _impl;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PairFilter pairFilter{*this};
+    btSphereShape placeholderShape{0.05f}; // shape of a body without solid colliders
+
+    std::vector<ColliderRecord> colliders;
+    std::vector<std::uint32_t> freeColliders;
+    std::vector<BodyRecord> bodies;
+    std::vector<std::uint32_t> freeBodies;
+    int liveColliders = 0;
+    int liveBodies = 0;
+
+    std::uint32_t collisionMatrix[kLayerCount];
+    bool matrixChanged = false;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    ContactListener* listener = nullptr;
+    bool stepping = false;
+
+    std::vector<PairEntry> previousPairs;
+    std::vector<PairEntry> currentPairs;
+    std::vector<PairEvent> events;
+
+    // Objects moved since the broadphase last saw them (userIndex3 set). Their bounds are
+    // refreshed once, by the next query or step, however often they move in between.
+    mutable std::vector<btCollisionObject*> movedObjects;
+
+    // Query scratch.
+    mutable std::uint32_t queryStamp = 0;
+    mutable std::vector<PhysicsHit> sweepHits;
+    mutable std::vector<std::uint32_t> startOverlaps;
+
+    // Lookups.
+    ColliderRecord* FindCollider(ColliderId id);
+    const ColliderRecord* FindCollider(ColliderId id) const;
+    BodyRecord* FindBody(BodyId id);
+    const BodyRecord* FindBody(BodyId id) const;
+    ColliderId IdOf(std::uint32_t slot) const { return ColliderId{slot, colliders[slot].generation}; }
+    BodyId BodyIdOf(std::uint32_t slot) const {
+        return slot == kNoSlot ? BodyId{} : BodyId{slot, bodies[slot].generation};
+    }
+
+    // State.
+    Motion MotionOf(const ColliderRecord& collider) const;
+    bool LayersCollide(int layer1, int layer2) const;
+    ObjectFilter FilterOf(const btCollisionObject* object) const;
+    bool PairAllowed(const ObjectFilter& a, const ObjectFilter& b) const;
+    std::uint32_t ColliderOf(const btCollisionObject* object, int childIndex) const;
+    bool IsTriggerObject(const btCollisionObject* object) const;
+    bool ColliderActive(const ColliderRecord& collider) const;
+
+    // Poses.
+    Pose BodyPose(const BodyRecord& body) const;
+    btTransform BodyWorldTransform(const BodyRecord& body, const Pose& pose) const;
+    Pose ColliderWorldPose(const ColliderRecord& collider) const;
+    btTransform ShapeWorldTransform(const ColliderRecord& collider) const;
+    // The point of the collider's shape nearest to `point` (itself when inside).
+    glm::vec3 ClosestPoint(const ColliderRecord& collider, glm::vec3 point) const;
+
+    // Keeping Bullet in step with the records.
+    void BuildShape(std::uint32_t slot);
+    void RefreshColliderObject(std::uint32_t slot);
+    void RemoveColliderObject(ColliderRecord& collider);
+    void RebuildBody(std::uint32_t bodySlot);
+    void ApplyBodyMotion(BodyRecord& body);
+    void AddBodyToWorld(BodyRecord& body);
+    void RemoveBodyFromWorld(BodyRecord& body);
+    void PlaceAttachedTriggers(const BodyRecord& body);
+    void MarkMoved(btCollisionObject* object);
+    void ForgetMoved(btCollisionObject* object);
+    // The step refreshes the bounds of active objects itself; queries need all of them.
+    void RefreshMovedBounds(bool activeOnesToo) const;
+    void RefreshAllPairs();
+    void ForgetPairsOf(std::uint32_t slot);
+
+    // Stepping.
+    void GatherPairs();
+    void DiffPairs();
+    void DeliverEvents();
+
+    // Queries.
+    bool AcceptsCollider(std::uint32_t slot, int layerMask, bool hitTriggers) const;
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
+    std::uint32_t NextQueryStamp() const;
+    // Visits each accepted collider overlapping the probe once; candidates come from the broadphase.
+    template <class Probe, class Visit>
+    void ForEachOverlap(const Probe& probe, const btVector3& aabbMin, const btVector3& aabbMax, int layerMask,
+                        bool hitTriggers, Visit&& visit) const;
+    void ForEachSphereOverlap(glm::vec3 centre, float radius, int layerMask, bool hitTriggers,
+                              const std::function<void(std::uint32_t)>& visit) const;
+    bool Overlaps(const SphereProbe& probe, const ColliderRecord& collider) const;
+    bool Overlaps(const BoxProbe& probe, const ColliderRecord& collider) const;
+};
+
+} // namespace Quillon
