@@ -61,3 +61,33 @@ TEST(Harness, ValidateAcceptsTheShippedAssetsAndNamesFileObjectAndFieldOfABroken
     EXPECT_NE(broken.err.find("Board/Gate"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("\"alpha\""), std::string::npos) << broken.err;
 }
+
+TEST(Harness, AnABTestGroupIsStoredKeptByALaterRunAndCleared) {
+    auto dir = FreshDirectory("abtest");
+    const std::string data = (dir / "data").string();
+    HarnessResult pick = RunQuillon({"--headless", "--data-dir", data, "--exec", "PickABTestGroup B"}, dir);
+    ASSERT_EQ(pick.exitCode, 0) << pick.err;
+    EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.debugCohort"]["value"], "B");
+
+    HarnessResult show = RunQuillon({"--headless", "--data-dir", data, "--exec", "ShowABTestGroup"}, dir);
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_NE((show.out + show.err).find("B"), std::string::npos);
+
+    HarnessResult clear = RunQuillon({"--headless", "--data-dir", data, "--exec", "ClearABTestGroup", "--dump",
+                                      (dir / "out.json").string()},
+                                     dir);
+    ASSERT_EQ(clear.exitCode, 0) << clear.err;
+    EXPECT_FALSE(ReadJson(dir / "out.json")["stored"].contains("qln.debugCohort"));
+}
+
+TEST(Harness, RestartGameRunsTheWholeBootAgainInTheSameProcess) {
+    auto dir = FreshDirectory("restart");
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "RestartGame",
+                                    "--dump", (dir / "out.json").string()},
+                                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t first = run.err.find("gamestarted!");
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("gamestarted!", first + 1), std::string::npos) << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
+}

@@ -4,6 +4,7 @@
 #include "game/Core/Boot/GameSnapshot.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Loop/GameController.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/async/Log.h"
@@ -38,11 +39,17 @@ int Validate(const std::filesystem::path& assetRoot) {
     return 0;
 }
 
-// Console commands may start level loads; give them the frames they need before going on.
+// Console commands may start level loads or a restart; give them the frames they need
+// before going on.
 void Settle(Application& application, Contexts& contexts) {
     const double limit = application.unscaledTime() + kSettleTimeLimitSeconds;
+    auto busy = [&] {
+        SceneManager& scenes = application.scenes();
+        return contexts.meta->hasLevelLoading() || scenes.FindObjectOfType<BootStrapper>(true) != nullptr ||
+               scenes.FindObjectOfType<GameController>(true) == nullptr;
+    };
     application.RunFrames(2);
-    while (contexts.meta->hasLevelLoading() && application.unscaledTime() < limit && !application.isQuitting()) {
+    while (busy() && application.unscaledTime() < limit && !application.isQuitting()) {
         application.RunFrame();
     }
     application.RunFrames(2);
