@@ -26,10 +26,13 @@ void InterpolateRigidBody::FixedUpdate() {
     }
 }
 
+float InterpolateRigidBody::InterpolationFactor(double now, double lastFixedStepTime, double fixedStep) {
+    return std::clamp(static_cast<float>((now - lastFixedStepTime) / fixedStep), 0.0f, 1.0f);
+}
+
 void InterpolateRigidBody::Update() {
     const Application& application = Application::Require();
-    const double sinceStep = application.time() - application.fixedTime();
-    const float t = std::clamp(static_cast<float>(sinceStep / application.fixedDeltaTime()), 0.0f, 1.0f);
+    const float t = InterpolationFactor(application.time(), application.fixedTime(), application.fixedDeltaTime());
     transform().position(_p1 + (_p2 - _p1) * t);
     glm::quat blended(_r1.w + (_r2.w - _r1.w) * t, _r1.x + (_r2.x - _r1.x) * t, _r1.y + (_r2.y - _r1.y) * t,
                       _r1.z + (_r2.z - _r1.z) * t);

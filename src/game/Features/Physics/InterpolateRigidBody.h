@@ -16,6 +16,9 @@ class InterpolateRigidBody final : public Behaviour {
 public:
     Ref<Rigidbody> rigidBody;
 
+    // Share of a fixed step since the last one, clamped to 0..1.
+    static float InterpolationFactor(double now, double lastFixedStepTime, double fixedStep);
+
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
