@@ -97,3 +97,34 @@ static void BM_ReactivePassOver10000Replaced(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 BENCHMARK(BM_ReactivePassOver10000Replaced);
+
+// The generated event system of GameState delivering one change to 100 listeners.
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "game/Core/Entities/Generated/Listeners/IAnyGameStateListener.h"
+
+namespace {
+class CountingGameStateListener final : public IAnyGameStateListener {
+public:
+    long calls = 0;
+    void OnAnyGameState(MetaEntity&, GameState, GameState) override { ++calls; }
+};
+} // namespace
+
+static void BM_EventSystemDeliversToListeners(benchmark::State& state) {
+    Contexts contexts;
+    MetaEventSystems events(contexts);
+    std::vector<CountingGameStateListener> listeners(static_cast<std::size_t>(state.range(0)));
+    for (auto& listener : listeners) {
+        contexts.meta->CreateEntity()->AddAnyGameStateListener(&listener);
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        contexts.meta->ReplaceGameState(turn % 2 == 0 ? GameState::Gameplay : GameState::MainMenu, GameState::None);
+        events.Execute();
+        ++turn;
+    }
+    benchmark::DoNotOptimize(listeners.front().calls);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EventSystemDeliversToListeners)->Arg(1)->Arg(100);
