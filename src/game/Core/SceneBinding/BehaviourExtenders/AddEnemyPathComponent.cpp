@@ -1,0 +1,24 @@
+#include "game/Core/SceneBinding/BehaviourExtenders/AddEnemyPathComponent.h"
+
+#include "game/Common/Logging/QlnLogger.h"
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/SceneBinding/BindingLookup.h"
+#include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "platform/reflect/Reflect.h"
+
+namespace Quillon {
+
+QUILLON_REFLECT(AddEnemyPathComponent, field("targetBuilding", &AddEnemyPathComponent::targetBuilding))
+
+void AddEnemyPathComponent::OnEntityCreated(Contexts&, SceneObjectEntity& goe) {
+    std::vector<SceneObjectEntity*> targets = ChildBindings(transform(), true);
+    if (SceneObjectEntity* building = targetBuilding.get()) {
+        targets.push_back(building);
+    } else {
+        // Left out rather than kept as an empty entry that the path walk would step on.
+        QLN_LOG_ERROR(ToString() + " path has not target building", &sceneObject());
+    }
+    goe.Entity()->ReplaceEnemyPath(targets);
+}
+
+} // namespace Quillon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Core/SceneBinding/ISceneObjectExtender.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
+
+namespace Quillon {
+
+class Transform;
+
+class AddSectorLookAtComponent final : public Behaviour, public ISceneObjectExtender {
+public:
+    Ref<Transform> lookAt;
+
+    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& goe) override;
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override {}
+};
+
+} // namespace Quillon

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Core/SceneBinding/ISceneObjectExtender.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillon {
+
+// Adds nothing: the spawn point id is set on each enemy when it spawns.
+class AddSpawnPointIdComponent final : public Behaviour, public ISceneObjectExtender {
+public:
+    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& goe) override;
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override {}
+};
+
+} // namespace Quillon

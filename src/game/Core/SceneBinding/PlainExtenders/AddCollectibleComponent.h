@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/SceneBinding/ISceneObjectExtender.h"
+#include "game/Core/SceneBinding/SceneObjectEntity.h"
+
+namespace Quillon {
+
+class AddCollectibleComponent final : public ISceneObjectExtender {
+public:
+    void OnEntityCreated(Contexts&, SceneObjectEntity& goe) override { goe.Entity()->isCollectible(true); }
+    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override {}
+};
+
+} // namespace Quillon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/SceneBinding/ISceneObjectExtender.h"
+#include "game/Core/SceneBinding/SceneObjectEntity.h"
+
+namespace Quillon {
+
+class AddDegradableObjectComponent final : public ISceneObjectExtender {
+public:
+    void OnEntityCreated(Contexts&, SceneObjectEntity& goe) override {
+        goe.Entity()->isDegradableObject(true);
+    }
+    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override {}
+};
+
+} // namespace Quillon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/SceneBinding/ISceneObjectExtender.h"
+#include "game/Core/SceneBinding/SceneObjectEntity.h"
+
+namespace Quillon {
+
+class AddTurretComponent final : public ISceneObjectExtender {
+public:
+    void OnEntityCreated(Contexts&, SceneObjectEntity& goe) override {
+        GameEntity& entity = *goe.Entity();
+        entity.isTurret(true);
+        entity.ReplaceShootTimestamp(0.0f);
+    }
+    void OnEntityDestroyed(Contexts&, SceneObjectEntity&) override {}
+};
+
+} // namespace Quillon
