@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Quillon {
@@ -10,5 +11,11 @@ enum class ResourceType : std::int32_t {
     Key = 1,
     Gem = 2,
 };
+
+inline constexpr std::array<ResourceType, 3> kResourceTypes = {ResourceType::Coin, ResourceType::Key,
+                                                               ResourceType::Gem};
+
+// The enumeration name: "Coin", "Key", "Gem".
+const char* ToString(ResourceType type);
 
 } // namespace Quillon
