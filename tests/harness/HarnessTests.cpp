@@ -91,3 +91,23 @@ TEST(Harness, RestartGameRunsTheWholeBootAgainInTheSameProcess) {
     EXPECT_NE(run.err.find("gamestarted!", first + 1), std::string::npos) << run.err;
     EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
 }
+
+TEST(Harness, CoinsAddedFromTheConsoleAreStoredAndReadBackByANewProcessAndResetGameClearsThem) {
+    auto dir = FreshDirectory("coins");
+    const std::string data = (dir / "data").string();
+    HarnessResult add = RunQuillon({"--headless", "--data-dir", data, "--exec", "AddCoins 100"}, dir);
+    ASSERT_EQ(add.exitCode, 0) << add.err;
+    EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.resource.Coin"]["value"], 100);
+
+    HarnessResult again = RunQuillon({"--headless", "--data-dir", data, "--dump", (dir / "again.json").string()}, dir);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(ReadJson(dir / "again.json")["storedResources"]["Coin"], 100);
+
+    HarnessResult reset =
+        RunQuillon({"--headless", "--data-dir", data, "--exec", "ResetGame", "--dump", (dir / "reset.json").string()},
+                   dir);
+    ASSERT_EQ(reset.exitCode, 0) << reset.err;
+    for (const auto& [key, value] : ReadJson(dir / "reset.json")["stored"].items()) {
+        EXPECT_NE(key.rfind("qln.", 0), 0u) << key << " survived ResetGame";
+    }
+}

@@ -1,6 +1,11 @@
 #include "game/Core/Boot/CoreInstaller.h"
 
 #include "game/Common/Storage/StorageInstaller.h"
+#include "game/Common/Utilities/ComponentCacheInstaller.h"
+#include "game/Core/SceneBinding/SceneObjectEntityInstaller.h"
+#include "game/Features/Resources/ResourceInstaller.h"
+#include "game/Features/Save/SaveInstaller.h"
+#include "game/Features/Timer/TimerInstaller.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/FixedStepSystems.h"
 #include "game/Core/Loop/GameController.h"
@@ -42,8 +47,14 @@ void CoreInstaller::InstallBindings(DiContainer& container) {
     }
     container.BindInstance(*controller);
 
+    // The feature installers, in this order.
+    container.Install<SaveInstaller>();
+    container.Install<ComponentCacheInstaller>();
     container.Install<GameStateInstaller>();
     container.Install<StorageInstaller>();
+    container.Install<ResourceInstaller>();
+    container.Install<SceneObjectEntityInstaller>();
+    container.Install<TimerInstaller>();
 }
 
 } // namespace Quillon
