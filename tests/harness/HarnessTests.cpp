@@ -111,3 +111,25 @@ TEST(Harness, CoinsAddedFromTheConsoleAreStoredAndReadBackByANewProcessAndResetG
         EXPECT_NE(key.rfind("qln.", 0), 0u) << key << " survived ResetGame";
     }
 }
+
+TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
+    auto dir = FreshDirectory("load-stage");
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "LoadStage 1 2",
+                                    "--exec", "GetNumberOfCompletedLevels", "--dump", (dir / "out.json").string()},
+                                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json dump = ReadJson(dir / "out.json");
+    EXPECT_EQ(dump["zone"], 1);
+    EXPECT_EQ(dump["level"], 2);
+    EXPECT_EQ(dump["gameState"], "MainMenu");
+    EXPECT_EQ(dump["stored"]["qln.zone"]["value"], 1);
+    EXPECT_EQ(dump["stored"]["qln.level"]["value"], 2);
+    // Two levels of zone 0 were passed, and two of zone 1 come before level 2.
+    EXPECT_NE(run.out.find("4"), std::string::npos) << run.out;
+
+    HarnessResult next = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--dump",
+                                     (dir / "next.json").string()},
+                                    dir);
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(ReadJson(dir / "next.json")["level"], 2); // the boot loads the stored level
+}

@@ -64,8 +64,9 @@ Task<> ABTestConsoleCommands::Restart(SceneManager& scenes, Contexts& contexts) 
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         loaded.push_back(scenes.GetSceneAt(i).name());
     }
-    for (const std::string& name : loaded) {
-        co_await scenes.UnloadSceneAsync(name);
+    // Last loaded first: a level's objects use what the core scene's container made.
+    for (auto name = loaded.rbegin(); name != loaded.rend(); ++name) {
+        co_await scenes.UnloadSceneAsync(*name);
     }
     // The shared contexts object lives for the process; emptying all three stands for a fresh one.
     for (IContext* context : contexts.allContexts()) {

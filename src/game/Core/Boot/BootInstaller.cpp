@@ -4,6 +4,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/FrameTimer.h"
 #include "game/Features/GameState/GameStateInstaller.h"
+#include "game/Features/Level/LevelInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
 
@@ -14,6 +15,7 @@ QUILLON_REFLECT(BootInstaller)
 void BootInstaller::InstallBindings(DiContainer& container) {
     container.BindInstance(Contexts::sharedInstance());
     container.Install<StorageInstaller>();
+    container.Install<LevelInstaller>();
     container.Install<GameStateInstaller>();
     container.Bind<FrameTimer>().AsSingle();
 }

@@ -3,6 +3,9 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
+#include "game/Features/Level/LevelSystems.h"
+#include "game/Features/Stage/SectorSystems.h"
+#include "game/Features/Stage/StageSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
 #include "game/Features/Resources/ResourceSystems.h"
 #include "game/Features/Save/SaveSystem.h"
@@ -12,8 +15,11 @@ namespace Quillon {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("FixedStepSystems") {
     Add<GameStateSystem>(contexts);
+    Add<LevelSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<StageSystems>(contexts);
+    Add<SectorSystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
     Add<InputCleanupSystems>(contexts);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/di/IInjectable.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillon {
+
+class Contexts;
+
+// The continue button of the result screens: a click asks the level flow for the next level after
+// a won round, or the same level again after a lost one.
+class ContinueGameRequestButton final : public Behaviour, public IInjectable {
+public:
+    void Inject(DiContainer& container) override;
+
+    // Called by the UI on a click of the button on this object.
+    void OnClick();
+
+private:
+    Contexts* _contexts = nullptr;
+};
+
+} // namespace Quillon

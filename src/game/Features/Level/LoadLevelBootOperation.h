@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Core/Boot/IBootOperation.h"
+
+namespace Quillon {
+
+class DiContainer;
+class IStorageService;
+class LevelService;
+
+// The start-up step that loads the stored zone and level (zone 0, level 0 when nothing is stored).
+class LoadLevelBootOperation final : public IBootOperation {
+public:
+    void Inject(DiContainer& container);
+    Task<> Invoke() override;
+
+private:
+    LevelService* _levelService = nullptr;
+    IStorageService* _storageService = nullptr;
+};
+
+} // namespace Quillon

@@ -1,0 +1,43 @@
+#include "game/Features/Stage/ReplaceStageKillTargetSystem.h"
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Stage/StageBindings.h"
+#include "platform/di/DiContainer.h"
+
+namespace Quillon {
+
+namespace {
+constexpr const char* kName = "ReplaceStageKillTargetSystem";
+} // namespace
+
+ReplaceStageKillTargetSystem::ReplaceStageKillTargetSystem(Contexts& contexts)
+    : EnterGameStateSystem(contexts, GameState::Gameplay) {}
+
+void ReplaceStageKillTargetSystem::Inject(DiContainer& container) {
+    _enemyConfig = &container.Resolve<EnemyConfig>();
+}
+
+void ReplaceStageKillTargetSystem::OnEnter(GameState) {
+    if (!_enemyConfig->isMaxSpawnCountPerSpawnPoint) {
+        return;
+    }
+    const float factor = 2.0f - _enemyConfig->sectorEnemyCountProportion;
+    GameContext& game = *_contexts.game;
+    for (const SceneObjectEntity* sectorBinding : GameBoardEntity(game, kName).sectorsOrder().goes) {
+        GameEntity& sector = BoundEntity(sectorBinding, kName);
+        if (!sector.hasStages()) {
+            continue;
+        }
+        for (const SceneObjectEntity* stageBinding : sector.stages().goes) {
+            GameEntity& stage = BoundEntity(stageBinding, kName);
+            int sum = 0;
+            for (const SceneObjectEntity* spawnPoint : stage.enemySpawnPoints().goes) {
+                sum += BoundEntity(spawnPoint, kName).spawnCountMax().value;
+            }
+            stage.ReplaceStageKillTarget(static_cast<int>(factor * static_cast<float>(sum)));
+        }
+    }
+}
+
+} // namespace Quillon
