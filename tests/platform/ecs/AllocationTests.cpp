@@ -1,25 +1,10 @@
 // Counts heap allocations to show that a warmed-up reactive pass allocates nothing.
+#include "support/CountingAllocator.h"
 #include "TestContext.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 using namespace Quillon;
 using namespace Quillon::Testing;
@@ -57,8 +42,8 @@ TEST(Allocation, AWarmedUpReactivePassWithReplacesAllocatesNothing) {
     };
     pass();
     pass();
-    long before = allocations.load();
+    long before = AllocationCount();
     pass();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_GT(system.sum, 0);
 }

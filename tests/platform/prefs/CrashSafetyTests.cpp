@@ -1,6 +1,6 @@
 #include "platform/prefs/PrefsStore.h"
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(PrefsCrashSafety, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::close(pipeFds[0]);
-            RunWriter(dir.Path(), pipeFds[1]);
+            RunWriter(dir.path(), pipeFds[1]);
         }
         ::close(pipeFds[1]);
 
@@ -136,7 +136,7 @@ TEST(PrefsCrashSafety, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         ASSERT_GT(generation, lastSeen) << "each writer continues from the file the last one left";
 
         std::vector<std::string> warnings;
-        PrefsStore store(dir.Path(), [&](const std::string& w) { warnings.push_back(w); });
+        PrefsStore store(dir.path(), [&](const std::string& w) { warnings.push_back(w); });
         ASSERT_TRUE(warnings.empty()) << warnings.front();
         const std::int32_t found = store.GetInt("generation", -1);
         EXPECT_TRUE(found == generation || found == generation + 1)

@@ -1,7 +1,7 @@
 #include "platform/prefs/PrefsError.h"
 #include "platform/prefs/PrefsStore.h"
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 class PrefsStoreTest : public ::testing::Test {
 protected:
     PrefsStore Open() {
-        return PrefsStore(dir.Path(), [this](const std::string& warning) { warnings.push_back(warning); });
+        return PrefsStore(dir.path(), [this](const std::string& warning) { warnings.push_back(warning); });
     }
 
     TempDirectory dir;
@@ -188,7 +188,7 @@ TEST_F(PrefsStoreTest, TheFileRecordsTheTypeOfEachValue) {
 }
 
 TEST_F(PrefsStoreTest, AMissingFileIsAnEmptyStoreAndNothingIsWrittenUntilSomethingChanges) {
-    PrefsStore store(dir.Path() / "not" / "yet", [this](const std::string& w) { warnings.push_back(w); });
+    PrefsStore store(dir.path() / "not" / "yet", [this](const std::string& w) { warnings.push_back(w); });
     EXPECT_TRUE(store.Keys().empty());
     EXPECT_FALSE(store.LoadWarning());
 
@@ -242,14 +242,14 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         warnings.clear();
-        std::filesystem::remove_all(dir.Path());
-        std::filesystem::create_directories(dir.Path());
-        const auto file = dir.Path() / "prefs.json";
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        const auto file = dir.path() / "prefs.json";
         WriteFile(file, c.text);
 
         PrefsStore store = Open();
 
-        const auto aside = dir.Path() / "prefs.json.corrupt-1";
+        const auto aside = dir.path() / "prefs.json.corrupt-1";
         ASSERT_EQ(warnings.size(), 1u);
         const std::string head = "prefs: \"" + file.string() + "\" is corrupt (" + c.reason;
         const std::string tail = "); moved it to \"" + aside.string() + "\"; starting from defaults";
@@ -266,19 +266,19 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
 }
 
 TEST_F(PrefsStoreTest, EachCorruptFileGetsItsOwnAsideName) {
-    const auto file = dir.Path() / "prefs.json";
+    const auto file = dir.path() / "prefs.json";
     WriteFile(file, "first");
     Open();
     WriteFile(file, "second");
     Open();
 
-    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-1"), "first");
-    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-2"), "second");
+    EXPECT_EQ(ReadFile(dir.path() / "prefs.json.corrupt-1"), "first");
+    EXPECT_EQ(ReadFile(dir.path() / "prefs.json.corrupt-2"), "second");
     EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(PrefsStoreTest, AnUnwritableDirectoryFailsTheSaveClearlyAndKeepsTheValues) {
-    const auto blocker = dir.Path() / "blocker";
+    const auto blocker = dir.path() / "blocker";
     WriteFile(blocker, "a file where the data directory should be");
     const auto dataDir = blocker / "quillon";
     PrefsStore store(dataDir, [this](const std::string& w) { warnings.push_back(w); });
@@ -304,7 +304,7 @@ TEST_F(PrefsStoreTest, AFailedWriteNamesTheTempFileAndLeavesTheOldFile) {
     store.SetInt("qln.level", 1);
     store.Save();
     // A directory in the way of the temp file makes the write itself fail.
-    std::filesystem::create_directory(dir.Path() / "prefs.json.tmp");
+    std::filesystem::create_directory(dir.path() / "prefs.json.tmp");
     store.SetInt("qln.level", 2);
 
     try {
@@ -312,7 +312,7 @@ TEST_F(PrefsStoreTest, AFailedWriteNamesTheTempFileAndLeavesTheOldFile) {
         FAIL() << "expected a PrefsError";
     } catch (const PrefsError& error) {
         EXPECT_EQ(std::string(error.what()), "prefs: cannot create \"" +
-                                                 (dir.Path() / "prefs.json.tmp").string() +
+                                                 (dir.path() / "prefs.json.tmp").string() +
                                                  "\": Is a directory");
     }
     EXPECT_EQ(Open().GetInt("qln.level"), 1);

@@ -1,41 +1,17 @@
+// Counts every allocation of this test program, to check that running tweens allocate nothing.
+#include "support/CountingAllocator.h"
 #include "TweenTestSupport.h"
 
 #include "platform/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts every allocation of this test program, to check that running tweens allocate nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 using namespace Quillon;
 using namespace Quillon::Testing;
 
 TEST(TweenAllocation, RunningTweensSequencesAndPathsAllocateNothingPerFrame) {
     TweenManager manager;
-    const long atStart = allocations.load();
+    const long atStart = AllocationCount();
     std::vector<Property<float>> values(20);
     Property<glm::vec3> position{glm::vec3(0.f)};
     for (Property<float>& value : values) {
@@ -49,8 +25,8 @@ TEST(TweenAllocation, RunningTweensSequencesAndPathsAllocateNothingPerFrame) {
     curved.onDirection = [](glm::vec3) {};
     manager.ToPath(position.Get(), position.Set(), {{10, 0, 0}, {10, 0, 10}}, 5.f, curved).SetLoops(-1);
     RunFrames(manager, 2, 1.f / 60.f); // first play reads start values and lays out the path
-    const long before = allocations.load();
+    const long before = AllocationCount();
     ASSERT_GT(before, atStart); // making them did allocate: the counter sees allocations
     RunFrames(manager, 600, 1.f / 60.f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }

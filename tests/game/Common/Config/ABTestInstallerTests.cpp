@@ -1,7 +1,7 @@
 #include "game/Common/Config/ABTestConsoleCommands.h"
 #include "game/Common/Config/ABTestInstaller.h"
 #include "game/Common/Storage/SaveKeys.h"
-#include "game/Common/Storage/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "platform/app/Application.h"
 #include "platform/async/Log.h"

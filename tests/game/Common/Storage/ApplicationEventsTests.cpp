@@ -2,7 +2,7 @@
 #include "game/Common/Storage/ApplicationEventManager.h"
 #include "game/Common/Storage/AutoSaveSystem.h"
 #include "game/Common/Storage/PlayerSettingsStorage.h"
-#include "game/Common/Storage/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"

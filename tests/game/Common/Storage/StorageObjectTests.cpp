@@ -1,4 +1,4 @@
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
 #include "game/Common/Storage/StorageJson.h"

@@ -1,4 +1,5 @@
 // Counts heap allocations to show that warmed-up event and cleanup passes allocate nothing.
+#include "support/CountingAllocator.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
 #include "game/Core/Entities/Generated/Game/GameEventSystems.h"
@@ -13,30 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 using namespace Quillon;
+using Quillon::Testing::AllocationCount;
 
 namespace {
 struct CountingListener final : IAnyGameStateListener,
@@ -104,9 +86,9 @@ TEST(EventAllocation, AWarmedUpEventPassAllocatesNothing) {
 
     change();
     listener.calls = 0;
-    long before = allocations.load();
+    long before = AllocationCount();
     pass();
-    long allocated = allocations.load() - before;
+    long allocated = AllocationCount() - before;
 
     EXPECT_EQ(allocated, 0);
     EXPECT_EQ(listener.calls, 3 * 4 + 2 * 200) << "every change was delivered to every listener";
@@ -128,9 +110,9 @@ TEST(EventAllocation, AWarmedUpCleanupPassAllocatesNothing) {
     cleanup.Cleanup();
 
     request();
-    long before = allocations.load();
+    long before = AllocationCount();
     cleanup.Cleanup();
-    long allocated = allocations.load() - before;
+    long allocated = AllocationCount() - before;
 
     EXPECT_EQ(allocated, 0);
     EXPECT_EQ(contexts.game->count(), 1);

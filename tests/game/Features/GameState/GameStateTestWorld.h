@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
-#include "game/Common/Storage/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameStateService.h"
 #include "platform/prefs/PrefsStore.h"

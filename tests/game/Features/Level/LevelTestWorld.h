@@ -2,7 +2,7 @@
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
 #include "game/Common/Storage/SaveKeys.h"
-#include "game/Common/Storage/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"

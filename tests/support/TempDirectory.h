@@ -2,21 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace Quillon::Testing {
 
-// A fresh directory under the system temp folder, removed when the test ends.
+// A fresh directory per test, under the test temp folder, removed afterwards.
 class TempDirectory {
 public:
     TempDirectory() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quillon-storage-") + (test ? test->test_suite_name() : "x") + "-" +
-                           (test ? test->name() : "y") + "-" + std::to_string(::getpid());
-        _path = std::filesystem::temp_directory_path() / name;
+        _path = std::filesystem::path(::testing::TempDir()) /
+                ("quillon-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -32,5 +33,16 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 } // namespace Quillon::Testing
