@@ -40,6 +40,21 @@ glm::vec<N, float> ReadVector(const nlohmann::json& value, const std::string& fi
     return out;
 }
 
+glm::ivec2 ReadWholeVector2(const nlohmann::json& value, const std::string& fieldPath) {
+    const char* what = "an array of 2 whole numbers";
+    if (!value.is_array() || value.size() != 2) {
+        Expected(fieldPath, what, value);
+    }
+    glm::ivec2 out;
+    for (int i = 0; i < 2; ++i) {
+        if (!value[i].is_number_integer()) {
+            Expected(fieldPath, what, value);
+        }
+        out[i] = value[i].get<int>();
+    }
+    return out;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -187,6 +202,9 @@ void ReadValue(const ValueType& type, void* destination, const nlohmann::json& v
     case ValueKind::Vec2:
         *static_cast<glm::vec2*>(destination) = ReadVector<2>(value, fieldPath);
         return;
+    case ValueKind::Vec2Int:
+        *static_cast<glm::ivec2*>(destination) = ReadWholeVector2(value, fieldPath);
+        return;
     case ValueKind::Vec3:
         *static_cast<glm::vec3*>(destination) = ReadVector<3>(value, fieldPath);
         return;
@@ -321,6 +339,10 @@ nlohmann::json WriteValue(const ValueType& type, const void* source, JsonWriteCo
     }
     case ValueKind::Vec2: {
         const auto& v = *static_cast<const glm::vec2*>(source);
+        return nlohmann::json::array({v.x, v.y});
+    }
+    case ValueKind::Vec2Int: {
+        const auto& v = *static_cast<const glm::ivec2*>(source);
         return nlohmann::json::array({v.x, v.y});
     }
     case ValueKind::Vec3: {

@@ -18,6 +18,8 @@ const char* ToString(ValueKind kind) {
         return "enum";
     case ValueKind::Vec2:
         return "vector2";
+    case ValueKind::Vec2Int:
+        return "whole-number vector2";
     case ValueKind::Vec3:
         return "vector3";
     case ValueKind::Vec4:

@@ -28,6 +28,7 @@ enum class ValueKind {
     String,
     Enum,
     Vec2,
+    Vec2Int,
     Vec3,
     Vec4,
     Quat,
@@ -232,6 +233,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 QUILLON_PLAIN_VALUE_TRAITS(bool, Bool)
 QUILLON_PLAIN_VALUE_TRAITS(std::string, String)
 QUILLON_PLAIN_VALUE_TRAITS(glm::vec2, Vec2)
+QUILLON_PLAIN_VALUE_TRAITS(glm::ivec2, Vec2Int)
 QUILLON_PLAIN_VALUE_TRAITS(glm::vec3, Vec3)
 QUILLON_PLAIN_VALUE_TRAITS(glm::vec4, Vec4)
 QUILLON_PLAIN_VALUE_TRAITS(glm::quat, Quat)

@@ -31,6 +31,7 @@ public:
     std::string label;
     Ease ease = Ease::Linear;
     glm::vec2 v2{0};
+    glm::ivec2 range{0};
     glm::vec3 v3{0};
     glm::vec4 v4{0};
     glm::quat rotation{1, 0, 0, 0};
@@ -60,7 +61,7 @@ QUILLON_REFLECT_STRUCT(Wave, field("count", &Wave::count), field("delay", &Wave:
 QUILLON_REFLECT(Everything, field("flag", &Everything::flag), field("count", &Everything::count),
                 field("speed", &Everything::speed), field("precise", &Everything::precise),
                 field("label", &Everything::label), field("ease", &Everything::ease),
-                field("v2", &Everything::v2), field("v3", &Everything::v3), field("v4", &Everything::v4),
+                field("v2", &Everything::v2), field("range", &Everything::range), field("v3", &Everything::v3), field("v4", &Everything::v4),
                 field("rotation", &Everything::rotation), field("tint", &Everything::tint),
                 field("numbers", &Everything::numbers), field("waves", &Everything::waves),
                 field("first", &Everything::first))
@@ -154,7 +155,7 @@ TEST(JsonReading, FillsEveryFieldKind) {
     Everything target;
     Load(target, R"({
         "flag": true, "count": 3, "speed": 1.5, "precise": 2, "label": "x", "ease": "InQuad",
-        "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4], "rotation": [0, 90, 0], "tint": "#FF000080",
+        "v2": [1, 2], "range": [3, 7], "v3": [1, 2, 3], "v4": [1, 2, 3, 4], "rotation": [0, 90, 0], "tint": "#FF000080",
         "numbers": [4, 5], "waves": [{"count": 2, "delay": 0.5, "eases": ["OutQuad", 0]}],
         "first": {"count": 1}
     })");
@@ -164,6 +165,7 @@ TEST(JsonReading, FillsEveryFieldKind) {
     EXPECT_EQ(target.precise, 2.0);
     EXPECT_EQ(target.label, "x");
     EXPECT_EQ(target.ease, Ease::InQuad);
+    EXPECT_EQ(target.range, glm::ivec2(3, 7));
     EXPECT_EQ(target.v4, glm::vec4(1, 2, 3, 4));
     const glm::vec3 forward = target.rotation * glm::vec3(0, 0, 1);
     EXPECT_NEAR(forward.x, 1, 1e-5);
@@ -187,6 +189,7 @@ TEST(JsonReading, NamesTheFieldAndTheProblem) {
              Case{R"({"flag": 1})", R"(field "flag": expected true or false, got 1)"},
              Case{R"({"label": 5})", R"(field "label": expected a string, got 5)"},
              Case{R"({"v3": [1, 2]})", R"(field "v3": expected an array of 3 numbers, got [1,2])"},
+             Case{R"({"range": [1, 2.5]})", R"(field "range": expected an array of 2 whole numbers, got [1,2.5])"},
              Case{R"({"ease": "Bounce"})",
                   R"(field "ease": expected one of Linear, InQuad, OutQuad (or its number), got "Bounce")"},
              Case{R"({"numbers": [1, "x"]})", R"(field "numbers[1]": expected a number, got "x")"},
