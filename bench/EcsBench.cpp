@@ -100,8 +100,8 @@ BENCHMARK(BM_ReactivePassOver10000Replaced);
 
 // The generated event system of GameState delivering one change to 100 listeners.
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
 #include "game/Core/Entities/Generated/Listeners/IAnyGameStateListener.h"
+#include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
 
 namespace {
 class CountingGameStateListener final : public IAnyGameStateListener {
@@ -120,7 +120,8 @@ static void BM_EventSystemDeliversToListeners(benchmark::State& state) {
     }
     int turn = 0;
     for (auto _ : state) {
-        contexts.meta->ReplaceGameState(turn % 2 == 0 ? GameState::Gameplay : GameState::MainMenu, GameState::None);
+        contexts.meta->ReplaceGameState(turn % 2 == 0 ? GameState::Gameplay : GameState::MainMenu,
+                                        GameState::None);
         events.Execute();
         ++turn;
     }

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assetRoot, "asset folder (default: the source tree's assets)");
     auto* seedOption = app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_option("--dump", dump, "write a JSON snapshot of the game at exit to this file");
-    app.add_flag("--validate", options.validate, "load every scene, template and configuration; report problems");
+    app.add_flag("--validate", options.validate,
+                 "load every scene, template and configuration; report problems");
 
     try {
         app.parse(argc, argv);
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     if (*seedOption) {
         options.seed = seed;
     }
-    options.dataDir = dataDir.empty() ? Quillon::PrefsStore::DefaultDirectory() : std::filesystem::path(dataDir);
+    options.dataDir =
+        dataDir.empty() ? Quillon::PrefsStore::DefaultDirectory() : std::filesystem::path(dataDir);
     options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);
     options.dump = dump;
     return Quillon::RunGameHost(options);

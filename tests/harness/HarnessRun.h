@@ -41,7 +41,8 @@ inline std::filesystem::path FreshDirectory(const std::string& name) {
     return dir;
 }
 
-inline HarnessResult RunQuillon(const std::vector<std::string>& arguments, const std::filesystem::path& workDir) {
+inline HarnessResult RunQuillon(const std::vector<std::string>& arguments,
+                                const std::filesystem::path& workDir) {
     std::string command = Quote(QUILLON_BINARY);
     for (const std::string& argument : arguments) {
         command += " " + Quote(argument);
@@ -57,6 +58,8 @@ inline HarnessResult RunQuillon(const std::vector<std::string>& arguments, const
     return result;
 }
 
-inline nlohmann::json ReadJson(const std::filesystem::path& path) { return nlohmann::json::parse(ReadFile(path)); }
+inline nlohmann::json ReadJson(const std::filesystem::path& path) {
+    return nlohmann::json::parse(ReadFile(path));
+}
 
 } // namespace Quillon::Testing

@@ -8,9 +8,9 @@ using namespace Quillon::Testing;
 
 TEST(Harness, BootsHeadlessAndDumpsTheGameStateWithNothingStored) {
     auto dir = FreshDirectory("boot");
-    HarnessResult run = RunQuillon(
-        {"--headless", "--seconds", "2", "--data-dir", (dir / "data").string(), "--dump", (dir / "out.json").string()},
-        dir);
+    HarnessResult run = RunQuillon({"--headless", "--seconds", "2", "--data-dir", (dir / "data").string(),
+                                    "--dump", (dir / "out.json").string()},
+                                   dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     nlohmann::json dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["gameState"], "MainMenu");
@@ -27,18 +27,16 @@ TEST(Harness, ABadCommandLineArgumentOrConsoleCommandIsAClearErrorAndANonZeroExi
     HarnessResult badCommand =
         RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "NoSuchCommand 1"}, dir);
     EXPECT_NE(badCommand.exitCode, 0);
-    EXPECT_NE(badCommand.err.find("console: unknown command \"NoSuchCommand\""), std::string::npos) << badCommand.err;
+    EXPECT_NE(badCommand.err.find("console: unknown command \"NoSuchCommand\""), std::string::npos)
+        << badCommand.err;
 }
 
 TEST(Harness, ACorruptStoreIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
     auto dir = FreshDirectory("corrupt");
     std::filesystem::create_directories(dir / "data");
-    {
-        std::ofstream(dir / "data" / "prefs.json") << "{ this is not json";
-    }
-    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--dump",
-                                    (dir / "out.json").string()},
-                                   dir);
+    { std::ofstream(dir / "data" / "prefs.json") << "{ this is not json"; }
+    HarnessResult run = RunQuillon(
+        {"--headless", "--data-dir", (dir / "data").string(), "--dump", (dir / "out.json").string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.json.corrupt-1"));
     EXPECT_NE(run.err.find("is corrupt"), std::string::npos) << run.err;
@@ -73,8 +71,8 @@ TEST(Harness, AnABTestGroupIsStoredKeptByALaterRunAndCleared) {
     ASSERT_EQ(show.exitCode, 0) << show.err;
     EXPECT_NE((show.out + show.err).find("B"), std::string::npos);
 
-    HarnessResult clear = RunQuillon({"--headless", "--data-dir", data, "--exec", "ClearABTestGroup", "--dump",
-                                      (dir / "out.json").string()},
+    HarnessResult clear = RunQuillon({"--headless", "--data-dir", data, "--exec", "ClearABTestGroup",
+                                      "--dump", (dir / "out.json").string()},
                                      dir);
     ASSERT_EQ(clear.exitCode, 0) << clear.err;
     EXPECT_FALSE(ReadJson(dir / "out.json")["stored"].contains("qln.debugCohort"));
@@ -82,8 +80,8 @@ TEST(Harness, AnABTestGroupIsStoredKeptByALaterRunAndCleared) {
 
 TEST(Harness, RestartGameRunsTheWholeBootAgainInTheSameProcess) {
     auto dir = FreshDirectory("restart");
-    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "RestartGame",
-                                    "--dump", (dir / "out.json").string()},
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec",
+                                    "RestartGame", "--dump", (dir / "out.json").string()},
                                    dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::size_t first = run.err.find("gamestarted!");
@@ -99,13 +97,14 @@ TEST(Harness, CoinsAddedFromTheConsoleAreStoredAndReadBackByANewProcessAndResetG
     ASSERT_EQ(add.exitCode, 0) << add.err;
     EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.resource.Coin"]["value"], 100);
 
-    HarnessResult again = RunQuillon({"--headless", "--data-dir", data, "--dump", (dir / "again.json").string()}, dir);
+    HarnessResult again =
+        RunQuillon({"--headless", "--data-dir", data, "--dump", (dir / "again.json").string()}, dir);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadJson(dir / "again.json")["storedResources"]["Coin"], 100);
 
-    HarnessResult reset =
-        RunQuillon({"--headless", "--data-dir", data, "--exec", "ResetGame", "--dump", (dir / "reset.json").string()},
-                   dir);
+    HarnessResult reset = RunQuillon(
+        {"--headless", "--data-dir", data, "--exec", "ResetGame", "--dump", (dir / "reset.json").string()},
+        dir);
     ASSERT_EQ(reset.exitCode, 0) << reset.err;
     for (const auto& [key, value] : ReadJson(dir / "reset.json")["stored"].items()) {
         EXPECT_NE(key.rfind("qln.", 0), 0u) << key << " survived ResetGame";
@@ -114,9 +113,10 @@ TEST(Harness, CoinsAddedFromTheConsoleAreStoredAndReadBackByANewProcessAndResetG
 
 TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
     auto dir = FreshDirectory("load-stage");
-    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "LoadStage 1 2",
-                                    "--exec", "GetNumberOfCompletedLevels", "--dump", (dir / "out.json").string()},
-                                   dir);
+    HarnessResult run =
+        RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "LoadStage 1 2", "--exec",
+                    "GetNumberOfCompletedLevels", "--dump", (dir / "out.json").string()},
+                   dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     nlohmann::json dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["zone"], 1);
@@ -127,9 +127,8 @@ TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
     // Two levels of zone 0 were passed, and two of zone 1 come before level 2.
     EXPECT_NE(run.out.find("4"), std::string::npos) << run.out;
 
-    HarnessResult next = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--dump",
-                                     (dir / "next.json").string()},
-                                    dir);
+    HarnessResult next = RunQuillon(
+        {"--headless", "--data-dir", (dir / "data").string(), "--dump", (dir / "next.json").string()}, dir);
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadJson(dir / "next.json")["level"], 2); // the boot loads the stored level
 }

@@ -9,7 +9,9 @@
 
 namespace Quillon::Testing {
 inline std::atomic<long> allocationCount{0};
-inline long AllocationCount() { return allocationCount.load(); }
+inline long AllocationCount() {
+    return allocationCount.load();
+}
 } // namespace Quillon::Testing
 
 // The replacements pair malloc with free, which GCC cannot see through.
@@ -22,5 +24,9 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -56,7 +56,8 @@ Application::Application(ApplicationSettings settings)
     gCurrent = this;
     // The engine's own modules: agents walk after Update, tweens move after the routines.
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
-    AddHook(LoopPhase::Tweens, "Tweens", [this] { Tween::Manager().Update(deltaTime(), unscaledDeltaTime()); });
+    AddHook(LoopPhase::Tweens, "Tweens",
+            [this] { Tween::Manager().Update(deltaTime(), unscaledDeltaTime()); });
 }
 
 double Application::StepFromSetting(float seconds) {

@@ -27,9 +27,13 @@ void Random::InitState(std::uint32_t seed) {
     Shared().engine.seed(seed);
 }
 
-std::uint32_t Random::seed() { return Shared().seed; }
+std::uint32_t Random::seed() {
+    return Shared().seed;
+}
 
-float Random::value() { return Unit(); }
+float Random::value() {
+    return Unit();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {
@@ -39,7 +43,9 @@ int Random::Range(int min, int max) {
     return min + static_cast<int>(Shared().engine() % span);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Unit(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Unit();
+}
 
 glm::vec2 Random::insideUnitCircle() {
     const float angle = Range(0.0f, 6.28318530718f);

@@ -29,7 +29,8 @@ public:
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
           _creationIndex(startCreationIndex), _info(std::move(info)), _componentPools(totalComponents),
           _sharedFlags(totalComponents, nullptr), _groupsForIndex(totalComponents) {
-        if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents) {
+        if (!_info.componentNames.empty() &&
+            static_cast<int>(_info.componentNames.size()) != totalComponents) {
             throw EcsException("Invalid ContextInfo for '" + _info.name + "'!\nExpected " +
                                    std::to_string(totalComponents) + " componentName(s) but got " +
                                    std::to_string(_info.componentNames.size()) + ".",

@@ -23,7 +23,7 @@ std::string KeyToString(const TKey& key) {
     std::ostringstream text;
     if constexpr (std::is_pointer_v<TKey>) {
         text << static_cast<const void*>(key);
-    } else if constexpr (requires(std::ostream& out, const TKey& k) { out << k; }) {
+    } else if constexpr (requires(std::ostream & out, const TKey& k) { out << k; }) {
         text << key;
     } else {
         text << "key";

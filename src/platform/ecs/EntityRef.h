@@ -14,7 +14,7 @@ public:
 
     TEntity* Get() const {
         return _entity != nullptr && _entity->isEnabled() && _entity->generation() == _generation ? _entity
-                                                                                                   : nullptr;
+                                                                                                  : nullptr;
     }
 
     explicit operator bool() const { return Get() != nullptr; }

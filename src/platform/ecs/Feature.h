@@ -12,7 +12,10 @@ namespace Quillon {
 // An ordered group of systems with four lists, one per role. Adding a system appends it to
 // every list whose role it has; a nested feature has all four, so it sits in every list and
 // its members run at its position.
-class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+class Feature : public IInitializeSystem,
+                public IExecuteSystem,
+                public ICleanupSystem,
+                public ITearDownSystem {
 public:
     explicit Feature(std::string name = {}) : _name(std::move(name)) {}
     Feature(const Feature&) = delete;

@@ -19,7 +19,8 @@ template <class TEntity>
 class IGroupObserver {
 public:
     virtual void OnEntityAdded(Group<TEntity>& group, TEntity& entity, int index, IComponent* component) = 0;
-    virtual void OnEntityRemoved(Group<TEntity>& group, TEntity& entity, int index, IComponent* component) = 0;
+    virtual void OnEntityRemoved(Group<TEntity>& group, TEntity& entity, int index,
+                                 IComponent* component) = 0;
     virtual void OnEntityUpdated(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
                                  IComponent* next) {}
 
@@ -88,7 +89,8 @@ public:
 
     void FireChange(GroupChange change, TEntity& entity, int index, IComponent* component) {
         if (change == GroupChange::Added) {
-            ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
         } else if (change == GroupChange::Removed) {
             ForEachObserver(
                 [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
@@ -99,7 +101,8 @@ public:
         if (!_entities.Contains(entity)) {
             return;
         }
-        ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, *entity, index, previous); });
+        ForEachObserver(
+            [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, *entity, index, previous); });
         ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, *entity, index, next); });
         ForEachObserver(
             [&](IGroupObserver<TEntity>* o) { o->OnEntityUpdated(*this, *entity, index, previous, next); });

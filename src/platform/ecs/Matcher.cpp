@@ -162,8 +162,14 @@ std::string Matcher::ToString() const {
     return text;
 }
 
-TriggerOnEvent Matcher::Added() const { return {*this, GroupEvent::Added}; }
-TriggerOnEvent Matcher::Removed() const { return {*this, GroupEvent::Removed}; }
-TriggerOnEvent Matcher::AddedOrRemoved() const { return {*this, GroupEvent::AddedOrRemoved}; }
+TriggerOnEvent Matcher::Added() const {
+    return {*this, GroupEvent::Added};
+}
+TriggerOnEvent Matcher::Removed() const {
+    return {*this, GroupEvent::Removed};
+}
+TriggerOnEvent Matcher::AddedOrRemoved() const {
+    return {*this, GroupEvent::AddedOrRemoved};
+}
 
 } // namespace Quillon

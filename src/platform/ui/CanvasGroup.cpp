@@ -8,10 +8,13 @@
 
 namespace Quillon {
 
-QUILLON_REFLECT(CanvasGroup, field("alpha", &CanvasGroup::_alpha), field("interactable", &CanvasGroup::_interactable),
+QUILLON_REFLECT(CanvasGroup, field("alpha", &CanvasGroup::_alpha),
+                field("interactable", &CanvasGroup::_interactable),
                 field("blocksRaycasts", &CanvasGroup::_blocksRaycasts))
 
-void CanvasGroup::alpha(float value) { _alpha = std::clamp(value, 0.0f, 1.0f); }
+void CanvasGroup::alpha(float value) {
+    _alpha = std::clamp(value, 0.0f, 1.0f);
+}
 
 float CanvasGroup::effectiveAlpha() const {
     float result = _alpha;

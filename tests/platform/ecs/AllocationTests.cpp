@@ -1,10 +1,8 @@
 // Counts heap allocations to show that a warmed-up reactive pass allocates nothing.
-#include "support/CountingAllocator.h"
 #include "TestContext.h"
+#include "support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
-
-
 
 using namespace Quillon;
 using namespace Quillon::Testing;

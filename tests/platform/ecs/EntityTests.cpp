@@ -98,9 +98,9 @@ TEST(EntityRef, TellsALiveEntityFromADestroyedOrReusedOne) {
     EXPECT_EQ(ref.Get(), nullptr);
     context.Reset();
     TestEntity* reused = context.CreateEntity();
-    ASSERT_EQ(reused, entity);                      // same object, same creation index 0...
+    ASSERT_EQ(reused, entity); // same object, same creation index 0...
     EXPECT_EQ(reused->creationIndex(), 0);
-    EXPECT_EQ(ref.Get(), nullptr);                  // ...but the handle still knows it is not its entity
+    EXPECT_EQ(ref.Get(), nullptr); // ...but the handle still knows it is not its entity
     EXPECT_THROW(ref->creationIndex(), EcsException);
     EXPECT_EQ(EntityRef<TestEntity>(reused).Get(), reused);
 }

@@ -20,7 +20,10 @@ private:
     std::string _name;
 };
 
-class AllRoles : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+class AllRoles : public IInitializeSystem,
+                 public IExecuteSystem,
+                 public ICleanupSystem,
+                 public ITearDownSystem {
 public:
     AllRoles(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
     void Initialize() override { _log.push_back("initialize " + _name); }

@@ -53,7 +53,8 @@ TEST(Matcher, AllOfAnyOfAndNoneOfCombine) {
         {Matcher::AllOf({kValue}).AndAnyOf({kName, kFlag}).NoneOf({kName}), {2}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CreationIndices(context.GetGroup(c.matcher).GetEntities()), c.expected) << c.matcher.ToString();
+        EXPECT_EQ(CreationIndices(context.GetGroup(c.matcher).GetEntities()), c.expected)
+            << c.matcher.ToString();
     }
 }
 

@@ -9,7 +9,9 @@ using namespace Quillon::Testing;
 
 namespace {
 // Handlers named Execute(entities) hide Execute(); passes run through the role, as a feature runs them.
-void RunPass(IExecuteSystem& system) { system.Execute(); }
+void RunPass(IExecuteSystem& system) {
+    system.Execute();
+}
 
 class RecordValuesSystem final : public ReactiveSystem<TestEntity> {
 public:

@@ -1,6 +1,6 @@
 // Counts every allocation of this test program, to check that running tweens allocate nothing.
-#include "support/CountingAllocator.h"
 #include "TweenTestSupport.h"
+#include "support/CountingAllocator.h"
 
 #include "platform/tween/TweenManager.h"
 

@@ -10,8 +10,8 @@
 namespace Quillon {
 
 QUILLON_REFLECT(BootLoadingScreenView, field("canvasGroup", &BootLoadingScreenView::canvasGroup),
-                field("duration", &BootLoadingScreenView::duration), field("delay", &BootLoadingScreenView::delay),
-                field("ease", &BootLoadingScreenView::ease))
+                field("duration", &BootLoadingScreenView::duration),
+                field("delay", &BootLoadingScreenView::delay), field("ease", &BootLoadingScreenView::ease))
 
 void BootLoadingScreenView::Awake() {
     BootStrapper::BootDone().Add(this, &BootLoadingScreenView::OnBootDone);

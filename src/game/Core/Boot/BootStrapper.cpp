@@ -26,9 +26,13 @@ BetterEvent<>& BootStrapper::BootDone() {
     return bootDone;
 }
 
-void BootStrapper::Inject(DiContainer& container) { _bootOperations = container.ResolveAll<IBootOperation>(); }
+void BootStrapper::Inject(DiContainer& container) {
+    _bootOperations = container.ResolveAll<IBootOperation>();
+}
 
-void BootStrapper::StartGame() { _startGame = StartGameAsync(); }
+void BootStrapper::StartGame() {
+    _startGame = StartGameAsync();
+}
 
 Task<> BootStrapper::StartGameAsync() {
     Log::Info("gamestarted!");

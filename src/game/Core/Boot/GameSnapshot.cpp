@@ -17,28 +17,38 @@ namespace Quillon {
 namespace {
 const char* Name(GameState state) {
     switch (state) {
-    case GameState::None: return "None";
-    case GameState::MainMenu: return "MainMenu";
-    case GameState::Gameplay: return "Gameplay";
-    case GameState::GameOver: return "GameOver";
+    case GameState::None:
+        return "None";
+    case GameState::MainMenu:
+        return "MainMenu";
+    case GameState::Gameplay:
+        return "Gameplay";
+    case GameState::GameOver:
+        return "GameOver";
     }
     return "?";
 }
 
 const char* Name(GameResult result) {
     switch (result) {
-    case GameResult::None: return "None";
-    case GameResult::Success: return "Success";
-    case GameResult::Failure: return "Failure";
+    case GameResult::None:
+        return "None";
+    case GameResult::Success:
+        return "Success";
+    case GameResult::Failure:
+        return "Failure";
     }
     return "?";
 }
 
 const char* Name(ResourceType type) {
     switch (type) {
-    case ResourceType::Coin: return "Coin";
-    case ResourceType::Key: return "Key";
-    case ResourceType::Gem: return "Gem";
+    case ResourceType::Coin:
+        return "Coin";
+    case ResourceType::Key:
+        return "Key";
+    case ResourceType::Gem:
+        return "Gem";
     }
     return "?";
 }
@@ -66,7 +76,8 @@ nlohmann::json WriteGameSnapshot(Contexts& contexts, const PrefsStore& prefs) {
     snapshot["gameResult"] = meta.hasGameResult() ? nlohmann::json(Name(meta.gameResult().value)) : nullptr;
     snapshot["zone"] = meta.hasCurrentZone() ? nlohmann::json(meta.currentZone().number) : nullptr;
     snapshot["level"] = meta.hasCurrentLevel() ? nlohmann::json(meta.currentLevel().number) : nullptr;
-    snapshot["levelProgress"] = meta.hasLevelProgress() ? nlohmann::json(meta.levelProgress().value) : nullptr;
+    snapshot["levelProgress"] =
+        meta.hasLevelProgress() ? nlohmann::json(meta.levelProgress().value) : nullptr;
     snapshot["storedResources"] =
         meta.hasStoredResources() ? Resources(meta.storedResources().values) : nlohmann::json::object();
     snapshot["roundResources"] =
@@ -82,8 +93,11 @@ nlohmann::json WriteGameSnapshot(Contexts& contexts, const PrefsStore& prefs) {
         if (!value) {
             continue;
         }
-        std::visit([&](const auto& v) { stored[key] = {{"type", PrefsTypeName(TypeOf(*value))}, {"value", v}}; },
-                   *value);
+        std::visit(
+            [&](const auto& v) {
+                stored[key] = {{"type", PrefsTypeName(TypeOf(*value))}, {"value", v}};
+            },
+            *value);
     }
     snapshot["stored"] = stored;
     return snapshot;

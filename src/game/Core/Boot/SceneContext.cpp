@@ -45,7 +45,8 @@ void EnsureReleaseHook() {
     Application* application = Application::Current();
     if (application != nullptr && application != hooked) {
         hooked = application;
-        application->AddHook(LoopPhase::EndOfFrame, "SceneContext", [] { SceneContext::ReleaseRetiredContainers(); });
+        application->AddHook(LoopPhase::EndOfFrame, "SceneContext",
+                             [] { SceneContext::ReleaseRetiredContainers(); });
     }
 }
 } // namespace
@@ -53,7 +54,9 @@ void EnsureReleaseHook() {
 SceneContext::SceneContext() = default;
 SceneContext::~SceneContext() = default;
 
-void SceneContext::SetProjectContainer(DiContainer* container) { ProjectContainerSlot() = container; }
+void SceneContext::SetProjectContainer(DiContainer* container) {
+    ProjectContainerSlot() = container;
+}
 
 DiContainer& SceneContext::ProjectContainer() {
     if (ProjectContainerSlot() == nullptr) {

@@ -4,11 +4,11 @@
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Level/LevelSystems.h"
-#include "game/Features/Stage/SectorSystems.h"
-#include "game/Features/Stage/StageSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
 #include "game/Features/Resources/ResourceSystems.h"
 #include "game/Features/Save/SaveSystem.h"
+#include "game/Features/Stage/SectorSystems.h"
+#include "game/Features/Stage/StageSystems.h"
 #include "game/Features/Timer/TimerSystem.h"
 
 namespace Quillon {

@@ -35,8 +35,8 @@ void GameController::Inject(DiContainer& container) {
 
 void GameController::Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
                           FrameTimer& frameTimer, DiContainer& container) {
-    Init(static_cast<InjectableFeature&>(variableStepSystems), static_cast<InjectableFeature&>(fixedStepSystems),
-         frameTimer, container);
+    Init(static_cast<InjectableFeature&>(variableStepSystems),
+         static_cast<InjectableFeature&>(fixedStepSystems), frameTimer, container);
 }
 
 void GameController::Init(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
@@ -48,8 +48,8 @@ void GameController::Init(InjectableFeature& variableStepSystems, InjectableFeat
     InitCoreSystems(variableStepSystems, fixedStepSystems, container);
 }
 
-void GameController::InitCoreSystems(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
-                                     DiContainer& container) {
+void GameController::InitCoreSystems(InjectableFeature& variableStepSystems,
+                                     InjectableFeature& fixedStepSystems, DiContainer& container) {
     _variableStepSystems = &variableStepSystems;
     _variableStepSystems->IncjectSelfAndChildren(container);
     _variableStepSystems->Initialize();

@@ -16,10 +16,10 @@ class VariableStepSystems;
 class GameController final : public Behaviour, public IInjectable {
 public:
     void Inject(DiContainer& container) override;
-    void Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems, FrameTimer& frameTimer,
-              DiContainer& container);
-    void Init(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems, FrameTimer& frameTimer,
-              DiContainer& container);
+    void Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
+              FrameTimer& frameTimer, DiContainer& container);
+    void Init(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
+              FrameTimer& frameTimer, DiContainer& container);
     // Takes any two trees, so tools and tests can run purpose-made ones.
     void InitCoreSystems(InjectableFeature& variableStepSystems, InjectableFeature& fixedStepSystems,
                          DiContainer& container);

@@ -12,7 +12,9 @@ QUILLON_REFLECT(BrightwaveInitializer, field("bootStrapper", &BrightwaveInitiali
 
 bool BrightwaveInitializer::Consent = false;
 
-void BrightwaveInitializer::Awake() { InitializeBrightwave(); }
+void BrightwaveInitializer::Awake() {
+    InitializeBrightwave();
+}
 
 void BrightwaveInitializer::OnDestroy() {
     if (_listening) {

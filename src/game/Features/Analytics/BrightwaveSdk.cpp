@@ -7,6 +7,8 @@ BrightwaveSdk& BrightwaveSdk::Instance() {
     return sdk;
 }
 
-void BrightwaveSdk::Initialize() { _initializing = true; }
+void BrightwaveSdk::Initialize() {
+    _initializing = true;
+}
 
 } // namespace Quillon

@@ -10,7 +10,8 @@
 namespace Quillon {
 
 // After the physics step of each fixed pass, so the latest pose is the newest one.
-QUILLON_REFLECT(InterpolateRigidBody, executionOrder(100), field("rigidBody", &InterpolateRigidBody::rigidBody))
+QUILLON_REFLECT(InterpolateRigidBody, executionOrder(100),
+                field("rigidBody", &InterpolateRigidBody::rigidBody))
 
 void InterpolateRigidBody::Awake() {
     _p1 = _p2 = transform().position();
@@ -32,7 +33,8 @@ float InterpolateRigidBody::InterpolationFactor(double now, double lastFixedStep
 
 void InterpolateRigidBody::Update() {
     const Application& application = Application::Require();
-    const float t = InterpolationFactor(application.time(), application.fixedTime(), application.fixedDeltaTime());
+    const float t =
+        InterpolationFactor(application.time(), application.fixedTime(), application.fixedDeltaTime());
     transform().position(_p1 + (_p2 - _p1) * t);
     glm::quat blended(_r1.w + (_r2.w - _r1.w) * t, _r1.x + (_r2.x - _r1.x) * t, _r1.y + (_r2.y - _r1.y) * t,
                       _r1.z + (_r2.z - _r1.z) * t);

@@ -6,7 +6,9 @@
 
 namespace Quillon {
 
-void TickPhysicsSystem::Inject(DiContainer& container) { _frameTimer = &container.Resolve<FrameTimer>(); }
+void TickPhysicsSystem::Inject(DiContainer& container) {
+    _frameTimer = &container.Resolve<FrameTimer>();
+}
 
 void TickPhysicsSystem::Execute() {
     Physics2D::autoSimulation(false);

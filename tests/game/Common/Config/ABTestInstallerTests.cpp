@@ -1,7 +1,6 @@
 #include "game/Common/Config/ABTestConsoleCommands.h"
 #include "game/Common/Config/ABTestInstaller.h"
 #include "game/Common/Storage/SaveKeys.h"
-#include "support/TempDirectory.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "platform/app/Application.h"
 #include "platform/async/Log.h"
@@ -11,6 +10,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

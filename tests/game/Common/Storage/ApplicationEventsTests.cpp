@@ -2,10 +2,10 @@
 #include "game/Common/Storage/ApplicationEventManager.h"
 #include "game/Common/Storage/AutoSaveSystem.h"
 #include "game/Common/Storage/PlayerSettingsStorage.h"
-#include "support/TempDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,8 @@ protected:
     }
 
     BootStrapper& LoadBoot(const std::string& operations, const std::string& additionalScenes = "[]") {
-        world.AddConfig("TestBootInstaller", R"({"type": "TestBootInstaller", "operations": )" + operations + "}");
+        world.AddConfig("TestBootInstaller",
+                        R"({"type": "TestBootInstaller", "operations": )" + operations + "}");
         world.LoadScene("Boot", R"({"objects": [
             {"name": "Context", "components": [{"type": "SceneContext", "installers": [{"config": "TestBootInstaller"}]}]},
             {"name": "Boot", "components": [{"type": "BootStrapper", "coreScene": "Core",

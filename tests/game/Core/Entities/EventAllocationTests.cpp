@@ -1,5 +1,4 @@
 // Counts heap allocations to show that warmed-up event and cleanup passes allocate nothing.
-#include "support/CountingAllocator.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
 #include "game/Core/Entities/Generated/Game/GameEventSystems.h"
@@ -11,11 +10,11 @@
 #include "game/Core/Entities/Generated/Listeners/IAttackingRemovedListener.h"
 #include "game/Core/Entities/Generated/Listeners/IMovingListener.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
 
 using namespace Quillon;
 using Quillon::Testing::AllocationCount;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
-#include "support/TempDirectory.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameStateService.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
 #include "game/Common/Storage/SaveKeys.h"
-#include "support/TempDirectory.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
@@ -26,6 +25,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"
 #include "support/SceneTestWorld.h"
+#include "support/TempDirectory.h"
 
 #include <functional>
 #include <memory>

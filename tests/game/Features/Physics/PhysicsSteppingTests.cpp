@@ -51,7 +51,8 @@ TEST(InterpolateRigidBody, TheShareOfAStepIsZeroOnAStepAndClampedPastOneStep) {
         float expected;
     };
     for (auto [now, expected] : {Case{1.00, 0.0f}, {1.01, 0.5f}, {1.02, 1.0f}, {1.05, 1.0f}, {0.99, 0.0f}}) {
-        EXPECT_NEAR(InterpolateRigidBody::InterpolationFactor(now, 1.00, 0.02), expected, 1e-4) << "at " << now;
+        EXPECT_NEAR(InterpolateRigidBody::InterpolationFactor(now, 1.00, 0.02), expected, 1e-4)
+            << "at " << now;
     }
 }
 
