@@ -131,8 +131,8 @@ TEST_F(SectorSceneTest, SectorListsItsBuildingsInChildOrder) {
     GameEntity& sector = *world.EntityOf("Sector");
     std::vector<SceneObjectEntity*> hideouts{Binding("Sector/Hideouts/Hut"),
                                              Binding("Sector/Hideouts/Cabin")};
-    EXPECT_EQ(sector.sectorHideouts().list, hideouts) << "active or not, objects without a binding left out";
-    EXPECT_EQ(sector.sectorAliveHideouts().list, hideouts);
+    EXPECT_EQ(*sector.sectorHideouts().list, hideouts) << "active or not, objects without a binding left out";
+    EXPECT_EQ(sector.sectorAliveHideouts().list, sector.sectorHideouts().list) << "one list seen through both";
     EXPECT_EQ(sector.sectorDefensiveStructures().list,
               std::vector<SceneObjectEntity*>{Binding("Sector/Structures/Wall")});
     EXPECT_EQ(sector.sectorLookAt().instance, &world.Object("Sector/LookAt").transform());

@@ -5,15 +5,17 @@
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/reflect/Reflect.h"
 
+#include <memory>
+
 namespace Quillon {
 
 QUILLON_REFLECT(AddSectorHideoutsComponent,
                 field("hideoutsParent", &AddSectorHideoutsComponent::hideoutsParent))
 
 void AddSectorHideoutsComponent::OnEntityCreated(Contexts&, SceneObjectEntity& goe) {
-    std::vector<SceneObjectEntity*> hideouts =
-        ChildBindings(RequiredField(hideoutsParent, *this, "hideoutsParent"), false);
-    // Two copies of one list: whoever removes a fallen hideout from the alive list keeps the other.
+    // One list behind both components: a hideout removed through one is gone from the other.
+    auto hideouts = std::make_shared<std::vector<SceneObjectEntity*>>(
+        ChildBindings(RequiredField(hideoutsParent, *this, "hideoutsParent"), false));
     GameEntity& entity = *goe.Entity();
     entity.ReplaceSectorHideouts(hideouts);
     entity.ReplaceSectorAliveHideouts(hideouts);

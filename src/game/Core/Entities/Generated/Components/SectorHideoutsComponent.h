@@ -3,6 +3,7 @@
 
 #include "platform/ecs/IComponent.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quillon {
@@ -10,7 +11,7 @@ namespace Quillon {
 class SceneObjectEntity;
 
 struct SectorHideoutsComponent final : IComponent {
-    std::vector<SceneObjectEntity*> list;
+    std::shared_ptr<std::vector<SceneObjectEntity*>> list;
 };
 
 } // namespace Quillon

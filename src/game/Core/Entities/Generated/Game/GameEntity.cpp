@@ -1214,14 +1214,14 @@ void GameEntity::isSectorActivator(bool value) {
     }
 }
 
-void GameEntity::AddSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList) {
+void GameEntity::AddSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
     auto* component =
         CreateComponent<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
     component->list = newList;
     AddComponent(GameComponentsLookup::SectorAliveHideouts, component);
 }
 
-void GameEntity::ReplaceSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList) {
+void GameEntity::ReplaceSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
     auto* component =
         CreateComponent<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
     component->list = newList;
@@ -1260,13 +1260,13 @@ void GameEntity::RemoveSectorDefensiveStructures() {
     RemoveComponent(GameComponentsLookup::SectorDefensiveStructures);
 }
 
-void GameEntity::AddSectorHideouts(const std::vector<SceneObjectEntity*>& newList) {
+void GameEntity::AddSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
     auto* component = CreateComponent<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
     component->list = newList;
     AddComponent(GameComponentsLookup::SectorHideouts, component);
 }
 
-void GameEntity::ReplaceSectorHideouts(const std::vector<SceneObjectEntity*>& newList) {
+void GameEntity::ReplaceSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
     auto* component = CreateComponent<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
     component->list = newList;
     ReplaceComponent(GameComponentsLookup::SectorHideouts, component);

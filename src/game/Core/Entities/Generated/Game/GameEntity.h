@@ -747,8 +747,8 @@ public:
         return Get<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
     }
     bool hasSectorAliveHideouts() const { return HasComponent(GameComponentsLookup::SectorAliveHideouts); }
-    void AddSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList);
-    void ReplaceSectorAliveHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void AddSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
+    void ReplaceSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
     void RemoveSectorAliveHideouts();
 
     // Sector
@@ -771,8 +771,8 @@ public:
         return Get<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
     }
     bool hasSectorHideouts() const { return HasComponent(GameComponentsLookup::SectorHideouts); }
-    void AddSectorHideouts(const std::vector<SceneObjectEntity*>& newList);
-    void ReplaceSectorHideouts(const std::vector<SceneObjectEntity*>& newList);
+    void AddSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
+    void ReplaceSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
     void RemoveSectorHideouts();
 
     // SectorId
