@@ -106,7 +106,8 @@ TEST(Harness, CoinsAddedFromTheConsoleAreStoredAndReadBackByANewProcessAndResetG
         {"--headless", "--data-dir", data, "--exec", "ResetGame", "--dump", (dir / "reset.json").string()},
         dir);
     ASSERT_EQ(reset.exitCode, 0) << reset.err;
-    for (const auto& [key, value] : ReadJson(dir / "reset.json")["stored"].items()) {
+    const nlohmann::json afterReset = ReadJson(dir / "reset.json");
+    for (const auto& [key, value] : afterReset["stored"].items()) {
         EXPECT_NE(key.rfind("qln.", 0), 0u) << key << " survived ResetGame";
     }
 }

@@ -101,6 +101,8 @@ int RunGameHost(const GameHostOptions& options) {
             exitCode = 2;
         } else {
             Contexts& contexts = Contexts::sharedInstance();
+            // What start-up set in motion (the saved level's first passes) lands before any command.
+            Settle(application, contexts);
             for (const std::string& line : options.exec) {
                 ConsoleResult result = console.Execute(line);
                 if (!result.output.empty()) {

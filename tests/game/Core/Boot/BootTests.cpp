@@ -93,7 +93,8 @@ protected:
 TEST_F(BootFixture, LoadsScenesRunsOperationsInOrderRaisesBootDoneOnceAndRemovesItself) {
     BootStrapper& boot = LoadBoot(R"(["first", "second"])", R"(["Extra"])");
     boot.StartGame();
-    world.RunUntilCompleted(boot.startGameTask());
+    Task<> startUp = boot.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
     world.RunFrames(3);
 
     EXPECT_EQ(Journal(), (std::vector<std::string>{"operation first", "operation second", "BootDone"}));
@@ -107,7 +108,8 @@ TEST_F(BootFixture, LoadsScenesRunsOperationsInOrderRaisesBootDoneOnceAndRemoves
 TEST_F(BootFixture, AHandlerAddedAfterBootDoneIsNotCalledByThatStartUp) {
     BootStrapper& boot = LoadBoot("[]");
     boot.StartGame();
-    world.RunUntilCompleted(boot.startGameTask());
+    Task<> startUp = boot.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
     BootDoneCounter late;
     BootStrapper::BootDone().Add(&late, &BootDoneCounter::OnBootDone);
     world.RunFrames(5);
@@ -119,7 +121,8 @@ TEST_F(BootFixture, AHandlerAddedAfterBootDoneIsNotCalledByThatStartUp) {
 TEST_F(BootFixture, AFailingOperationStopsTheRestAndBootDoneIsNotRaisedButTheFailureIsReported) {
     BootStrapper& boot = LoadBoot(R"(["first", "fail", "never"])");
     boot.StartGame();
-    world.RunUntilCompleted(boot.startGameTask());
+    Task<> startUp = boot.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
     world.RunFrames(3);
 
     EXPECT_EQ(Journal(), (std::vector<std::string>{"operation first"}));
@@ -133,7 +136,8 @@ TEST_F(BootFixture, AMissingCoreSceneEndsStartUpBeforeAnyOperation) {
     BootStrapper& boot = LoadBoot(R"(["first"])");
     boot.coreScene = "NoSuchScene";
     boot.StartGame();
-    world.RunUntilCompleted(boot.startGameTask());
+    Task<> startUp = boot.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(counter.calls, 0);
     for (const std::string& error : world.log().errors()) {
