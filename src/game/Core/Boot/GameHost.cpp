@@ -2,6 +2,7 @@
 
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
+#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
@@ -66,6 +67,7 @@ int RunGameHost(const GameHostOptions& options) {
     settings.headless = options.headless;
     Application application(settings);
 
+    QlnLogger::PersistentDataPath(options.dataDir);
     PrefsStore prefs(options.dataDir, [](const std::string& warning) { std::cerr << warning << "\n"; });
     Console console;
     console.SetOutputSink([](std::string_view line) { std::cout << line << "\n"; });
