@@ -264,22 +264,22 @@ class Reader:
 
     def read_types(self, raw_types):
         types = {}
-        for name, spec in raw_types.items():
+        for name, description in raw_types.items():
             where = 'type "' + name + '"'
-            self.expect(spec, dict, where, "its description")
-            self.only_keys(spec, ("include", "declare", "pass"), where)
-            if "include" in spec and "declare" in spec:
+            self.expect(description, dict, where, "its description")
+            self.only_keys(description, ("include", "declare", "pass"), where)
+            if "include" in description and "declare" in description:
                 self.fail(where, 'give either "include" or "declare", not both')
-            if "declare" in spec and spec["declare"] not in ("class", "struct"):
+            if "declare" in description and description["declare"] not in ("class", "struct"):
                 self.fail(where, '"declare" must be "class" or "struct"')
-            if "include" in spec:
-                include = self.expect(spec["include"], str, where, '"include"')
+            if "include" in description:
+                include = self.expect(description["include"], str, where, '"include"')
                 if not (include.startswith("<") and include.endswith(">")) and "/" not in include:
                     self.fail(where, '"include" must be <system> or a path from src/, got "' + include + '"')
-            pass_mode = spec.get("pass", "value")
+            pass_mode = description.get("pass", "value")
             if pass_mode not in PASS_MODES:
                 self.fail(where, '"pass" must be one of ' + ", ".join(PASS_MODES) + ', got "%s"' % pass_mode)
-            types[name] = spec
+            types[name] = description
         return types
 
     def read_context(self, raw, catalogue):
@@ -433,16 +433,16 @@ class Reader:
                     self.fail(where, 'type "%s": an entity is held as EntityRef<%s>, not by value' % (cpp_type, token))
                 declares.add(("class", token))
             elif token in self.types:
-                spec = self.types[token]
-                if "declare" in spec:
+                description = self.types[token]
+                if "declare" in description:
                     if following != "*":
                         self.fail(
                             where,
                             'type "%s": "%s" is only declared, so it can be held by pointer only' % (cpp_type, token),
                         )
-                    declares.add((spec["declare"], token))
-                elif "include" in spec:
-                    includes.add(spec["include"])
+                    declares.add((description["declare"], token))
+                elif "include" in description:
+                    includes.add(description["include"])
             elif IDENTIFIER.match(token.replace("::", "_")):
                 self.fail(where, 'unknown type name "%s" in "%s" (add it to "types")' % (token, cpp_type))
             else:

@@ -97,8 +97,8 @@ namespace detail {
 std::string UnqualifiedName(std::string_view name);
 void RegisterEnumNames(TypeInfo& info, std::string_view names, const std::vector<std::int64_t>& values);
 
-template <class T, class... Specs>
-TypeInfo& RegisterType(std::string_view name, const Specs&... specs) {
+template <class T, class... Options>
+TypeInfo& RegisterType(std::string_view name, const Options&... options) {
     TypeCategory category = TypeCategory::Struct;
     if constexpr (std::is_base_of_v<ConfigAsset, T>) {
         category = TypeCategory::Config;
@@ -112,7 +112,7 @@ TypeInfo& RegisterType(std::string_view name, const Specs&... specs) {
         }
         info.SetSelf([](Reflectable& object) -> void* { return dynamic_cast<T*>(&object); });
     }
-    (specs.template Apply<T>(info), ...);
+    (options.template Apply<T>(info), ...);
     return info;
 }
 

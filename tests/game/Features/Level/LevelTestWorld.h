@@ -58,29 +58,29 @@ inline void KillOnCurrentStage(Contexts& contexts, int kills) {
 }
 
 // A stage of a purpose-made level: its designer kill target and the limits of its spawn points.
-struct StageSpec {
+struct StageLayout {
     int killTarget = 1;
     std::vector<int> spawnLimits{5};
 };
-using SectorSpec = std::vector<StageSpec>;
+using SectorLayout = std::vector<StageLayout>;
 
 // A level scene: a scene context, and a game board whose sectors and stages follow `sectors`.
 // Objects are named "GameBoard/Sectors/Sector<i>/Stages/Stage<j>/SpawnPoints/Point<k>".
-inline std::string LevelScene(const std::vector<SectorSpec>& sectors) {
+inline std::string LevelScene(const std::vector<SectorLayout>& sectors) {
     std::string sectorObjects;
     for (std::size_t i = 0; i < sectors.size(); ++i) {
         const std::string sector = "s" + std::to_string(i);
         std::string stageObjects;
         for (std::size_t j = 0; j < sectors[i].size(); ++j) {
-            const StageSpec& spec = sectors[i][j];
+            const StageLayout& layout = sectors[i][j];
             const std::string stage = sector + "t" + std::to_string(j);
             std::string points;
-            for (std::size_t k = 0; k < spec.spawnLimits.size(); ++k) {
+            for (std::size_t k = 0; k < layout.spawnLimits.size(); ++k) {
                 points += std::string(k ? "," : "") + R"({"name": "Point)" + std::to_string(k) +
                           R"(", "components": [
                     {"type": "SceneObjectEntity", "componentProcessors": ["AddEnemySpawnPointComponent"]},
                     {"type": "AddSpawnCountComponent", "maxToSpawn": )" +
-                          std::to_string(spec.spawnLimits[k]) + R"(},
+                          std::to_string(layout.spawnLimits[k]) + R"(},
                     {"type": "AddStageIdComponent"}]})";
             }
             stageObjects += std::string(j ? "," : "") + R"({"name": "Stage)" + std::to_string(j) +
@@ -88,7 +88,7 @@ inline std::string LevelScene(const std::vector<SectorSpec>& sectors) {
                 {"type": "SceneObjectEntity",
                  "componentProcessors": ["AddStageComponent", "AddStageKillCountComponent", "AddStageEnemyCountComponent"]},
                 {"type": "AddStageKillTargetComponent", "killTarget": )" +
-                            std::to_string(spec.killTarget) + R"(},
+                            std::to_string(layout.killTarget) + R"(},
                 {"type": "AddEnemySpawnPointsComponent", "spawnPointsRoot": {"ref": ")" +
                             stage + R"(p"}}],
               "children": [{"name": "SpawnPoints", "id": ")" +

@@ -8,7 +8,7 @@ namespace {
 // One purpose-made level, loaded as the game loads it, with the stage and sector features running.
 class StageFlowTest : public ::testing::Test {
 protected:
-    void LoadLevel(std::vector<SectorSpec> sectors) {
+    void LoadLevel(std::vector<SectorLayout> sectors) {
         level.SetZones({{"Level"}}, 0, false, [sectors](const std::string&) { return LevelScene(sectors); });
         level.Load(0, 0);
     }
