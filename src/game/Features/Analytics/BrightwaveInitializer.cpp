@@ -29,7 +29,6 @@ void BrightwaveInitializer::InitializeBrightwave() {
         sdk.Ready().Add(this, &BrightwaveInitializer::OnSdkReady);
         _listening = true;
     }
-    sdk.Initialize();
     StartRoutine(AnswerNextFrame());
 }
 

@@ -11,14 +11,11 @@ public:
     static BrightwaveSdk& Instance();
 
     BetterEvent<>& Ready() { return _ready; }
-    void Initialize();
-    // Called by the loop's routine once the kit has "answered".
+    // Called once the kit has "answered" the request to initialise.
     void ReportReady() { _ready.Invoke(); }
-    bool isInitializing() const { return _initializing; }
 
 private:
     BetterEvent<> _ready;
-    bool _initializing = false;
 };
 
 } // namespace Quillon
