@@ -7,8 +7,4 @@ BrightwaveSdk& BrightwaveSdk::Instance() {
     return sdk;
 }
 
-void BrightwaveSdk::Initialize() {
-    _initializing = true;
-}
-
 } // namespace Quillon
