@@ -1388,35 +1388,34 @@ def emit_cleanup_systems(catalogue, context):
     header.body.append("};")
 
     own = context_file(context, name, ".h")
-    source = SourceFile(catalogue.namespace, {path_of("Contexts.h"), "platform/ecs/Systems.h", "<vector>"},
+    source = SourceFile(catalogue.namespace, {path_of("Contexts.h"), "platform/ecs/CleanupSystems.h"},
                         own_header=own)
     entity = context.entity
     for cleanup in context.cleanups:
         component = cleanup.component
+        group = "contexts.%s->GetGroup(%s::%s())" % (context.member, context.matcher, component.name)
         if cleanup.mode == "destroy":
             comment = "// Destroys every %s entity holding %s." % (context.name, component.name)
-            action = "entity->Destroy();"
+            base = "DestroyEntitiesCleanupSystem<%s>" % entity
+            init = "DestroyEntitiesCleanupSystem(%s)" % group
         else:
             comment = "// Removes %s from every %s entity holding it." % (component.name, context.name)
-            action = ("entity->%s(false);" % component.flag_accessor) if component.flag else (
-                "entity->Remove%s();" % component.name)
+            base = "RemoveComponentCleanupSystem<%s>" % entity
+            init = "RemoveComponentCleanupSystem(%s, %s::%s)" % (group, context.lookup, component.name)
+            if len("        : " + init + " {}") > 110:
+                opening = "RemoveComponentCleanupSystem("
+                init = [opening + group + ",",
+                        " " * (10 + len(opening)) + "%s::%s)" % (context.lookup, component.name)]
         body = source.body
         body.append(comment)
-        body.append("class %s final : public ICleanupSystem {" % cleanup.name)
+        body.append("class %s final : public %s {" % (cleanup.name, base))
         body.append("public:")
         body.append("    explicit %s(Contexts& contexts)" % cleanup.name)
-        body.append("        : _group(contexts.%s->GetGroup(%s::%s())) {}" % (context.member, context.matcher, component.name))
-        body.append("")
-        body.append("    void Cleanup() override {")
-        body.append("        _group.GetEntities(_buffer);")
-        body.append("        for (%s* entity : _buffer) {" % entity)
-        body.append("            " + action)
-        body.append("        }")
-        body.append("    }")
-        body.append("")
-        body.append("private:")
-        body.append("    Group<%s>& _group;" % entity)
-        body.append("    std::vector<%s*> _buffer;" % entity)
+        if isinstance(init, list):
+            body.append("        : " + init[0])
+            body.append(init[1] + " {}")
+        else:
+            body.append("        : " + init + " {}")
         body.append("};")
         body.append("")
     if context.cleanups:

@@ -3,172 +3,76 @@
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "platform/ecs/Systems.h"
-
-#include <vector>
+#include "platform/ecs/CleanupSystems.h"
 
 namespace Quillon {
 
 // Removes TurretShoot from every Game entity holding it.
-class RemoveTurretShootGameSystem final : public ICleanupSystem {
+class RemoveTurretShootGameSystem final : public RemoveComponentCleanupSystem<GameEntity> {
 public:
     explicit RemoveTurretShootGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::TurretShoot())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->isTurretShoot(false);
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : RemoveComponentCleanupSystem(contexts.game->GetGroup(GameMatcher::TurretShoot()),
+                                       GameComponentsLookup::TurretShoot) {}
 };
 
 // Removes EnemyDestinationRequest from every Game entity holding it.
-class RemoveEnemyDestinationRequestGameSystem final : public ICleanupSystem {
+class RemoveEnemyDestinationRequestGameSystem final : public RemoveComponentCleanupSystem<GameEntity> {
 public:
     explicit RemoveEnemyDestinationRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::EnemyDestinationRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->RemoveEnemyDestinationRequest();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : RemoveComponentCleanupSystem(contexts.game->GetGroup(GameMatcher::EnemyDestinationRequest()),
+                                       GameComponentsLookup::EnemyDestinationRequest) {}
 };
 
 // Removes EnemyNavPathRequest from every Game entity holding it.
-class RemoveEnemyNavPathRequestGameSystem final : public ICleanupSystem {
+class RemoveEnemyNavPathRequestGameSystem final : public RemoveComponentCleanupSystem<GameEntity> {
 public:
     explicit RemoveEnemyNavPathRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::EnemyNavPathRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->RemoveEnemyNavPathRequest();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : RemoveComponentCleanupSystem(contexts.game->GetGroup(GameMatcher::EnemyNavPathRequest()),
+                                       GameComponentsLookup::EnemyNavPathRequest) {}
 };
 
 // Destroys every Game entity holding EnemySpawnRequest.
-class DestroyEnemySpawnRequestGameSystem final : public ICleanupSystem {
+class DestroyEnemySpawnRequestGameSystem final : public DestroyEntitiesCleanupSystem<GameEntity> {
 public:
     explicit DestroyEnemySpawnRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::EnemySpawnRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.game->GetGroup(GameMatcher::EnemySpawnRequest())) {}
 };
 
 // Destroys every Game entity holding EnemyTypeSpawnRequest.
-class DestroyEnemyTypeSpawnRequestGameSystem final : public ICleanupSystem {
+class DestroyEnemyTypeSpawnRequestGameSystem final : public DestroyEntitiesCleanupSystem<GameEntity> {
 public:
     explicit DestroyEnemyTypeSpawnRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::EnemyTypeSpawnRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.game->GetGroup(GameMatcher::EnemyTypeSpawnRequest())) {}
 };
 
 // Removes RetractNavPathRequest from every Game entity holding it.
-class RemoveRetractNavPathRequestGameSystem final : public ICleanupSystem {
+class RemoveRetractNavPathRequestGameSystem final : public RemoveComponentCleanupSystem<GameEntity> {
 public:
     explicit RemoveRetractNavPathRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::RetractNavPathRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->isRetractNavPathRequest(false);
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : RemoveComponentCleanupSystem(contexts.game->GetGroup(GameMatcher::RetractNavPathRequest()),
+                                       GameComponentsLookup::RetractNavPathRequest) {}
 };
 
 // Destroys every Game entity holding NextPathRequest.
-class DestroyNextPathRequestGameSystem final : public ICleanupSystem {
+class DestroyNextPathRequestGameSystem final : public DestroyEntitiesCleanupSystem<GameEntity> {
 public:
     explicit DestroyNextPathRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::NextPathRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.game->GetGroup(GameMatcher::NextPathRequest())) {}
 };
 
 // Removes Shoot from every Game entity holding it.
-class RemoveShootGameSystem final : public ICleanupSystem {
+class RemoveShootGameSystem final : public RemoveComponentCleanupSystem<GameEntity> {
 public:
     explicit RemoveShootGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::Shoot())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->isShoot(false);
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : RemoveComponentCleanupSystem(contexts.game->GetGroup(GameMatcher::Shoot()),
+                                       GameComponentsLookup::Shoot) {}
 };
 
 // Destroys every Game entity holding NextSectorRequest.
-class DestroyNextSectorRequestGameSystem final : public ICleanupSystem {
+class DestroyNextSectorRequestGameSystem final : public DestroyEntitiesCleanupSystem<GameEntity> {
 public:
     explicit DestroyNextSectorRequestGameSystem(Contexts& contexts)
-        : _group(contexts.game->GetGroup(GameMatcher::NextSectorRequest())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (GameEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<GameEntity>& _group;
-    std::vector<GameEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.game->GetGroup(GameMatcher::NextSectorRequest())) {}
 };
 
 GameCleanupSystems::GameCleanupSystems(Contexts& contexts) : Feature("GameCleanupSystems") {

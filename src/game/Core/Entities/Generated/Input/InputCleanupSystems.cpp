@@ -3,82 +3,36 @@
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "platform/ecs/Systems.h"
-
-#include <vector>
+#include "platform/ecs/CleanupSystems.h"
 
 namespace Quillon {
 
 // Destroys every Input entity holding Collision.
-class DestroyCollisionInputSystem final : public ICleanupSystem {
+class DestroyCollisionInputSystem final : public DestroyEntitiesCleanupSystem<InputEntity> {
 public:
     explicit DestroyCollisionInputSystem(Contexts& contexts)
-        : _group(contexts.input->GetGroup(InputMatcher::Collision())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (InputEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<InputEntity>& _group;
-    std::vector<InputEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.input->GetGroup(InputMatcher::Collision())) {}
 };
 
 // Destroys every Input entity holding Trigger.
-class DestroyTriggerInputSystem final : public ICleanupSystem {
+class DestroyTriggerInputSystem final : public DestroyEntitiesCleanupSystem<InputEntity> {
 public:
     explicit DestroyTriggerInputSystem(Contexts& contexts)
-        : _group(contexts.input->GetGroup(InputMatcher::Trigger())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (InputEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<InputEntity>& _group;
-    std::vector<InputEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.input->GetGroup(InputMatcher::Trigger())) {}
 };
 
 // Destroys every Input entity holding DragInput.
-class DestroyDragInputInputSystem final : public ICleanupSystem {
+class DestroyDragInputInputSystem final : public DestroyEntitiesCleanupSystem<InputEntity> {
 public:
     explicit DestroyDragInputInputSystem(Contexts& contexts)
-        : _group(contexts.input->GetGroup(InputMatcher::DragInput())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (InputEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<InputEntity>& _group;
-    std::vector<InputEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.input->GetGroup(InputMatcher::DragInput())) {}
 };
 
 // Destroys every Input entity holding Swipe.
-class DestroySwipeInputSystem final : public ICleanupSystem {
+class DestroySwipeInputSystem final : public DestroyEntitiesCleanupSystem<InputEntity> {
 public:
     explicit DestroySwipeInputSystem(Contexts& contexts)
-        : _group(contexts.input->GetGroup(InputMatcher::Swipe())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (InputEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<InputEntity>& _group;
-    std::vector<InputEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.input->GetGroup(InputMatcher::Swipe())) {}
 };
 
 InputCleanupSystems::InputCleanupSystems(Contexts& contexts) : Feature("InputCleanupSystems") {

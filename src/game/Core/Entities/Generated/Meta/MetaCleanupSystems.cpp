@@ -3,46 +3,22 @@
 #include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "platform/ecs/Systems.h"
-
-#include <vector>
+#include "platform/ecs/CleanupSystems.h"
 
 namespace Quillon {
 
 // Destroys every Meta entity holding LevelLoaded.
-class DestroyLevelLoadedMetaSystem final : public ICleanupSystem {
+class DestroyLevelLoadedMetaSystem final : public DestroyEntitiesCleanupSystem<MetaEntity> {
 public:
     explicit DestroyLevelLoadedMetaSystem(Contexts& contexts)
-        : _group(contexts.meta->GetGroup(MetaMatcher::LevelLoaded())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (MetaEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<MetaEntity>& _group;
-    std::vector<MetaEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.meta->GetGroup(MetaMatcher::LevelLoaded())) {}
 };
 
 // Destroys every Meta entity holding Signal.
-class DestroySignalMetaSystem final : public ICleanupSystem {
+class DestroySignalMetaSystem final : public DestroyEntitiesCleanupSystem<MetaEntity> {
 public:
     explicit DestroySignalMetaSystem(Contexts& contexts)
-        : _group(contexts.meta->GetGroup(MetaMatcher::Signal())) {}
-
-    void Cleanup() override {
-        _group.GetEntities(_buffer);
-        for (MetaEntity* entity : _buffer) {
-            entity->Destroy();
-        }
-    }
-
-private:
-    Group<MetaEntity>& _group;
-    std::vector<MetaEntity*> _buffer;
+        : DestroyEntitiesCleanupSystem(contexts.meta->GetGroup(MetaMatcher::Signal())) {}
 };
 
 MetaCleanupSystems::MetaCleanupSystems(Contexts& contexts) : Feature("MetaCleanupSystems") {
