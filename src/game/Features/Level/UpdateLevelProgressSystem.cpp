@@ -1,7 +1,7 @@
 #include "game/Features/Level/UpdateLevelProgressSystem.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "game/Features/Stage/StageBindings.h"
+#include "game/Features/Stage/LevelStages.h"
 
 #include <algorithm>
 
@@ -25,18 +25,11 @@ void UpdateLevelProgressSystem::Execute() {
     }
     int target = 0;
     int done = 0;
-    for (const SceneObjectEntity* sectorBinding : GameBoardEntity(game, kName).sectorsOrder().goes) {
-        GameEntity& sector = BoundEntity(sectorBinding, kName);
-        if (!sector.hasStages()) {
-            continue;
-        }
-        for (const SceneObjectEntity* stageBinding : sector.stages().goes) {
-            GameEntity& stage = BoundEntity(stageBinding, kName);
-            const int killTarget = stage.stageKillTarget().value;
-            target += killTarget;
-            done += std::min(killTarget, stage.stageKillCount().value);
-        }
-    }
+    ForEachLevelStage(game, kName, [&](GameEntity& stage) {
+        const int killTarget = stage.stageKillTarget().value;
+        target += killTarget;
+        done += std::min(killTarget, stage.stageKillCount().value);
+    });
     // With no kill target at all this is not a number, and the level never ends by progress.
     meta.ReplaceLevelProgress(static_cast<float>(done) / static_cast<float>(target));
 }

@@ -2,7 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
-#include "game/Features/Stage/StageBindings.h"
+#include "game/Features/Stage/LevelStages.h"
 #include "platform/di/DiContainer.h"
 
 namespace Quillon {
@@ -24,20 +24,13 @@ void ReplaceStageKillTargetSystem::OnEnter(GameState) {
     }
     const float factor = 2.0f - _enemyConfig->sectorEnemyCountProportion;
     GameContext& game = *_contexts.game;
-    for (const SceneObjectEntity* sectorBinding : GameBoardEntity(game, kName).sectorsOrder().goes) {
-        GameEntity& sector = BoundEntity(sectorBinding, kName);
-        if (!sector.hasStages()) {
-            continue;
+    ForEachLevelStage(game, kName, [&](GameEntity& stage) {
+        int sum = 0;
+        for (const SceneObjectEntity* spawnPoint : stage.enemySpawnPoints().goes) {
+            sum += BoundEntity(spawnPoint, kName).spawnCountMax().value;
         }
-        for (const SceneObjectEntity* stageBinding : sector.stages().goes) {
-            GameEntity& stage = BoundEntity(stageBinding, kName);
-            int sum = 0;
-            for (const SceneObjectEntity* spawnPoint : stage.enemySpawnPoints().goes) {
-                sum += BoundEntity(spawnPoint, kName).spawnCountMax().value;
-            }
-            stage.ReplaceStageKillTarget(static_cast<int>(factor * static_cast<float>(sum)));
-        }
-    }
+        stage.ReplaceStageKillTarget(static_cast<int>(factor * static_cast<float>(sum)));
+    });
 }
 
 } // namespace Quillon
