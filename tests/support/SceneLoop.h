@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/LogCapture.h"
+#include "support/SceneLookup.h"
 
 #include <stdexcept>
 #include <string>
@@ -83,21 +84,12 @@ public:
         }
     }
 
-    SceneObject& Find(std::string_view path) {
-        for (int i = 0; i < _scenes.sceneCount(); ++i) {
-            if (SceneObject* found = _scenes.GetSceneAt(i).Find(path)) {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no object \"" + std::string(path) + "\" in the loaded scenes");
-    }
+    // An object of any loaded scene by "Root/Child" path; throws when absent.
+    SceneObject& Find(std::string_view path) { return FindLoadedObject(_scenes, path); }
+    // The first T on the object at `path`; throws when absent.
     template <class T>
     T& Get(std::string_view path) {
-        T* found = Find(path).template GetComponent<T>();
-        if (!found) {
-            throw std::runtime_error("object \"" + std::string(path) + "\" has no such component");
-        }
-        return *found;
+        return GetLoadedComponent<T>(_scenes, path);
     }
 
 private:

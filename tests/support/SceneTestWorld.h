@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/LogCapture.h"
+#include "support/SceneLookup.h"
 
 #include <stdexcept>
 #include <string>
@@ -77,22 +78,11 @@ public:
     }
 
     // An object of any loaded scene by "Root/Child" path; throws when absent.
-    SceneObject& Find(std::string_view path) {
-        for (int i = 0; i < scenes().sceneCount(); ++i) {
-            if (SceneObject* found = scenes().GetSceneAt(i).Find(path)) {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no object \"" + std::string(path) + "\" in the loaded scenes");
-    }
+    SceneObject& Find(std::string_view path) { return FindLoadedObject(scenes(), path); }
     // The first T on the object at `path`; throws when absent.
     template <class T>
     T& Get(std::string_view path) {
-        T* found = Find(path).template GetComponent<T>();
-        if (!found) {
-            throw std::runtime_error("object \"" + std::string(path) + "\" has no such component");
-        }
-        return *found;
+        return GetLoadedComponent<T>(scenes(), path);
     }
 
 private:
