@@ -373,30 +373,22 @@ void SceneManager::Snapshot(const std::vector<Behaviour*>& behaviours) {
 
 template <class Call>
 void SceneManager::RunPass(const char* passName, Call call) {
-    // A snapshot: behaviours added during the pass wait for the next one (they need Start first).
-    Snapshot(_live);
-    for (std::size_t i = 0; i < _passBuffer.size(); ++i) {
-        Behaviour* behaviour = _passBuffer[i];
-        if (_passAlive[i].expired() || !behaviour->_started || behaviour->_destroyPending ||
-            !behaviour->isActiveAndEnabled()) {
-            continue;
-        }
-        try {
-            call(*behaviour);
-        } catch (...) {
-            Log::Error(std::string(passName) + " of " + behaviour->typeName() + " on \"" +
-                       behaviour->sceneObject().path() +
-                       "\" failed: " + DescribeException(std::current_exception()));
-        }
-    }
+    CallLive(passName, true, call);
 }
 
 template <class Call>
 void SceneManager::Broadcast(const char* what, Call call) {
+    CallLive(what, false, call);
+}
+
+template <class Call>
+void SceneManager::CallLive(const char* what, bool startedOnly, Call call) {
+    // A snapshot: behaviours added during the pass wait for the next one (they need Start first).
     Snapshot(_live);
     for (std::size_t i = 0; i < _passBuffer.size(); ++i) {
         Behaviour* behaviour = _passBuffer[i];
-        if (_passAlive[i].expired() || !behaviour->isActiveAndEnabled()) {
+        if (_passAlive[i].expired() || !behaviour->isActiveAndEnabled() ||
+            (startedOnly && (!behaviour->_started || behaviour->_destroyPending))) {
             continue;
         }
         try {

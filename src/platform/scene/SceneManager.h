@@ -146,6 +146,10 @@ private:
     void RunPass(const char* passName, Call call);
     template <class Call>
     void Broadcast(const char* what, Call call);
+    // Calls every live, active and enabled behaviour (and, for passes, only started ones that
+    // are not being destroyed), logging what a call throws.
+    template <class Call>
+    void CallLive(const char* what, bool startedOnly, Call call);
     void Snapshot(const std::vector<Behaviour*>& behaviours);
     void Invoke(Behaviour& behaviour, const char* what, void (Behaviour::*method)());
 
