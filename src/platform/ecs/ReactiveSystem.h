@@ -21,6 +21,22 @@ public:
         if (_collector.count() == 0) {
             return;
         }
+        // A throw from Filter or the handler ends the pass as a normal pass ends: the kept
+        // entities are released and, when the collector was not emptied yet, it is emptied,
+        // so the next pass starts clean. Changes made during the handler stay collected.
+        struct EndPass {
+            ReactiveSystem* system;
+            bool collectorCleared = false;
+            ~EndPass() {
+                if (!collectorCleared) {
+                    system->_collector.ClearCollectedEntities();
+                }
+                for (TEntity* entity : system->_buffer) {
+                    entity->Release(system);
+                }
+                system->_buffer.clear();
+            }
+        } endPass{this};
         for (TEntity* entity : _collector.collectedEntities()) {
             if (Filter(*entity)) {
                 entity->Retain(this);
@@ -28,18 +44,10 @@ public:
             }
         }
         _collector.ClearCollectedEntities();
+        endPass.collectorCleared = true;
         if (_buffer.empty()) {
             return;
         }
-        struct ReleaseOnExit {
-            ReactiveSystem* system;
-            ~ReleaseOnExit() {
-                for (TEntity* entity : system->_buffer) {
-                    entity->Release(system);
-                }
-                system->_buffer.clear();
-            }
-        } releaseOnExit{this};
         Execute(std::span<TEntity* const>(_buffer.data(), _buffer.size()));
     }
 
