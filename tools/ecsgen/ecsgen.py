@@ -1022,7 +1022,7 @@ def emit_context(catalogue, context):
     body.append("")
     body.append("    const ContextInfo& contextInfo() const override { return Context::contextInfo(); }")
     body.append("    int count() const override { return Context::count(); }")
-    body.append("    int creationIndex() const override { return Context::creationIndex(); }")
+    body.append("    std::int64_t creationIndex() const override { return Context::creationIndex(); }")
     body.append("    void DestroyAllEntities() override { Context::DestroyAllEntities(); }")
     body.append("    void Reset() override { Context::Reset(); }")
     body.append("")
@@ -1180,14 +1180,14 @@ def emit_context(catalogue, context):
 
 
 def emit_icontext(catalogue):
-    source = SourceFile(catalogue.namespace, {"platform/ecs/ContextInfo.h"}, pragma_once=True)
+    source = SourceFile(catalogue.namespace, {"platform/ecs/ContextInfo.h", "<cstdint>"}, pragma_once=True)
     source.body += [
         "// What every context offers without its entity type, for code that walks all contexts.",
         "class IContext {",
         "public:",
         "    virtual const ContextInfo& contextInfo() const = 0;",
         "    virtual int count() const = 0;",
-        "    virtual int creationIndex() const = 0;",
+        "    virtual std::int64_t creationIndex() const = 0;",
         "    virtual void DestroyAllEntities() = 0;",
         "    // Destroys every entity and starts creation indices again.",
         "    virtual void Reset() = 0;",

@@ -9,6 +9,7 @@
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -25,7 +26,7 @@ namespace Quillon {
 template <class TEntity>
 class Context : private IEntityOwner {
 public:
-    Context(int totalComponents, int startCreationIndex, ContextInfo info)
+    Context(int totalComponents, std::int64_t startCreationIndex, ContextInfo info)
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
           _creationIndex(startCreationIndex), _info(std::move(info)), _componentPools(totalComponents),
           _sharedFlags(totalComponents, nullptr), _groupsForIndex(totalComponents) {
@@ -84,7 +85,7 @@ public:
 
     bool HasEntity(const TEntity* entity) const { return _entities.Contains(entity); }
     int count() const { return _entities.size(); }
-    int creationIndex() const { return _creationIndex; }
+    std::int64_t creationIndex() const { return _creationIndex; }
     int reusableEntitiesCount() const { return static_cast<int>(_reusable.size()); }
     int retainedEntitiesCount() const { return _retainedCount; }
     int totalComponents() const { return _totalComponents; }
@@ -255,8 +256,8 @@ private:
     }
 
     int _totalComponents;
-    int _startCreationIndex;
-    int _creationIndex;
+    std::int64_t _startCreationIndex;
+    std::int64_t _creationIndex;
     ContextInfo _info;
     std::vector<std::unique_ptr<TEntity>> _allEntities;
     std::vector<TEntity*> _reusable;

@@ -22,7 +22,7 @@ void Entity::Initialize(IEntityOwner* owner, const ContextInfo* info, int totalC
     _slot = slot;
 }
 
-void Entity::Reactivate(int creationIndex) {
+void Entity::Reactivate(std::int64_t creationIndex) {
     _creationIndex = creationIndex;
     _isEnabled = true;
     ++_generation;

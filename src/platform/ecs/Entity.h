@@ -3,6 +3,7 @@
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/IComponent.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() = default;
 
-    int creationIndex() const { return _creationIndex; }
+    // 64 bits: contexts that are never reset make an entity per contact for the whole run.
+    std::int64_t creationIndex() const { return _creationIndex; }
     bool isEnabled() const { return _isEnabled; }
     int totalComponents() const { return static_cast<int>(_components.size()); }
     // Bumps every time the entity object is reused, so stale handles can tell.
@@ -80,7 +82,7 @@ private:
     friend class Context;
 
     void Initialize(IEntityOwner* owner, const ContextInfo* info, int totalComponents, int slot);
-    void Reactivate(int creationIndex);
+    void Reactivate(std::int64_t creationIndex);
     void InternalDestroy();
     void RemoveAllComponents();
     void SetComponent(int index, IComponent* component);
@@ -92,7 +94,7 @@ private:
     std::vector<IComponent*> _components;
     std::vector<const void*> _owners;
     int _componentCount = 0;
-    int _creationIndex = -1;
+    std::int64_t _creationIndex = -1;
     int _slot = -1;
     unsigned _generation = 0;
     bool _isEnabled = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 using namespace Quillon;
 using namespace Quillon::Testing;
 
@@ -12,6 +16,25 @@ TEST(Entity, CreationIndicesCountUpAndResetGoesBackToZero) {
     context.Reset();
     EXPECT_EQ(context.count(), 0);
     EXPECT_EQ(context.CreateEntity()->creationIndex(), 0);
+}
+
+TEST(Entity, CreationIndicesGoPastTheThirtyTwoBitLimitAndGroupsKeepAscendingOrder) {
+    const std::int64_t start = std::numeric_limits<std::int32_t>::max() - 1;
+    TestContext context(start);
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    TestEntity* c = context.CreateEntity();
+    EXPECT_EQ(c->creationIndex(), start + 2);
+    EXPECT_EQ(context.creationIndex(), start + 3);
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    c->AddValue(3);
+    a->AddValue(1);
+    b->AddValue(2);
+    auto entities = group.GetEntities();
+    EXPECT_EQ(std::vector<TestEntity*>(entities.begin(), entities.end()),
+              (std::vector<TestEntity*>{a, b, c}));
+    context.Reset();
+    EXPECT_EQ(context.CreateEntity()->creationIndex(), start);
 }
 
 TEST(Entity, AddingAComponentTwiceRemovingOrReadingAMissingOneIsAnError) {
