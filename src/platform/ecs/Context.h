@@ -176,6 +176,11 @@ private:
             _changeBuffers.emplace_back();
         }
         auto& changes = _changeBuffers[_changeDepth++];
+        // An observer may throw; the next change must still use this depth's buffer.
+        struct DepthGuard {
+            int& depth;
+            ~DepthGuard() { --depth; }
+        } depthGuard{_changeDepth};
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
@@ -184,7 +189,19 @@ private:
         for (std::size_t i = 0; i < groupCount; ++i) {
             groups[i]->FireChange(changes[i], *typed, index, component);
         }
-        --_changeDepth;
+    }
+
+    // Lets entity indices refuse a change before any group or observer has seen it.
+    void CheckComponentChange(Entity& entity, int index, IComponent* previous, IComponent* next) override {
+        TEntity& typed = static_cast<TEntity&>(entity);
+        for (Group<TEntity>* group : _groupsForIndex[index]) {
+            if (previous != nullptr && next != nullptr) {
+                group->CheckReplacing(typed, index, next);
+            } else {
+                // The component an add or remove reports to observers.
+                group->CheckEntering(typed, index, next != nullptr ? next : previous);
+            }
+        }
     }
 
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {

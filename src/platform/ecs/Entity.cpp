@@ -51,6 +51,14 @@ void Entity::AddComponent(int index, IComponent* component) {
     }
     _components[index] = component;
     ++_componentCount;
+    try {
+        _owner->CheckComponentChange(*this, index, nullptr, component);
+    } catch (...) {
+        _components[index] = nullptr;
+        --_componentCount;
+        _owner->ReturnComponent(index, component);
+        throw;
+    }
     _owner->OnComponentAdded(*this, index, component);
 }
 
@@ -74,15 +82,28 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 
 void Entity::SetComponent(int index, IComponent* component) {
     IComponent* previous = _components[index];
+    _components[index] = component;
+    if (component == nullptr) {
+        --_componentCount;
+    }
+    try {
+        _owner->CheckComponentChange(*this, index, previous, component);
+    } catch (...) {
+        _components[index] = previous;
+        if (component == nullptr) {
+            ++_componentCount;
+        } else if (component != previous) {
+            _owner->ReturnComponent(index, component);
+        }
+        throw;
+    }
     if (component == previous) {
         _owner->OnComponentReplaced(*this, index, previous, component);
         return;
     }
-    _components[index] = component;
     if (component != nullptr) {
         _owner->OnComponentReplaced(*this, index, previous, component);
     } else {
-        --_componentCount;
         _owner->OnComponentRemoved(*this, index, previous);
     }
     _owner->ReturnComponent(index, previous);

@@ -14,6 +14,9 @@ class Entity;
 // What an entity tells the context that owns it. Only contexts implement it.
 class IEntityOwner {
 public:
+    // Called with the change already in the entity's slot, before anyone has seen it; throws to
+    // refuse it, and the entity then undoes the slot. `previous` or `next` is null for add or remove.
+    virtual void CheckComponentChange(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;

@@ -28,6 +28,20 @@ protected:
     ~IGroupObserver() = default;
 };
 
+// Can refuse an entity before anything has seen the change, so a refused change leaves the
+// entity, every group and every observer as they were. Entity indices with a taken key refuse.
+template <class TEntity>
+class IGroupEntryCheck {
+public:
+    // Throws to refuse. The entity already shows the change; `component` is the one an
+    // OnEntityAdded for this change would carry.
+    virtual void CheckEntityAdded(Group<TEntity>& group, TEntity& entity, int index,
+                                  IComponent* component) = 0;
+
+protected:
+    ~IGroupEntryCheck() = default;
+};
+
 enum class GroupChange { None, Added, Removed };
 
 // Every entity of a context that matches one matcher, in ascending creation-index order.
@@ -66,6 +80,27 @@ public:
         auto found = std::find(_observers.begin(), _observers.end(), observer);
         if (found != _observers.end()) {
             _observers.erase(found);
+        }
+    }
+
+    void AddEntryCheck(IGroupEntryCheck<TEntity>* check) { _checks.push_back(check); }
+    void RemoveEntryCheck(IGroupEntryCheck<TEntity>* check) {
+        auto found = std::find(_checks.begin(), _checks.end(), check);
+        if (found != _checks.end()) {
+            _checks.erase(found);
+        }
+    }
+
+    // Used by the context only, before it applies a change: an entity about to enter the group...
+    void CheckEntering(TEntity& entity, int index, IComponent* component) {
+        if (!_checks.empty() && !_entities.Contains(&entity) && _matcher.Matches(entity)) {
+            RunChecks(entity, index, component);
+        }
+    }
+    // ...or a member whose component is about to be replaced (reported as removed, then added).
+    void CheckReplacing(TEntity& entity, int index, IComponent* next) {
+        if (!_checks.empty() && _entities.Contains(&entity)) {
+            RunChecks(entity, index, next);
         }
     }
 
@@ -117,9 +152,16 @@ private:
         }
     }
 
+    void RunChecks(TEntity& entity, int index, IComponent* component) {
+        for (std::size_t i = 0; i < _checks.size(); ++i) {
+            _checks[i]->CheckEntityAdded(*this, entity, index, component);
+        }
+    }
+
     Matcher _matcher;
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
+    std::vector<IGroupEntryCheck<TEntity>*> _checks;
 };
 
 } // namespace Quillon

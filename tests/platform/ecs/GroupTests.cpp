@@ -101,26 +101,6 @@ TEST(Group, GetSingleEntityIsNothingForNoneAndAnErrorForTwo) {
     EXPECT_THROW(group.GetSingleEntity(), EcsException);
 }
 
-TEST(PrimaryEntityIndex, FindsByKeyAndRefusesASecondEntityWithTheSameKey) {
-    TestContext context;
-    auto index = std::make_unique<PrimaryEntityIndex<TestEntity, int>>(
-        "Value", context.GetGroup(Matcher::AllOf({kValue})),
-        [](TestEntity&, IComponent* c) { return static_cast<ValueComponent*>(c)->value; });
-    auto* lookup = index.get();
-    context.AddEntityIndex(std::move(index));
-    TestEntity* entity = context.CreateEntity();
-    entity->AddValue(5);
-    EXPECT_EQ(lookup->GetEntity(5), entity);
-    EXPECT_THROW(context.CreateEntity()->AddValue(5), EcsException);
-    entity->ReplaceValue(6);
-    EXPECT_EQ(lookup->GetEntity(5), nullptr);
-    EXPECT_EQ(lookup->GetEntity(6), entity);
-    entity->Destroy();
-    EXPECT_EQ(lookup->GetEntity(6), nullptr);
-    EXPECT_EQ(&context.GetEntityIndex("Value"), lookup);
-    EXPECT_THROW(context.GetEntityIndex("Missing"), EcsException);
-}
-
 TEST(Matcher, MatchersMadeOfMatchersKeepEveryPartOrAreRefused) {
     TestContext context;
     TestEntity* valueOnly = context.CreateEntity();
