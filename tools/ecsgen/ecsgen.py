@@ -1258,15 +1258,20 @@ def event_system_class(event):
     lines.append("public:")
     lines.append("    explicit %s(Contexts& contexts)" % event.system)
     collector = "ReactiveSystem(contexts.%s->CreateCollector(%s.%s()))" % (context.member, matcher, trigger)
+    initializers = [collector]
+    if event.fields:
+        initializers.append("_context(*contexts.%s)" % context.member)
     if event.is_any:
-        carriers = "_carriers(contexts.%s->GetGroup(%s::%s()))" % (context.member, context.matcher, listener)
-        first = "        : " + collector + ","
-        if not fits(first):
-            raise CatalogueError("event system line too long: " + first)
-        lines.append(first)
-        lines.append("          " + carriers + " {}")
+        initializers.append("_carriers(contexts.%s->GetGroup(%s::%s()))" % (context.member, context.matcher, listener))
+    # clang-format lays out the initializers up to the "{", then adds the "}" if it still fits.
+    packed = pack("        : ", "          ", initializers, " {")
+    if packed is None:
+        raise CatalogueError("event system line too long: " + collector)
+    if fits(packed[-1] + "}"):
+        packed[-1] += "}"
     else:
-        lines.append("        : " + collector + " {}")
+        packed.append("    }")
+    lines += packed
     lines.append("")
     lines.append("protected:")
     has = "entity.%s()" % (component.flag_accessor if component.flag else "has" + component.name)
@@ -1289,6 +1294,9 @@ def event_system_class(event):
     args = ["*entity"] + ["component." + field.name for field in event.fields]
     if event.fields:
         lines.append("            const %s& component = entity->%s();" % (component.class_name, component.accessor))
+        lines.append("            // A listener may replace the component; held, its instance keeps the values every")
+        lines.append("            // listener of this change hears.")
+        lines.append("            ComponentHold<%s> hold(_context, &component);" % entity)
     if event.is_any:
         lines.append("            CopyCarriers(_carriers, _carrierBuffer);")
         lines.append("            for (const ListenerCarrier<%s>& carrier : _carrierBuffer) {" % entity)
@@ -1311,6 +1319,8 @@ def event_system_class(event):
     lines.append("    }")
     lines.append("")
     lines.append("private:")
+    if event.fields:
+        lines.append("    Context<%s>& _context;" % entity)
     if event.is_any:
         lines.append("    Group<%s>& _carriers;" % entity)
         lines.append("    std::vector<ListenerCarrier<%s>> _carrierBuffer;" % entity)
@@ -1337,6 +1347,8 @@ def emit_event_systems(catalogue, context):
     own = context_file(context, name, ".h")
     includes = {path_of("Contexts.h"), path_of("EventSystemSupport.h"), "platform/ecs/ReactiveSystem.h",
                 "<span>", "<vector>"}
+    if any(event.fields for event in context.events):
+        includes.add("platform/ecs/Context.h")
     for event in context.events:
         includes.add(listener_header(event))
     source = SourceFile(catalogue.namespace, includes, own_header=own)
