@@ -9,6 +9,7 @@
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -155,7 +156,44 @@ public:
 
     std::string ToString() const { return _info.name; }
 
+    // Keeps a component out of its pool while it is held: if it leaves its entity meanwhile, it
+    // goes back to the pool only when the last hold ends, so a later add or replace cannot take it
+    // back out and overwrite fields that someone still reads. Holds nest. See ComponentHold.
+    void HoldComponent(const IComponent* component) {
+        for (HeldComponent& held : _held) {
+            if (held.component == component) {
+                ++held.holds;
+                return;
+            }
+        }
+        _held.push_back({component, nullptr, -1, 1});
+    }
+
+    void ReleaseComponent(const IComponent* component) noexcept {
+        for (std::size_t i = 0; i < _held.size(); ++i) {
+            HeldComponent& held = _held[i];
+            if (held.component != component) {
+                continue;
+            }
+            if (--held.holds == 0) {
+                if (held.left != nullptr) {
+                    _componentPools[held.index].push_back(held.left);
+                }
+                held = _held.back();
+                _held.pop_back();
+            }
+            return;
+        }
+    }
+
 private:
+    struct HeldComponent {
+        const IComponent* component;
+        IComponent* left; // the component once it has left its entity, else nullptr
+        int index;
+        int holds;
+    };
+
     void CheckIndex(int index) const {
         if (index < 0 || index >= _totalComponents) {
             throw EcsException("Component index " + std::to_string(index) + " is outside context '" +
@@ -257,9 +295,17 @@ private:
     }
 
     void ReturnComponent(int index, IComponent* component) override {
-        if (component != nullptr && component != _sharedFlags[index]) {
-            _componentPools[index].push_back(component);
+        if (component == nullptr || component == _sharedFlags[index]) {
+            return;
         }
+        for (HeldComponent& held : _held) {
+            if (held.component == component) {
+                held.left = component;
+                held.index = index;
+                return;
+            }
+        }
+        _componentPools[index].push_back(component);
     }
 
     IComponent* SharedFlag(int index) override {
@@ -289,6 +335,26 @@ private:
     std::deque<std::vector<GroupChange>> _changeBuffers; // deque: nested buffers never move
     int _changeDepth = 0;
     std::map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
+    std::vector<HeldComponent> _held;
+};
+
+// Holds a component of a context for the guard's lifetime (Context::HoldComponent), also when
+// the code in between throws.
+template <class TEntity>
+class ComponentHold {
+public:
+    ComponentHold(Context<TEntity>& context, const IComponent* component)
+        : _context(context), _component(component) {
+        _context.HoldComponent(_component);
+    }
+    ~ComponentHold() { _context.ReleaseComponent(_component); }
+
+    ComponentHold(const ComponentHold&) = delete;
+    ComponentHold& operator=(const ComponentHold&) = delete;
+
+private:
+    Context<TEntity>& _context;
+    const IComponent* _component;
 };
 
 } // namespace Quillon

@@ -72,6 +72,27 @@ TEST(Entity, DestroyedEntitiesAndRemovedComponentsAreReused) {
     EXPECT_EQ(second->value(), 8);
 }
 
+TEST(Entity, AHeldComponentThatLeavesItsEntityIsReusedOnlyWhenTheLastHoldEnds) {
+    TestContext context;
+    TestEntity* entity = context.CreateEntity();
+    entity->AddValue(1);
+    auto* held = static_cast<ValueComponent*>(entity->GetComponent(kValue));
+    {
+        ComponentHold<TestEntity> outer(context, held);
+        {
+            ComponentHold<TestEntity> inner(context, held);
+            entity->ReplaceValue(2);
+        }
+        entity->ReplaceValue(3);
+        entity->ReplaceValue(4);
+        EXPECT_NE(entity->GetComponent(kValue), held);
+        EXPECT_EQ(held->value, 1) << "no replace took the held instance";
+    }
+    entity->ReplaceValue(5);
+    EXPECT_EQ(entity->GetComponent(kValue), held) << "back in the pool once released";
+    EXPECT_EQ(entity->value(), 5);
+}
+
 TEST(Entity, FlagsShareOneInstanceAndSettingTheSameValueChangesNothing) {
     TestContext context;
     TestEntity* a = context.CreateEntity();
