@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsError.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/internal/AtomicFile.h"
 
 #include "support/TempDirectory.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Quillon;
@@ -324,17 +326,20 @@ TEST_F(PrefsStoreTest, AFailedWriteNamesTheTempFileAndLeavesTheOldFile) {
     PrefsStore store = Open();
     store.SetInt("qln.level", 1);
     store.Save();
-    // A directory in the way of the temp file makes the write itself fail.
-    std::filesystem::create_directory(dir.path() / "prefs.json.tmp");
+    // Directories in the way of every temp name the write may try make the write itself fail.
+    std::filesystem::path lastTemp;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        lastTemp = TempFileName(store.FilePath(), ::getpid(), attempt);
+        std::filesystem::create_directory(lastTemp);
+    }
     store.SetInt("qln.level", 2);
 
     try {
         store.Save();
         FAIL() << "expected a PrefsError";
     } catch (const PrefsError& error) {
-        EXPECT_EQ(std::string(error.what()), "prefs: cannot create \"" +
-                                                 (dir.path() / "prefs.json.tmp").string() +
-                                                 "\": Is a directory");
+        EXPECT_EQ(std::string(error.what()),
+                  "prefs: cannot create \"" + lastTemp.string() + "\": File exists");
     }
     EXPECT_EQ(Open().GetInt("qln.level"), 1);
 }
