@@ -41,7 +41,7 @@ const std::string& Behaviour::typeName() const {
         return _type->name();
     }
     if (_unregisteredName.empty()) {
-        _unregisteredName = detail::TypeNameOf(typeid(*this));
+        _unregisteredName = internal::TypeNameOf(typeid(*this));
     }
     return _unregisteredName;
 }
@@ -64,11 +64,11 @@ Task<> Behaviour::StartRoutine(Task<> routine) {
     std::erase_if(_routines, [](const Task<>& t) { return t.IsCompleted(); });
     _routines.push_back(routine);
     std::weak_ptr<char> alive = _life;
-    routine.State()->onDone = [this, alive](detail::TaskStateBase& state) {
+    routine.State()->onDone = [this, alive](internal::TaskStateBase& state) {
         if (alive.expired()) {
             return;
         }
-        if (state.status == detail::TaskStatus::Faulted) {
+        if (state.status == internal::TaskStatus::Faulted) {
             state.observed = true;
             _sceneObject->manager().ReportRoutineFault(*this, state.exception);
         }

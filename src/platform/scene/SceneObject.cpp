@@ -8,11 +8,11 @@
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 const TypeInfo* FindRegisteredType(const std::type_info& type) {
     return TypeRegistry::Instance().Find(type);
 }
-} // namespace detail
+} // namespace internal
 
 SceneObject::SceneObject(SceneManager& manager, std::string name)
     : _manager(&manager), _transform(*this), _name(std::move(name)), _life(std::make_shared<char>(0)) {}
@@ -64,7 +64,7 @@ Behaviour& SceneObject::AddComponent(std::unique_ptr<Behaviour> behaviour) {
     if (!behaviour) {
         throw std::invalid_argument("AddComponent: no behaviour given");
     }
-    const TypeInfo* type = detail::FindRegisteredType(typeid(*behaviour));
+    const TypeInfo* type = internal::FindRegisteredType(typeid(*behaviour));
     return AddBehaviour(std::move(behaviour), type);
 }
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 template <class T>
 T Interpolate(const T& from, const T& to, float t) {
@@ -44,7 +44,7 @@ template <>
 inline constexpr TweenValueType kValueTypeOf<glm::quat> = TweenValueType::Quat;
 
 template <class T>
-class PropertyValue final : public detail::TweenValue {
+class PropertyValue final : public internal::TweenValue {
 public:
     PropertyValue(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : _getter(std::move(getter)), _setter(std::move(setter)), _start(endValue), _end(endValue) {}
@@ -73,4 +73,4 @@ private:
     bool _hasFrom = false;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 inline constexpr std::uint32_t kNoTween = 0xFFFFFFFFu;
 
@@ -88,4 +88,4 @@ struct TweenCore {
     float LoopsDuration() const { return duration * static_cast<float>(EffectiveLoops()); }
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

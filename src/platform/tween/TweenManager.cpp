@@ -11,14 +11,14 @@
 
 namespace Quillon {
 
-using detail::kNoTween;
-using detail::PropertyValue;
-using detail::TweenCore;
-using detail::TweenValueType;
+using internal::kNoTween;
+using internal::PropertyValue;
+using internal::TweenCore;
+using internal::TweenValueType;
 
 namespace {
 
-class PathValue final : public detail::TweenValue {
+class PathValue final : public internal::TweenValue {
 public:
     PathValue(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
               std::vector<glm::vec3> waypoints, float speed, PathOptions options)
@@ -98,7 +98,7 @@ std::uint32_t TweenManager::Allocate(bool sequence) {
     core.inUse = true;
     core.bornAtUpdate = _updateSerial;
     if (sequence) {
-        core.kind = detail::TweenKind::Sequence;
+        core.kind = internal::TweenKind::Sequence;
         core.ease = Ease::Linear;
     }
     _active.push_back(index);
@@ -394,7 +394,7 @@ void TweenManager::DoRestart(std::uint32_t index, bool includeDelay, bool play) 
     core.position = 0;
     core.completedLoops = 0;
     if (core.started) {
-        if (core.recaptureOnRestart && core.kind == detail::TweenKind::Value) {
+        if (core.recaptureOnRestart && core.kind == internal::TweenKind::Value) {
             core.started = false; // reads its start value again when it next plays
         } else {
             ApplyState(index);
@@ -579,7 +579,7 @@ bool TweenManager::StepForward(std::uint32_t index, float delta) {
             return true;
         }
         const float carry = core.position - core.duration;
-        if (core.kind == detail::TweenKind::Sequence && core.loopType == LoopType::Restart) {
+        if (core.kind == internal::TweenKind::Sequence && core.loopType == LoopType::Restart) {
             // Play the loop out and rewind its tweens, so each loop starts from the same state.
             core.position = core.duration;
             ApplyState(index);
@@ -641,7 +641,7 @@ void TweenManager::ApplyState(std::uint32_t index) {
         progress = 1.f - progress;
     }
     const float eased = EvaluateEase(core.ease, progress);
-    if (core.kind == detail::TweenKind::Value) {
+    if (core.kind == internal::TweenKind::Value) {
         core.value->Apply(eased);
     } else {
         ApplySequence(index, eased * core.duration);
@@ -752,7 +752,7 @@ void TweenManager::Sweep() {
         if (!core.inUse || !core.killed) {
             continue;
         }
-        std::vector<detail::SequenceEntry> entries = std::move(core.entries);
+        std::vector<internal::SequenceEntry> entries = std::move(core.entries);
         entries.clear();
         const std::uint32_t generation = core.generation + 1;
         core = TweenCore{};

@@ -12,7 +12,7 @@
 #include <memory>
 #include <span>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // A volume that gets polygons of its own, so that it can be closed at run time.
 struct NavClosableVolume {
@@ -36,4 +36,4 @@ std::unique_ptr<NavMeshRuntime> BakeNavMesh(std::span<const NavMeshBuildSource> 
                                             std::span<const NavClosableVolume> closables,
                                             const NavMeshBakeSettings& settings);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

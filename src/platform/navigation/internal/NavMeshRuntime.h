@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // Polygon flags: an open polygon is walkable; a closed one (under an enabled obstacle) is not.
 constexpr unsigned short kWalkableFlag = 0x01;
@@ -79,4 +79,4 @@ private:
     mutable std::array<dtPolyRef, kMaxVisited> _visited{};
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

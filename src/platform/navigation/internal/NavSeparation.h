@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 class NavSeparation {
 public:
@@ -47,4 +47,4 @@ private:
     std::vector<std::uint32_t> _cursor;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 class NavWorldCore {
 public:
@@ -66,4 +66,4 @@ private:
     NavSeparation _separation;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal
