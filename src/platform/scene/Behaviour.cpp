@@ -2,6 +2,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,7 +29,7 @@ void Behaviour::enabled(bool value) {
     }
     _enabled = value;
     if (_sceneObject) {
-        _sceneObject->manager().OnEnabledChanged(*this);
+        internal::SceneManagerAccess::OnEnabledChanged(_sceneObject->manager(), *this);
     }
 }
 
@@ -57,7 +58,8 @@ Task<> Behaviour::StartRoutine(Task<> routine) {
     }
     if (routine.IsCompleted()) {
         if (routine.IsFaulted()) {
-            _sceneObject->manager().ReportRoutineFault(*this, routine.Exception());
+            internal::SceneManagerAccess::ReportRoutineFault(_sceneObject->manager(), *this,
+                                                             routine.Exception());
         }
         return routine;
     }
@@ -70,7 +72,7 @@ Task<> Behaviour::StartRoutine(Task<> routine) {
         }
         if (state.status == internal::TaskStatus::Faulted) {
             state.observed = true;
-            _sceneObject->manager().ReportRoutineFault(*this, state.exception);
+            internal::SceneManagerAccess::ReportRoutineFault(_sceneObject->manager(), *this, state.exception);
         }
     };
     return routine;

@@ -3,6 +3,7 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <stdexcept>
 
@@ -45,7 +46,7 @@ void SceneObject::SetActive(bool value) {
     }
     const bool wasActive = activeInHierarchy();
     _activeSelf = value;
-    _manager->OnActiveChanged(*this, wasActive);
+    internal::SceneManagerAccess::OnActiveChanged(*_manager, *this, wasActive);
 }
 
 Scene* SceneObject::scene() const {
@@ -89,7 +90,7 @@ Behaviour& SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour, const
     added._type = type;
     added._executionOrder = type ? type->executionOrder() : 0;
     _behaviours.push_back(std::move(behaviour));
-    _manager->OnBehaviourAdded(added);
+    internal::SceneManagerAccess::OnBehaviourAdded(*_manager, added);
     return added;
 }
 
