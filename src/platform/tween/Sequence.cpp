@@ -1,7 +1,7 @@
 #include "platform/tween/Sequence.h"
 
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <stdexcept>
 

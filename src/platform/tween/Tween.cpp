@@ -1,8 +1,8 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/tween/PropertyValue.h"
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/internal/PropertyValue.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <algorithm>
 #include <stdexcept>

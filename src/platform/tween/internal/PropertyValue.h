@@ -3,7 +3,7 @@
 // Internal to the tween module: the animated property of a value tween.
 
 #include "platform/reflect/Color.h"
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
