@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavGeometry.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: geometry helpers of the bake and the obstacle search.
 
 #include <glm/gtc/quaternion.hpp>

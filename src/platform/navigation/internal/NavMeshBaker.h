@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavMeshBaker.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: the Recast bake.
 
 #include "platform/navigation/NavMeshBakeSettings.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavMeshRuntime.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: included by the module's .cpp files only.
 
 #include "platform/navigation/NavMeshBakeSettings.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavSeparation.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: pushes overlapping agents apart on the ground plane.
 
 #include <glm/vec3.hpp>

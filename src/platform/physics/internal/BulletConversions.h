@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PHYSICS_INTERNAL
+#error "physics/internal/BulletConversions.h is private to the physics module; use its public headers"
+#endif
+
 // Internal to the physics module: our maths types to Bullet's and back.
 
 #include "platform/physics/Pose.h"

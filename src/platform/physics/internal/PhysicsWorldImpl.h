@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PHYSICS_INTERNAL
+#error "physics/internal/PhysicsWorldImpl.h is private to the physics module; use its public headers"
+#endif
+
 // Internal to the physics module: included by its .cpp files only.
 
 #include "platform/physics/PhysicsWorld.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_SCENE_INTERNAL
+#error "scene/internal/SceneLifecycle.h is private to the scene module; use its public headers"
+#endif
+
 // Internal to the scene module: the orders in which the manager calls behaviours.
 
 #include "platform/scene/Behaviour.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_SCENE_INTERNAL
+#error "scene/internal/SceneManagerAccess.h is private to the scene module; use its public headers"
+#endif
+
 // Internal to the scene module: what scene objects, behaviours, transforms and the loader tell the
 // manager. Game code uses SceneManager's public members only.
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_TWEEN_INTERNAL
+#error "tween/internal/PropertyValue.h is private to the tween module; use its public headers"
+#endif
+
 // Internal to the tween module: the animated property of a value tween.
 
 #include "platform/reflect/Color.h"

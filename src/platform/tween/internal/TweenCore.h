@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_TWEEN_INTERNAL
+#error "tween/internal/TweenCore.h is private to the tween module; use its public headers"
+#endif
+
 // Internal to the tween module: the state behind a Tween handle.
 
 #include "platform/tween/Ease.h"
