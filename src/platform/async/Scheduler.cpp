@@ -18,7 +18,7 @@ Scheduler::Scheduler() : _previous(gCurrent) {
 Scheduler::~Scheduler() {
     // Stop what is still parked, level by level: stopping a task posts its awaiters here.
     for (int round = 0; round < 1000; ++round) {
-        std::vector<detail::TaskStateBase*> owners;
+        std::vector<internal::TaskStateBase*> owners;
         for (auto* list : {&_nextFrame, &_fixedStep, &_endOfFrame, &_timed, &_conditions, &_posted}) {
             for (const Parked& parked : *list) {
                 if (parked.handle && parked.owner) {
@@ -30,12 +30,12 @@ Scheduler::~Scheduler() {
         if (owners.empty()) {
             break;
         }
-        std::vector<std::shared_ptr<detail::TaskStateBase>> keep;
+        std::vector<std::shared_ptr<internal::TaskStateBase>> keep;
         for (auto* owner : owners) {
             keep.push_back(owner->shared_from_this());
         }
         for (auto& state : keep) {
-            detail::CancelTaskChain(state);
+            internal::CancelTaskChain(state);
         }
     }
     gCurrent = _previous;
@@ -78,7 +78,7 @@ std::size_t Scheduler::ParkedCount() const {
 Scheduler::Parked Scheduler::MakeParked(std::coroutine_handle<> handle, std::int64_t stamp) const {
     Parked parked;
     parked.handle = handle;
-    parked.owner = detail::SuspendingTask();
+    parked.owner = internal::SuspendingTask();
     parked.stamp = stamp;
     return parked;
 }
@@ -110,7 +110,7 @@ void Scheduler::ParkUntil(std::function<bool()> condition, std::exception_ptr* e
     _conditions.push_back(std::move(parked));
 }
 
-void Scheduler::Post(detail::Continuation continuation) {
+void Scheduler::Post(internal::Continuation continuation) {
     Parked parked;
     parked.handle = continuation.handle;
     parked.owner = continuation.owner;

@@ -48,14 +48,14 @@ public:
     // `error` receives what the condition throws; the awaiter rethrows it on resumption.
     void ParkUntil(std::function<bool()> condition, std::exception_ptr* error,
                    std::coroutine_handle<> handle);
-    void Post(detail::Continuation continuation);
+    void Post(internal::Continuation continuation);
     // Forgets a parked frame (it is being destroyed).
     void Cancel(std::coroutine_handle<> handle);
 
 private:
     struct Parked {
         std::coroutine_handle<> handle;
-        detail::TaskStateBase* owner = nullptr;
+        internal::TaskStateBase* owner = nullptr;
         std::int64_t stamp = 0; // frame or pass index when parked
         Clock clock = Clock::Scaled;
         double dueTime = 0;

@@ -13,7 +13,7 @@ TaskExceptionHandler& UnobservedHandler() {
     return handler;
 }
 
-thread_local detail::TaskStateBase* tSuspendingTask = nullptr;
+thread_local internal::TaskStateBase* tSuspendingTask = nullptr;
 
 } // namespace
 
@@ -23,7 +23,7 @@ TaskExceptionHandler SetUnobservedTaskExceptionHandler(TaskExceptionHandler hand
     return previous;
 }
 
-namespace detail {
+namespace internal {
 
 TaskStateBase::~TaskStateBase() {
     if (status == TaskStatus::Faulted && !observed) {
@@ -130,5 +130,5 @@ void SetSuspendingTask(TaskStateBase* state) {
     tSuspendingTask = state;
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

@@ -26,7 +26,7 @@ public:
 // other tasks, because stopping a routine must know where each suspended frame is parked.
 struct SchedulerAwaitable {};
 
-namespace detail {
+namespace internal {
 
 enum class TaskStatus { Running, Succeeded, Faulted, Canceled };
 
@@ -154,7 +154,7 @@ struct TaskPromiseBase {
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 // Called with the exception of a faulted task that nobody observed (co_await, Exception(), Result())
 // by the time its last handle goes; the default writes it to the log. Returns the previous handler.
@@ -167,7 +167,7 @@ TaskExceptionHandler SetUnobservedTaskExceptionHandler(TaskExceptionHandler hand
 template <class T>
 class Task {
 public:
-    struct promise_type : detail::TaskPromiseBase<T> {
+    struct promise_type : internal::TaskPromiseBase<T> {
         Task get_return_object() {
             this->state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(this->state);
@@ -181,13 +181,15 @@ public:
 
     bool IsValid() const { return _state != nullptr; }
     bool IsCompleted() const { return !_state || _state->IsDone(); }
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
-    bool IsCompletedSuccessfully() const { return _state && _state->status == detail::TaskStatus::Succeeded; }
+    bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
+    bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
+    bool IsCompletedSuccessfully() const {
+        return _state && _state->status == internal::TaskStatus::Succeeded;
+    }
 
     // The stored exception (marks it observed), or null.
     std::exception_ptr Exception() const {
-        if (!_state || _state->status != detail::TaskStatus::Faulted) {
+        if (!_state || _state->status != internal::TaskStatus::Faulted) {
             return nullptr;
         }
         _state->observed = true;
@@ -212,37 +214,37 @@ public:
     // Destroys the coroutine (and the tasks it alone awaits) without resuming it again.
     void Stop() const {
         if (_state) {
-            detail::CancelTaskChain(_state);
+            internal::CancelTaskChain(_state);
         }
     }
 
     static Task FromResult(T value) {
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = std::make_shared<internal::TaskState<T>>();
         state->value.emplace(std::move(value));
-        state->status = detail::TaskStatus::Succeeded;
+        state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
     static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = std::make_shared<internal::TaskState<T>>();
         state->exception = std::move(error);
-        state->status = detail::TaskStatus::Faulted;
+        state->status = internal::TaskStatus::Faulted;
         return Task(std::move(state));
     }
 
     bool operator==(const Task& other) const { return _state == other._state; }
 
-    const std::shared_ptr<detail::TaskState<T>>& State() const { return _state; }
+    const std::shared_ptr<internal::TaskState<T>>& State() const { return _state; }
 
-    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
+    explicit Task(std::shared_ptr<internal::TaskState<T>> state) : _state(std::move(state)) {}
 
 private:
-    std::shared_ptr<detail::TaskState<T>> _state;
+    std::shared_ptr<internal::TaskState<T>> _state;
 };
 
 template <>
 class Task<void> {
 public:
-    struct promise_type : detail::TaskPromiseBase<void> {
+    struct promise_type : internal::TaskPromiseBase<void> {
         Task get_return_object() {
             this->state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(this->state);
@@ -254,14 +256,14 @@ public:
 
     bool IsValid() const { return _state != nullptr; }
     bool IsCompleted() const { return !_state || _state->IsDone(); }
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
+    bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
+    bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
-        return !_state || _state->status == detail::TaskStatus::Succeeded;
+        return !_state || _state->status == internal::TaskStatus::Succeeded;
     }
 
     std::exception_ptr Exception() const {
-        if (!_state || _state->status != detail::TaskStatus::Faulted) {
+        if (!_state || _state->status != internal::TaskStatus::Faulted) {
             return nullptr;
         }
         _state->observed = true;
@@ -284,33 +286,33 @@ public:
 
     void Stop() const {
         if (_state) {
-            detail::CancelTaskChain(_state);
+            internal::CancelTaskChain(_state);
         }
     }
 
     static Task CompletedTask() {
-        auto state = std::make_shared<detail::TaskState<void>>();
-        state->status = detail::TaskStatus::Succeeded;
+        auto state = std::make_shared<internal::TaskState<void>>();
+        state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
     static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<void>>();
+        auto state = std::make_shared<internal::TaskState<void>>();
         state->exception = std::move(error);
-        state->status = detail::TaskStatus::Faulted;
+        state->status = internal::TaskStatus::Faulted;
         return Task(std::move(state));
     }
 
     bool operator==(const Task& other) const { return _state == other._state; }
 
-    const std::shared_ptr<detail::TaskState<void>>& State() const { return _state; }
+    const std::shared_ptr<internal::TaskState<void>>& State() const { return _state; }
 
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : _state(std::move(state)) {}
+    explicit Task(std::shared_ptr<internal::TaskState<void>> state) : _state(std::move(state)) {}
 
 private:
-    std::shared_ptr<detail::TaskState<void>> _state;
+    std::shared_ptr<internal::TaskState<void>> _state;
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 class TaskAwaiter {
@@ -356,13 +358,13 @@ private:
     TaskStateBase* _awaiter;
 };
 
-} // namespace detail
+} // namespace internal
 
 // A task completed from outside a coroutine (scene loads, callbacks).
 template <class T = void>
 class TaskSource {
 public:
-    TaskSource() : _state(std::make_shared<detail::TaskState<T>>()) {}
+    TaskSource() : _state(std::make_shared<internal::TaskState<T>>()) {}
 
     Task<T> GetTask() const { return Task<T>(_state); }
     bool IsDone() const { return _state->IsDone(); }
@@ -373,29 +375,29 @@ public:
             throw std::logic_error("TaskSource: the task has already finished");
         }
         _state->value.emplace(std::move(value));
-        Complete(detail::TaskStatus::Succeeded, nullptr);
+        Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetResult() requires std::is_void_v<T> {
         if (_state->IsDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
-        Complete(detail::TaskStatus::Succeeded, nullptr);
+        Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetException(std::exception_ptr error) {
         if (_state->IsDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
-        Complete(detail::TaskStatus::Faulted, std::move(error));
+        Complete(internal::TaskStatus::Faulted, std::move(error));
     }
 
 private:
-    void Complete(detail::TaskStatus status, std::exception_ptr error) {
-        std::shared_ptr<detail::TaskState<T>> keep = _state;
+    void Complete(internal::TaskStatus status, std::exception_ptr error) {
+        std::shared_ptr<internal::TaskState<T>> keep = _state;
         keep->Finish(status, std::move(error));
         keep->TakeContinuations().resume();
     }
 
-    std::shared_ptr<detail::TaskState<T>> _state;
+    std::shared_ptr<internal::TaskState<T>> _state;
 };
 
 } // namespace Quillon

@@ -138,9 +138,8 @@ public:
     int colliderCount() const;
     int bodyCount() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> _impl;
 };
 

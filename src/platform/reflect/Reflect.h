@@ -23,7 +23,7 @@
 #define QUILLON_REFLECT(Type, ...)                                                                           \
     static const bool QUILLON_REFLECT_UNIQUE(quillonReflected_) = [] {                                       \
         using namespace ::Quillon::reflection;                                                               \
-        ::Quillon::detail::RegisterType<Type>(#Type __VA_OPT__(, ) __VA_ARGS__);                             \
+        ::Quillon::internal::RegisterType<Type>(#Type __VA_OPT__(, ) __VA_ARGS__);                           \
         return true;                                                                                         \
     }();
 
@@ -33,7 +33,7 @@
 #define QUILLON_REFLECT_ENUM(Enum, ...)                                                                      \
     static const bool QUILLON_REFLECT_UNIQUE(quillonReflectedEnum_) = [] {                                   \
         using enum Enum;                                                                                     \
-        ::Quillon::detail::RegisterEnum<Enum>(#Enum, #__VA_ARGS__, {__VA_ARGS__});                           \
+        ::Quillon::internal::RegisterEnum<Enum>(#Enum, #__VA_ARGS__, {__VA_ARGS__});                         \
         return true;                                                                                         \
     }();
 
@@ -92,7 +92,7 @@ BaseSpec<B> base() {
 
 } // namespace reflection
 
-namespace detail {
+namespace internal {
 
 std::string UnqualifiedName(std::string_view name);
 void RegisterEnumNames(TypeInfo& info, std::string_view names, const std::vector<std::int64_t>& values);
@@ -127,5 +127,5 @@ TypeInfo& RegisterEnum(std::string_view name, std::string_view names, std::initi
     return info;
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

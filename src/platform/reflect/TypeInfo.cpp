@@ -147,7 +147,7 @@ void TypeRegistry::SetExecutionOrder(std::string_view name, int order) {
     it->second->executionOrder(order);
 }
 
-namespace detail {
+namespace internal {
 
 std::string UnqualifiedName(std::string_view name) {
     const std::string_view head = name.substr(0, name.find('<'));
@@ -189,5 +189,5 @@ std::string TypeNameOf(const std::type_info& type) {
     return UnqualifiedName(name);
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

@@ -115,7 +115,7 @@ const TypeInfo* TypeInfoOf(const Reflectable& object) {
 ValueRef FieldOf(Reflectable& object, std::string_view fieldName) {
     const TypeInfo* info = TypeInfoOf(object);
     if (!info) {
-        throw std::invalid_argument("the object's type " + detail::TypeNameOf(typeid(object)) +
+        throw std::invalid_argument("the object's type " + internal::TypeNameOf(typeid(object)) +
                                     " is not registered");
     }
     const FieldInfo* field = info->FindField(fieldName);

@@ -53,7 +53,7 @@ const TypeInfo* EnumType::info() const {
 }
 
 std::string EnumType::name() const {
-    return detail::TypeNameOf(cppType());
+    return internal::TypeNameOf(cppType());
 }
 
 const TypeInfo* StructType::info() const {
@@ -61,7 +61,7 @@ const TypeInfo* StructType::info() const {
 }
 
 std::string StructType::name() const {
-    return detail::TypeNameOf(cppType());
+    return internal::TypeNameOf(cppType());
 }
 
 } // namespace Quillon

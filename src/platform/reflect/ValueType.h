@@ -138,7 +138,7 @@ public:
     std::string name() const override { return "configuration reference to " + targetName(); }
 };
 
-namespace detail {
+namespace internal {
 
 std::string TypeNameOf(const std::type_info& type); // registered name, else demangled
 
@@ -189,7 +189,7 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 // ValueTraits<T>::Get() returns the ValueType of T. Specialised here for the built-in kinds and by
 // the scene module for its reference types; enums and other classes fall back to registered
@@ -198,11 +198,11 @@ template <class T, class Enable = void>
 struct ValueTraits {
     static const ValueType& Get() {
         if constexpr (std::is_enum_v<T>) {
-            static const detail::EnumValueType<T> type;
+            static const internal::EnumValueType<T> type;
             return type;
         } else {
             static_assert(std::is_class_v<T>, "this field type cannot be reflected");
-            static const detail::StructValueType<T> type;
+            static const internal::StructValueType<T> type;
             return type;
         }
     }
@@ -216,7 +216,7 @@ const ValueType& ValueTypeOf() {
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static const ValueType& Get() {
-        static const detail::NumberValueType<T> type;
+        static const internal::NumberValueType<T> type;
         return type;
     }
 };
@@ -225,7 +225,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     template <>                                                                                              \
     struct ValueTraits<CppType> {                                                                            \
         static const ValueType& Get() {                                                                      \
-            static const detail::PlainValueType<CppType> type(ValueKind::Kind);                              \
+            static const internal::PlainValueType<CppType> type(ValueKind::Kind);                            \
             return type;                                                                                     \
         }                                                                                                    \
     };
@@ -241,7 +241,7 @@ QUILLON_PLAIN_VALUE_TRAITS(Color, Color)
 
 #undef QUILLON_PLAIN_VALUE_TRAITS
 
-namespace detail {
+namespace internal {
 
 template <class E>
 class VectorValueType final : public ListType {
@@ -261,14 +261,14 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class E>
 struct ValueTraits<std::vector<E>> {
     static_assert(!std::is_same_v<E, bool>,
                   "use std::vector<char> or a struct: std::vector<bool> has no elements");
     static const ValueType& Get() {
-        static const detail::VectorValueType<E> type;
+        static const internal::VectorValueType<E> type;
         return type;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneLoadError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/internal/SceneLoader.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -226,7 +227,7 @@ std::vector<std::string> AssetDatabase::ConfigNames() const {
 void AssetDatabase::Clear() {
     for (auto& [name, root] : _templates) {
         if (root) {
-            _manager.ForgetTemplate(*root);
+            internal::SceneManagerAccess::ForgetTemplate(_manager, *root);
         }
     }
     _templates.clear();

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/internal/SceneLoader.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <algorithm>
 #include <exception>
@@ -69,7 +70,7 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
                 RunRules(file, *root, errors);
             }
             for (SceneObject* root : roots) {
-                manager.ForgetTemplate(*root);
+                internal::SceneManagerAccess::ForgetTemplate(manager, *root);
             }
         } catch (const std::exception& e) {
             errors.push_back(e.what());

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<T> _asset;
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 class ConfigRefValueType final : public ConfigRefType {
@@ -68,12 +68,12 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class T>
 struct ValueTraits<ConfigRef<T>> {
     static const ValueType& Get() {
-        static const detail::ConfigRefValueType<T> type;
+        static const internal::ConfigRefValueType<T> type;
         return type;
     }
 };

@@ -46,7 +46,7 @@ private:
     T* _raw = nullptr;
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 std::shared_ptr<char> LifeTokenOf(T& target) {
@@ -115,19 +115,19 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class T>
 Ref<T>::Ref(T* target) : _raw(target) {
     if (target) {
-        _target = detail::LifeTokenOf(*target);
+        _target = internal::LifeTokenOf(*target);
     }
 }
 
 template <class T>
 struct ValueTraits<Ref<T>> {
     static const ValueType& Get() {
-        static const detail::RefValueType<T> type;
+        static const internal::RefValueType<T> type;
         return type;
     }
 };

@@ -21,6 +21,9 @@ namespace Quillon {
 class Behaviour;
 class SceneObject;
 class Transform;
+namespace internal {
+class SceneManagerAccess;
+}
 
 // Owns every scene object, the loaded scenes and the behaviours' lifecycle. The loop calls the
 // Run* passes; game code reaches it through SceneManager::Current() or the free functions below.
@@ -109,8 +112,13 @@ public:
     using RoutineFaultHandler = std::function<void(Behaviour&, std::exception_ptr)>;
     RoutineFaultHandler SetRoutineFaultHandler(RoutineFaultHandler handler);
 
-    // --- for SceneObject, Behaviour, Transform and the loader ---
+    // Used by the scene loader; the rest of the module goes through internal::SceneManagerAccess.
     SceneObject& NewObject(std::string name, bool isTemplate);
+    void ForgetTemplate(SceneObject& root);
+
+private:
+    friend class internal::SceneManagerAccess;
+
     void AttachRoot(SceneObject& object, Scene* scene, int index = -1);
     void Reparent(SceneObject& object, Transform* parent);
     int RootIndexOf(const SceneObject& object) const;
@@ -121,11 +129,9 @@ public:
     // Activates a freshly built tree (Awake, OnEnable) if it is live and active.
     void ActivateTree(SceneObject& root);
     void ReportRoutineFault(Behaviour& behaviour, std::exception_ptr error);
-    void ForgetTemplate(SceneObject& root);
     std::unique_ptr<Scene> MakeScene(const std::string& name, const std::string& file);
     Scene& AdoptScene(std::unique_ptr<Scene> scene);
 
-private:
     void Awaken(Behaviour& behaviour);
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);

@@ -3,16 +3,17 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <stdexcept>
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 const TypeInfo* FindRegisteredType(const std::type_info& type) {
     return TypeRegistry::Instance().Find(type);
 }
-} // namespace detail
+} // namespace internal
 
 SceneObject::SceneObject(SceneManager& manager, std::string name)
     : _manager(&manager), _transform(*this), _name(std::move(name)), _life(std::make_shared<char>(0)) {}
@@ -45,7 +46,7 @@ void SceneObject::SetActive(bool value) {
     }
     const bool wasActive = activeInHierarchy();
     _activeSelf = value;
-    _manager->OnActiveChanged(*this, wasActive);
+    internal::SceneManagerAccess::OnActiveChanged(*_manager, *this, wasActive);
 }
 
 Scene* SceneObject::scene() const {
@@ -64,7 +65,7 @@ Behaviour& SceneObject::AddComponent(std::unique_ptr<Behaviour> behaviour) {
     if (!behaviour) {
         throw std::invalid_argument("AddComponent: no behaviour given");
     }
-    const TypeInfo* type = detail::FindRegisteredType(typeid(*behaviour));
+    const TypeInfo* type = internal::FindRegisteredType(typeid(*behaviour));
     return AddBehaviour(std::move(behaviour), type);
 }
 
@@ -89,7 +90,7 @@ Behaviour& SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour, const
     added._type = type;
     added._executionOrder = type ? type->executionOrder() : 0;
     _behaviours.push_back(std::move(behaviour));
-    _manager->OnBehaviourAdded(added);
+    internal::SceneManagerAccess::OnBehaviourAdded(*_manager, added);
     return added;
 }
 

@@ -27,7 +27,7 @@ private:
     std::string _name;
 };
 
-namespace detail {
+namespace internal {
 
 class TemplateRefValueType final : public TemplateRefType {
 public:
@@ -43,12 +43,12 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <>
 struct ValueTraits<TemplateRef> {
     static const ValueType& Get() {
-        static const detail::TemplateRefValueType type;
+        static const internal::TemplateRefValueType type;
         return type;
     }
 };

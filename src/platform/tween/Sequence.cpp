@@ -1,21 +1,21 @@
 #include "platform/tween/Sequence.h"
 
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <stdexcept>
 
 namespace Quillon {
 
 const Sequence& Sequence::Append(const Tween& tween) const {
-    if (detail::TweenCore* core = Core()) {
+    if (internal::TweenCore* core = Core()) {
         _manager->InsertIntoSequence(_index, core->duration, tween);
     }
     return *this;
 }
 
 const Sequence& Sequence::Join(const Tween& tween) const {
-    if (detail::TweenCore* core = Core()) {
+    if (internal::TweenCore* core = Core()) {
         _manager->InsertIntoSequence(_index, core->lastInsertTime, tween);
     }
     return *this;
@@ -29,7 +29,7 @@ const Sequence& Sequence::Insert(float time, const Tween& tween) const {
 }
 
 const Sequence& Sequence::AppendInterval(float seconds) const {
-    if (detail::TweenCore* core = Core(); core && seconds > 0.f) {
+    if (internal::TweenCore* core = Core(); core && seconds > 0.f) {
         if (core->started || core->nested()) {
             throw std::logic_error("Sequence::AppendInterval: the sequence has already started or is nested");
         }
@@ -46,7 +46,7 @@ const Sequence& Sequence::InsertCallback(float time, TweenCallback callback) con
 }
 
 const Sequence& Sequence::AppendCallback(TweenCallback callback) const {
-    if (detail::TweenCore* core = Core()) {
+    if (internal::TweenCore* core = Core()) {
         _manager->InsertCallback(_index, core->duration, std::move(callback));
     }
     return *this;

@@ -1,33 +1,33 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/tween/PropertyValue.h"
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/internal/PropertyValue.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Quillon {
 
-using detail::TweenCore;
+using internal::TweenCore;
 
 namespace {
 
-const char* ValueTypeName(detail::TweenValueType type) {
+const char* ValueTypeName(internal::TweenValueType type) {
     switch (type) {
-    case detail::TweenValueType::Float:
+    case internal::TweenValueType::Float:
         return "a float";
-    case detail::TweenValueType::Vec2:
+    case internal::TweenValueType::Vec2:
         return "a vec2";
-    case detail::TweenValueType::Vec3:
+    case internal::TweenValueType::Vec3:
         return "a vec3";
-    case detail::TweenValueType::Vec4:
+    case internal::TweenValueType::Vec4:
         return "a vec4";
-    case detail::TweenValueType::Color:
+    case internal::TweenValueType::Color:
         return "a colour";
-    case detail::TweenValueType::Quat:
+    case internal::TweenValueType::Quat:
         return "a quaternion";
-    case detail::TweenValueType::Path:
+    case internal::TweenValueType::Path:
         return "a path";
     }
     return "an unknown value";
@@ -38,12 +38,12 @@ void SetFrom(TweenCore* core, const T& startValue) {
     if (!core) {
         return;
     }
-    if (!core->value || core->value->Type() != detail::kValueTypeOf<T>) {
+    if (!core->value || core->value->Type() != internal::kValueTypeOf<T>) {
         throw std::invalid_argument(std::string("Tween::From: the tween animates ") +
                                     (core->value ? ValueTypeName(core->value->Type()) : "a sequence") +
-                                    ", not " + ValueTypeName(detail::kValueTypeOf<T>));
+                                    ", not " + ValueTypeName(internal::kValueTypeOf<T>));
     }
-    static_cast<detail::PropertyValue<T>*>(core->value.get())->SetFrom(startValue);
+    static_cast<internal::PropertyValue<T>*>(core->value.get())->SetFrom(startValue);
 }
 
 void RequireTopLevel(const TweenCore* core, const char* what) {

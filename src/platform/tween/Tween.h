@@ -21,7 +21,7 @@ namespace Quillon {
 class Sequence;
 class TweenManager;
 
-namespace detail {
+namespace internal {
 struct TweenCore;
 }
 
@@ -114,7 +114,7 @@ protected:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : _manager(manager), _index(index), _generation(generation) {}
-    detail::TweenCore* Core() const; // null when inactive
+    internal::TweenCore* Core() const; // null when inactive
 
     TweenManager* _manager = nullptr;
     std::uint32_t _index = 0;

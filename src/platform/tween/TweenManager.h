@@ -63,8 +63,8 @@ private:
     friend class Tween;
     friend class Sequence;
 
-    detail::TweenCore& CoreAt(std::uint32_t index) { return *_cores[index]; }
-    detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
+    internal::TweenCore& CoreAt(std::uint32_t index) { return *_cores[index]; }
+    internal::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
     std::uint32_t Allocate(bool sequence);
     Tween Handle(std::uint32_t index) const;
     template <class T>
@@ -84,20 +84,20 @@ private:
     void Advance(std::uint32_t index, float delta);
     bool Startup(std::uint32_t index);
     bool StepForward(std::uint32_t index, float delta);
-    bool StepBackward(detail::TweenCore& core, float delta);
+    bool StepBackward(internal::TweenCore& core, float delta);
     void Finish(std::uint32_t index);
     void ApplyState(std::uint32_t index);
     void ApplySequence(std::uint32_t index, float time);
     void PlaceNested(std::uint32_t index, float localTime);
     // Calls one callback of a tween; false when the tween is gone afterwards.
-    bool Fire(std::uint32_t index, TweenCallback detail::TweenCore::*callback);
+    bool Fire(std::uint32_t index, TweenCallback internal::TweenCore::*callback);
     bool FireCallback(TweenCallback& callback);
 
     void InsertIntoSequence(std::uint32_t sequence, float time, const Tween& tween);
     void InsertCallback(std::uint32_t sequence, float time, TweenCallback callback);
     void Sweep();
 
-    std::vector<std::unique_ptr<detail::TweenCore>> _cores; // stable addresses: callbacks may add tweens
+    std::vector<std::unique_ptr<internal::TweenCore>> _cores; // stable addresses: callbacks may add tweens
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _active; // top-level tweens in creation order
     std::uint64_t _updateSerial = 0;

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PHYSICS_INTERNAL
+#error "physics/internal/PhysicsScene.h is private to the physics module; use its public headers"
+#endif
+
 // Internal to the physics module: the one world behind Physics, and the colliders and rigid bodies
 // of the loaded scenes in it.
 

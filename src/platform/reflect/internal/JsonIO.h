@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_REFLECT_INTERNAL
+#error "reflect/internal/JsonIO.h is private to the reflect module; use its public headers"
+#endif
+
 // Engine-internal: JSON reading and writing of reflected values, shared by the reflect and scene
 // modules. Game code uses ValueRef and the scene loader instead.
 

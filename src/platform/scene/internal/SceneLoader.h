@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_SCENE_INTERNAL
+#error "scene/internal/SceneLoader.h is private to the scene module; use its public headers"
+#endif
+
 // Engine-internal: builds objects and configuration assets from designer JSON.
 
 #include "platform/reflect/ConfigAsset.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_TWEEN_INTERNAL
+#error "tween/internal/TweenCore.h is private to the tween module; use its public headers"
+#endif
+
 // Internal to the tween module: the state behind a Tween handle.
 
 #include "platform/tween/Ease.h"
@@ -11,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 inline constexpr std::uint32_t kNoTween = 0xFFFFFFFFu;
 
@@ -88,4 +92,4 @@ struct TweenCore {
     float LoopsDuration() const { return duration * static_cast<float>(EffectiveLoops()); }
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -1,9 +1,13 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_TWEEN_INTERNAL
+#error "tween/internal/PropertyValue.h is private to the tween module; use its public headers"
+#endif
+
 // Internal to the tween module: the animated property of a value tween.
 
 #include "platform/reflect/Color.h"
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/internal/TweenCore.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -14,7 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 template <class T>
 T Interpolate(const T& from, const T& to, float t) {
@@ -44,7 +48,7 @@ template <>
 inline constexpr TweenValueType kValueTypeOf<glm::quat> = TweenValueType::Quat;
 
 template <class T>
-class PropertyValue final : public detail::TweenValue {
+class PropertyValue final : public internal::TweenValue {
 public:
     PropertyValue(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : _getter(std::move(getter)), _setter(std::move(setter)), _start(endValue), _end(endValue) {}
@@ -73,4 +77,4 @@ private:
     bool _hasFrom = false;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal
