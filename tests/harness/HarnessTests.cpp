@@ -133,3 +133,14 @@ TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadJson(dir / "next.json")["level"], 2); // the boot loads the stored level
 }
+
+TEST(Harness, CoinsAddedPastTheIntLimitStayAtTheLimit) {
+    auto dir = FreshDirectory("coin-limit");
+    HarnessResult run =
+        RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "AddCoins 2147483647",
+                    "--exec", "AddCoins 1", "--dump", (dir / "out.json").string()},
+                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["storedResources"]["Coin"], 2147483647);
+    EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.resource.Coin"]["value"], 2147483647);
+}
