@@ -144,3 +144,17 @@ TEST(Harness, CoinsAddedPastTheIntLimitStayAtTheLimit) {
     EXPECT_EQ(ReadJson(dir / "out.json")["storedResources"]["Coin"], 2147483647);
     EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.resource.Coin"]["value"], 2147483647);
 }
+
+TEST(Harness, AStoredNegativeZoneIsReportedAndTheGameStillStartsSoResetGameRuns) {
+    auto dir = FreshDirectory("negative-zone");
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"version": 1, "entries": {
+        "qln.zone": {"type": "int", "value": -3}, "qln.level": {"type": "int", "value": 1}}})";
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec",
+                                    "ResetGame", "--dump", (dir / "out.json").string()},
+                                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("stored position (zone -3, level 1) is out of range"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
+}

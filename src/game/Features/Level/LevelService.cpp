@@ -32,6 +32,12 @@ LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateServ
     : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
 
 Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
+    if (!IsPlayableZoneNumber(zoneNumber)) {
+        throw std::invalid_argument(
+            "LevelService: zone number " + std::to_string(zoneNumber) +
+            (zoneNumber < 0 ? " is negative"
+                            : " is too large; the last zone number is " + std::to_string(kLastZoneNumber)));
+    }
     co_await UnloadCurrentStage();
 
     const ZoneConfig& zone = GetZoneForLevel(zoneNumber);
@@ -69,9 +75,10 @@ Task<> LevelService::LoadNextLevel() {
     const int levelNumber = meta.currentLevel().number;
     const int zoneNumber = meta.currentZone().number;
     const int levelCount = static_cast<int>(meta.currentZone().config->levels.size());
-    if (levelNumber + 1 < levelCount) {
+    if (levelNumber < levelCount - 1) {
         co_await LoadLevel(zoneNumber, levelNumber + 1);
     } else {
+        // LoadLevel keeps zone numbers at or below kLastZoneNumber, so the next one is a number.
         co_await LoadLevel(zoneNumber + 1, 0);
     }
 }
@@ -128,20 +135,21 @@ const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
     return _zoneList.zones[ZoneIndex(zoneNumber)];
 }
 
-int LevelService::GetTotalCompletedLevels() const {
+std::int64_t LevelService::GetTotalCompletedLevels() const {
     MetaContext& meta = *_contexts.meta;
     const int zoneNumber = meta.currentZone().number;
-    const int loopCount = ZoneLoopCount();
+    const std::int64_t loopCount = ZoneLoopCount();
     const int zoneCount = static_cast<int>(_zoneList.zones.size());
     const int loopAgainFrom = _zoneList.loopAgainFrom;
-    int total = 0;
+    // 64 bits: a loop pass near the int limit times the tail's levels fits, where int would not.
+    std::int64_t total = 0;
     if (loopCount <= 0) {
         for (int i = 0; i < std::min(zoneNumber, zoneCount); ++i) {
             total += LevelCount(i);
         }
     } else {
         const int currentIndex = ZoneIndex(zoneNumber);
-        int tail = 0;
+        std::int64_t tail = 0;
         for (int i = 0; i < zoneCount; ++i) {
             total += LevelCount(i);
             if (i >= loopAgainFrom) {
@@ -188,7 +196,9 @@ const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
     std::iota(order.begin(), order.end(), 0);
     const int pass = LoopPass(zoneNumber);
     for (int i = 0; i < levelCount; ++i) {
-        const int hash = _hashFunction.Range(0, kShuffleHashMax, pass + i);
+        // The hash index wraps past the int range rather than overflow.
+        const int index = static_cast<int>(static_cast<std::uint32_t>(pass) + static_cast<std::uint32_t>(i));
+        const int hash = _hashFunction.Range(0, kShuffleHashMax, index);
         std::swap(order[i], order[hash % levelCount]);
     }
     return levels[order[levelNumber]];
@@ -219,8 +229,8 @@ int LevelService::LoopPass(int zoneNumber) const {
     return (zoneNumber - loopAgainFrom) / (zoneCount - loopAgainFrom);
 }
 
-int LevelService::LevelCount(int zoneIndex) const {
-    return static_cast<int>(_zoneList.zones[zoneIndex].levels.size());
+std::int64_t LevelService::LevelCount(int zoneIndex) const {
+    return static_cast<std::int64_t>(_zoneList.zones[zoneIndex].levels.size());
 }
 
 void LevelService::CheckLoopSettings() const {

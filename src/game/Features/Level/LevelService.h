@@ -3,6 +3,8 @@
 #include "game/Common/Utilities/WangHash.h"
 #include "platform/async/Task.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Quillon {
@@ -19,9 +21,16 @@ class LevelService {
 public:
     LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService);
 
+    // The highest zone number a level can be loaded at: its next zone must still be numbered.
+    static constexpr int kLastZoneNumber = std::numeric_limits<int>::max() - 1;
+    // A zone number from 0 to kLastZoneNumber.
+    static bool IsPlayableZoneNumber(int zoneNumber) {
+        return zoneNumber >= 0 && zoneNumber <= kLastZoneNumber;
+    }
+
     // Unloads the current level, loads the scene of (zone, level) additively and makes it active,
     // then sets MainMenu with no result and marks the level as loaded. The level number is clamped
-    // to the zone; a negative zone number fails.
+    // to the zone; a zone number that is not playable fails before anything is unloaded.
     Task<> LoadLevel(int zoneNumber, int levelNumber);
     // The next level of the zone, or the first level of the next zone number.
     Task<> LoadNextLevel();
@@ -37,8 +46,9 @@ public:
 
     // Zones 0 to n-1 once, then zones loopAgainFrom to n-1 over and over.
     const ZoneConfig& GetZoneForLevel(int zoneNumber) const;
-    // Levels played before the current one, every zone passed and every loop included.
-    int GetTotalCompletedLevels() const;
+    // Levels played before the current one, every zone passed and every loop included. Far into
+    // the loop this passes the int range.
+    std::int64_t GetTotalCompletedLevels() const;
     // How many times the current zone number has gone round the looped tail.
     int ZoneLoopCount() const;
 
@@ -57,7 +67,7 @@ private:
     int ZoneIndex(int zoneNumber) const;
     // The loop pass of a zone number: 0 for the first round, 1 for the first loop, ...
     int LoopPass(int zoneNumber) const;
-    int LevelCount(int zoneIndex) const;
+    std::int64_t LevelCount(int zoneIndex) const;
     void CheckLoopSettings() const;
 
     ZoneList& _zoneList;
