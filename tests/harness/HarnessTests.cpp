@@ -158,3 +158,20 @@ TEST(Harness, AStoredNegativeZoneIsReportedAndTheGameStillStartsSoResetGameRuns)
         << run.err;
     EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
 }
+
+TEST(Harness, AFailedStartUpExitsAtOnceWithItsError) {
+    auto dir = FreshDirectory("failed-start");
+    auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "build.json") << R"({"scenes": ["Boot"]})";
+    std::ofstream(assets / "scenes" / "Boot.json")
+        << R"({"objects": [{"name": "Boot", "id": "boot", "components": [
+        {"type": "BootStrapper", "coreScene": "NoSuchScene"},
+        {"type": "BrightwaveInitializer", "bootStrapper": {"ref": "boot", "component": "BootStrapper"}}]}]})";
+    HarnessResult run =
+        RunQuillon({"--headless", "--assets", assets.string(), "--data-dir", (dir / "data").string()}, dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("quillon: start-up failed: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such scene \"NoSuchScene\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("did not finish"), std::string::npos) << "no wait for the time limit: " << run.err;
+}

@@ -1,8 +1,8 @@
 #include "game/Core/Boot/GameHost.h"
 
+#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
-#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 namespace Quillon {
 
@@ -40,6 +41,15 @@ int Validate(const std::filesystem::path& assetRoot) {
     return 0;
 }
 
+// A failed start-up never raises BootDone and leaves its BootStrapper: stop at once rather than
+// wait for a time limit.
+void ThrowIfStartUpFailed(Application& application) {
+    const auto* bootStrapper = application.scenes().FindObjectOfType<BootStrapper>(true);
+    if (bootStrapper != nullptr && bootStrapper->startUpError()) {
+        throw std::runtime_error("start-up failed: " + *bootStrapper->startUpError());
+    }
+}
+
 // Console commands may start level loads or a restart; give them the frames they need
 // before going on.
 void Settle(Application& application, Contexts& contexts) {
@@ -52,6 +62,7 @@ void Settle(Application& application, Contexts& contexts) {
     application.RunFrames(2);
     while (busy() && application.unscaledTime() < limit && !application.isQuitting()) {
         application.RunFrame();
+        ThrowIfStartUpFailed(application); // a restart is a start-up too
     }
     application.RunFrames(2);
 }
@@ -95,6 +106,7 @@ int RunGameHost(const GameHostOptions& options) {
             if (boot.IsFaulted()) {
                 std::rethrow_exception(boot.Exception());
             }
+            ThrowIfStartUpFailed(application);
         }
         BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
         if (!bootDone) {
