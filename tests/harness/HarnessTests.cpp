@@ -175,3 +175,32 @@ TEST(Harness, AFailedStartUpExitsAtOnceWithItsError) {
     EXPECT_NE(run.err.find("no such scene \"NoSuchScene\""), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("did not finish"), std::string::npos) << "no wait for the time limit: " << run.err;
 }
+
+TEST(Harness, ValidateReportsAZoneListSceneThatDoesNotExistAndAnEmptyBuildList) {
+    auto dir = FreshDirectory("validate-zones");
+    auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "config");
+    std::ofstream(assets / "build.json") << R"({"scenes": []})";
+    std::ofstream(assets / "config" / "ZoneList.json")
+        << R"({"type": "ZoneList", "zones": [{"levels": [{"sceneName": "Gone"}]}]})";
+    HarnessResult run = RunQuillon({"--validate", "--assets", assets.string()}, dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("ZoneList.json: field \"zones[0].levels[0].sceneName\": no scene \"Gone\""),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("build.json: field \"scenes\" is empty"), std::string::npos) << run.err;
+}
+
+TEST(Harness, SecondsThatAreNotAFiniteNumberZeroOrMoreAreRefused) {
+    auto dir = FreshDirectory("bad-seconds");
+    for (const char* seconds : {"nan", "inf", "-inf", "1e400", "-1"}) {
+        HarnessResult run =
+            RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--seconds", seconds}, dir);
+        EXPECT_NE(run.exitCode, 0) << seconds;
+        EXPECT_NE(run.err.find("--seconds: expected a finite number of seconds, 0 or more; got " +
+                               std::string(seconds)),
+                  std::string::npos)
+            << run.err;
+    }
+}

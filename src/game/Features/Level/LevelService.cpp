@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameStateService.h"
 #include "game/Features/Level/ZoneList.h"
+#include "game/Features/Level/ZoneListValidation.h"
 #include "platform/async/Awaitables.h"
 #include "platform/async/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -234,15 +235,8 @@ std::int64_t LevelService::LevelCount(int zoneIndex) const {
 }
 
 void LevelService::CheckLoopSettings() const {
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    if (zoneCount == 0) {
-        throw std::runtime_error(Describe(_zoneList) + ": field \"zones\" is empty");
-    }
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    if (loopAgainFrom < 0 || loopAgainFrom >= zoneCount) {
-        throw std::runtime_error(
-            Describe(_zoneList) + ": field \"loopAgainFrom\" is " + std::to_string(loopAgainFrom) +
-            "; it must be at least 0 and less than the " + std::to_string(zoneCount) + " zones");
+    if (std::optional<std::string> problem = ZoneListLoopProblem(_zoneList)) {
+        throw std::runtime_error(Describe(_zoneList) + ": " + *problem);
     }
 }
 
