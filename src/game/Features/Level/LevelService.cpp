@@ -3,27 +3,16 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameStateService.h"
 #include "game/Features/Level/ZoneList.h"
-#include "game/Features/Level/ZoneListValidation.h"
 #include "platform/async/Awaitables.h"
 #include "platform/async/Log.h"
 #include "platform/scene/SceneManager.h"
 
-#include <algorithm>
-#include <numeric>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Quillon {
 
 namespace {
-constexpr int kShuffleHashMax = 2147483647;
-
-std::string Describe(const ZoneList& zoneList) {
-    return "ZoneList \"" + zoneList.assetName() + "\"";
-}
-
 std::string Position(int zoneNumber, int levelNumber) {
     return "zone " + std::to_string(zoneNumber) + ", level " + std::to_string(levelNumber);
 }
@@ -33,13 +22,15 @@ LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateServ
     : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
 
 Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
-    if (!IsPlayableZoneNumber(zoneNumber)) {
-        throw std::invalid_argument(
-            "LevelService: zone number " + std::to_string(zoneNumber) +
-            (zoneNumber < 0 ? " is negative"
-                            : " is too large; the last zone number is " + std::to_string(kLastZoneNumber)));
+    if (!ZoneProgression::IsPlayableZoneNumber(zoneNumber)) {
+        throw std::invalid_argument("LevelService: zone number " + std::to_string(zoneNumber) +
+                                    (zoneNumber < 0 ? " is negative"
+                                                    : " is too large; the last zone number is " +
+                                                          std::to_string(ZoneProgression::kLastZoneNumber)));
     }
     co_await UnloadCurrentStage();
+    // The zone list is checked at each load, so the positions asked between loads need no check.
+    _progression.reset();
 
     const ZoneConfig& zone = GetZoneForLevel(zoneNumber);
     levelNumber = GetClampedLevelNumber(zone, levelNumber);
@@ -79,7 +70,7 @@ Task<> LevelService::LoadNextLevel() {
     if (levelNumber < levelCount - 1) {
         co_await LoadLevel(zoneNumber, levelNumber + 1);
     } else {
-        // LoadLevel keeps zone numbers at or below kLastZoneNumber, so the next one is a number.
+        // LoadLevel keeps zone numbers at or below the last playable one, so the next one is a number.
         co_await LoadLevel(zoneNumber + 1, 0);
     }
 }
@@ -133,111 +124,36 @@ Task<> LevelService::LoadLevelAfterFailure() {
 }
 
 const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
-    return _zoneList.zones[ZoneIndex(zoneNumber)];
-}
-
-std::int64_t LevelService::GetTotalCompletedLevels() const {
-    MetaContext& meta = *_contexts.meta;
-    const int zoneNumber = meta.currentZone().number;
-    const std::int64_t loopCount = ZoneLoopCount();
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    // 64 bits: a loop pass near the int limit times the tail's levels fits, where int would not.
-    std::int64_t total = 0;
-    if (loopCount <= 0) {
-        for (int i = 0; i < std::min(zoneNumber, zoneCount); ++i) {
-            total += LevelCount(i);
-        }
-    } else {
-        const int currentIndex = ZoneIndex(zoneNumber);
-        std::int64_t tail = 0;
-        for (int i = 0; i < zoneCount; ++i) {
-            total += LevelCount(i);
-            if (i >= loopAgainFrom) {
-                tail += LevelCount(i);
-            }
-        }
-        total += (loopCount - 1) * tail;
-        for (int i = loopAgainFrom; i < currentIndex; ++i) {
-            total += LevelCount(i);
-        }
-    }
-    return total + meta.currentLevel().number;
-}
-
-int LevelService::ZoneLoopCount() const {
-    return LoopPass(_contexts.meta->currentZone().number);
-}
-
-int LevelService::GetClampedLevelNumber(const ZoneConfig& zoneConfig, int levelNumber) const {
-    if (levelNumber < 0) {
-        return 0;
-    }
-    return std::min(levelNumber, static_cast<int>(zoneConfig.levels.size()) - 1);
-}
-
-const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
-                                                const ZoneConfig& zoneConfig) const {
-    const std::vector<LevelConfig>& levels = zoneConfig.levels;
-    const int levelCount = static_cast<int>(levels.size());
-    if (levelCount == 0) {
-        const auto index = &zoneConfig - _zoneList.zones.data();
-        throw std::runtime_error(Describe(_zoneList) + ": zones[" + std::to_string(index) +
-                                 "] has no levels");
-    }
-    if (levelNumber < 0 || levelNumber >= levelCount) {
-        throw std::out_of_range("LevelService: level " + std::to_string(levelNumber) +
-                                " is outside a zone of " + std::to_string(levelCount) + " levels");
-    }
-    if (zoneNumber < static_cast<int>(_zoneList.zones.size()) || !_zoneList.loopRandom) {
-        return levels[levelNumber];
-    }
-    // The order depends only on the pass and the level count: replaying a pass gives the same order.
-    std::vector<int> order(levelCount);
-    std::iota(order.begin(), order.end(), 0);
-    const int pass = LoopPass(zoneNumber);
-    for (int i = 0; i < levelCount; ++i) {
-        // The hash index wraps past the int range rather than overflow.
-        const int index = static_cast<int>(static_cast<std::uint32_t>(pass) + static_cast<std::uint32_t>(i));
-        const int hash = _hashFunction.Range(0, kShuffleHashMax, index);
-        std::swap(order[i], order[hash % levelCount]);
-    }
-    return levels[order[levelNumber]];
-}
-
-int LevelService::ZoneIndex(int zoneNumber) const {
     if (zoneNumber < 0) {
         throw std::invalid_argument("LevelService: zone number " + std::to_string(zoneNumber) +
                                     " is negative");
     }
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    if (zoneNumber < zoneCount) {
-        return zoneNumber;
-    }
-    CheckLoopSettings();
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    return loopAgainFrom + (zoneNumber - zoneCount) % (zoneCount - loopAgainFrom);
+    return Progression().ZoneFor(zoneNumber);
 }
 
-int LevelService::LoopPass(int zoneNumber) const {
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    if (zoneCount == loopAgainFrom) {
-        return 0;
-    }
-    CheckLoopSettings();
-    // Integer division truncates toward zero, so zone numbers before the tail give pass 0.
-    return (zoneNumber - loopAgainFrom) / (zoneCount - loopAgainFrom);
+std::int64_t LevelService::GetTotalCompletedLevels() const {
+    MetaContext& meta = *_contexts.meta;
+    return Progression().CompletedLevels(meta.currentZone().number, meta.currentLevel().number);
 }
 
-std::int64_t LevelService::LevelCount(int zoneIndex) const {
-    return static_cast<std::int64_t>(_zoneList.zones[zoneIndex].levels.size());
+int LevelService::ZoneLoopCount() const {
+    return Progression().LoopPass(_contexts.meta->currentZone().number);
 }
 
-void LevelService::CheckLoopSettings() const {
-    if (std::optional<std::string> problem = ZoneListLoopProblem(_zoneList)) {
-        throw std::runtime_error(Describe(_zoneList) + ": " + *problem);
+int LevelService::GetClampedLevelNumber(const ZoneConfig& zoneConfig, int levelNumber) const {
+    return ZoneProgression::ClampedLevelNumber(zoneConfig, levelNumber);
+}
+
+const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
+                                                const ZoneConfig& zoneConfig) const {
+    return Progression().RandomLevel(zoneNumber, levelNumber, zoneConfig);
+}
+
+const ZoneProgression& LevelService::Progression() const {
+    if (!_progression) {
+        _progression.emplace(_zoneList);
     }
+    return *_progression;
 }
 
 } // namespace Quillon

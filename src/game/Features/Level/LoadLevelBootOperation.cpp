@@ -20,7 +20,7 @@ Task<> LoadLevelBootOperation::Invoke() {
     int zoneNumber = _storageService->GetInt(SaveKeys::zone, 0);
     // A stored position no load accepts would stop every start, and with it the console that
     // could reset the store. A level past the zone's end is fine: the load clamps it.
-    if (!LevelService::IsPlayableZoneNumber(zoneNumber) || levelNumber < 0) {
+    if (!ZoneProgression::IsPlayableZoneNumber(zoneNumber) || levelNumber < 0) {
         Log::Warning("LoadLevelBootOperation: the stored position (zone " + std::to_string(zoneNumber) +
                      ", level " + std::to_string(levelNumber) +
                      ") is out of range; loading the first level (zone 0, level 0)");
