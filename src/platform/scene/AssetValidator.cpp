@@ -1,5 +1,6 @@
 #include "platform/scene/AssetValidator.h"
 
+#include "platform/scene/AssetDatabase.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/internal/SceneLoader.h"
@@ -17,10 +18,17 @@ std::vector<std::pair<std::string, ValidationRule>>& Rules() {
     return rules;
 }
 
-void RunRules(const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
-    for (const auto& [name, rule] : Rules()) {
+std::vector<std::pair<std::string, ConfigValidationRule>>& ConfigRules() {
+    static std::vector<std::pair<std::string, ConfigValidationRule>> rules;
+    return rules;
+}
+
+template <class RuleList, class... Args>
+void RunRules(const RuleList& rules, const std::string& file, std::vector<std::string>& errors,
+              Args&... args) {
+    for (const auto& [name, rule] : rules) {
         try {
-            rule(file, root, errors);
+            rule(file, args..., errors);
         } catch (const std::exception& e) {
             errors.push_back(file + ": validation rule \"" + name + "\" failed: " + e.what());
         }
@@ -37,6 +45,14 @@ void RemoveValidationRule(const std::string& name) {
     std::erase_if(Rules(), [&](const auto& rule) { return rule.first == name; });
 }
 
+void AddConfigValidationRule(std::string name, ConfigValidationRule rule) {
+    ConfigRules().emplace_back(std::move(name), std::move(rule));
+}
+
+void RemoveConfigValidationRule(const std::string& name) {
+    std::erase_if(ConfigRules(), [&](const auto& rule) { return rule.first == name; });
+}
+
 std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
     std::vector<std::string> errors;
     // A manager of its own: nothing of the running game is touched.
@@ -49,14 +65,15 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
     }
     for (const std::string& name : assets.ConfigNames()) {
         try {
-            assets.GetConfig(name);
+            std::shared_ptr<ConfigAsset> config = assets.GetConfig(name);
+            RunRules(ConfigRules(), assets.ConfigPath(name), errors, *config, assets);
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }
     }
     for (const std::string& name : assets.TemplateNames()) {
         try {
-            RunRules(assets.TemplatePath(name), assets.GetTemplate(name), errors);
+            RunRules(Rules(), assets.TemplatePath(name), errors, assets.GetTemplate(name));
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }
@@ -67,7 +84,7 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
             std::vector<SceneObject*> roots =
                 detail::BuildSceneObjects(manager, assets.ReadSceneText(name), file);
             for (SceneObject* root : roots) {
-                RunRules(file, *root, errors);
+                RunRules(Rules(), file, errors, *root);
             }
             for (SceneObject* root : roots) {
                 internal::SceneManagerAccess::ForgetTemplate(manager, *root);
@@ -77,6 +94,10 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
         }
     }
     try {
+        if (assets.BuildScenes().empty()) {
+            errors.push_back(assets.BuildListPath() +
+                             ": field \"scenes\" is empty; its first scene is the boot scene");
+        }
         for (const std::string& name : assets.BuildScenes()) {
             if (!assets.HasScene(name)) {
                 errors.push_back(assets.BuildListPath() + ": scene \"" + name + "\" has no file " +

@@ -55,7 +55,8 @@ Task<> BootStrapper::StartGameAsync() {
         BootDone().Invoke();
         scenes.Destroy(sceneObject());
     } catch (...) {
-        Log::Error("BootStrapper: start-up failed: " + DescribeException(std::current_exception()));
+        _startUpError = DescribeException(std::current_exception());
+        Log::Error("BootStrapper: start-up failed: " + *_startUpError);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace Quillon {
 
@@ -42,6 +43,15 @@ int Validate(const std::filesystem::path& assetRoot) {
     return 0;
 }
 
+// A failed start-up never raises BootDone and leaves its BootStrapper: stop at once rather than
+// wait for a time limit.
+void ThrowIfStartUpFailed(Application& application) {
+    const auto* bootStrapper = application.scenes().FindObjectOfType<BootStrapper>(true);
+    if (bootStrapper != nullptr && bootStrapper->startUpError()) {
+        throw std::runtime_error("start-up failed: " + *bootStrapper->startUpError());
+    }
+}
+
 // Console commands may start level loads or a restart; give them the frames they need
 // before going on.
 void Settle(Application& application, Contexts& contexts) {
@@ -54,6 +64,7 @@ void Settle(Application& application, Contexts& contexts) {
     application.RunFrames(2);
     while (busy() && application.unscaledTime() < limit && !application.isQuitting()) {
         application.RunFrame();
+        ThrowIfStartUpFailed(application); // a restart is a start-up too
     }
     application.RunFrames(2);
 }
@@ -109,6 +120,7 @@ int RunGameHost(const GameHostOptions& options) {
             if (boot.IsFaulted()) {
                 std::rethrow_exception(boot.Exception());
             }
+            ThrowIfStartUpFailed(application);
         }
         BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
         if (!bootDone) {

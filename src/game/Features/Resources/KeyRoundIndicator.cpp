@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Resources/KeySlots.h"
+#include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
@@ -31,7 +32,8 @@ void KeyRoundIndicator::OnAnyRoundResources(MetaEntity& entity, const std::map<R
 }
 
 void KeyRoundIndicator::Show(int roundKeys) {
-    const int keys = ResourceWidgets::StoredAmount(*_contexts->meta, ResourceType::Key) + roundKeys;
+    const int keys =
+        AddToAmount(ResourceWidgets::StoredAmount(*_contexts->meta, ResourceType::Key), roundKeys);
     ResourceWidgets::ShowKeys(*this, keysOn, keysOff, keys);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Resources/ITextLabel.h"
+#include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
@@ -32,7 +33,8 @@ void RoundResourceLabel::OnAnyRoundResources(MetaEntity& entity, const std::map<
 }
 
 void RoundResourceLabel::Show(int roundAmount) {
-    const int total = ResourceWidgets::StoredAmount(*_contexts->meta, resourceType) + roundAmount;
+    // What banking the round would leave, so the label never shows more than can be banked.
+    const int total = AddToAmount(ResourceWidgets::StoredAmount(*_contexts->meta, resourceType), roundAmount);
     ResourceWidgets::RequireLabel(*this).text(std::to_string(total));
 }
 

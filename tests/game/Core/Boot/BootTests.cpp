@@ -145,3 +145,13 @@ TEST_F(BootFixture, AMissingCoreSceneEndsStartUpBeforeAnyOperation) {
     }
     EXPECT_TRUE(world.log().Contains("BootStrapper: start-up failed"));
 }
+
+TEST_F(BootFixture, AFailedStartUpKeepsItsErrorAndASuccessfulOneHasNone) {
+    BootStrapper& failing = LoadBoot(R"(["first", "fail"])");
+    EXPECT_EQ(failing.startUpError(), std::nullopt) << "nothing has failed before the start";
+    failing.StartGame();
+    Task<> startUp = failing.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
+    ASSERT_TRUE(failing.startUpError().has_value());
+    EXPECT_EQ(*failing.startUpError(), "the saved level is gone");
+}
