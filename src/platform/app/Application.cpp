@@ -13,8 +13,6 @@
 namespace Quillon {
 namespace {
 
-Application* gCurrent = nullptr;
-
 // Rounding slack when comparing accumulated clocks, far below any step length.
 constexpr double kClockEpsilon = 1e-9;
 
@@ -45,7 +43,7 @@ const char* ToString(LoopPhase phase) {
 }
 
 Application::Application(ApplicationSettings settings)
-    : _settings(std::move(settings)), _scenes(_settings.assetRoot), _previous(gCurrent) {
+    : _settings(std::move(settings)), _scenes(_settings.assetRoot) {
     if (_settings.fixedDeltaTime <= 0) {
         throw std::invalid_argument("fixedDeltaTime must be positive");
     }
@@ -53,7 +51,6 @@ Application::Application(ApplicationSettings settings)
         throw std::invalid_argument("targetFrameRate must be positive");
     }
     _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
-    gCurrent = this;
     // The engine's own modules: agents walk after Update, tweens move after the routines.
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
@@ -68,20 +65,6 @@ double Application::StepFromSetting(float seconds) {
 
 Application::~Application() {
     Shutdown();
-    if (gCurrent == this) {
-        gCurrent = _previous;
-    }
-}
-
-Application* Application::Current() {
-    return gCurrent;
-}
-
-Application& Application::Require() {
-    if (!gCurrent) {
-        throw std::logic_error("no Application is running");
-    }
-    return *gCurrent;
 }
 
 void Application::RunFrame() {

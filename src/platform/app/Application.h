@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Clock.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneManager.h"
@@ -58,9 +59,6 @@ public:
     ~Application(); // Shutdown() if it has not run
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    static Application* Current();
-    static Application& Require();
 
     SceneManager& scenes() { return _scenes; }
     Scheduler& scheduler() { return _scheduler; }
@@ -138,7 +136,6 @@ private:
     SceneManager _scenes;
     std::vector<Hook> _hooks;
     std::vector<ApplicationListener*> _listeners;
-    Application* _previous = nullptr;
     HookId _nextHookId = 1;
     double _fixedStep = 0.02; // the setting at 0.1 µs precision, so 0.05f means 0.05
     float _timeScale = 1.0f;
@@ -156,6 +153,7 @@ private:
     bool _shutDown = false;
     bool _paused = false;
     bool _focused = true;
+    ActiveLoop::Scope _active{*this}; // last: active only once everything above is made
 };
 
 } // namespace Quillon

@@ -13,7 +13,7 @@ namespace Quillon {
 struct NextFrameAwaitable : SchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
-        Scheduler::Require("NextFrame").ParkNextFrame(handle);
+        ActiveLoop::RequireScheduler("NextFrame").ParkNextFrame(handle);
     }
     void await_resume() const {}
 };
@@ -22,7 +22,7 @@ struct NextFrameAwaitable : SchedulerAwaitable {
 struct NextFixedStepAwaitable : SchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
-        Scheduler::Require("NextFixedStep").ParkNextFixedStep(handle);
+        ActiveLoop::RequireScheduler("NextFixedStep").ParkNextFixedStep(handle);
     }
     void await_resume() const {}
 };
@@ -31,7 +31,7 @@ struct NextFixedStepAwaitable : SchedulerAwaitable {
 struct EndOfFrameAwaitable : SchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
-        Scheduler::Require("EndOfFrame").ParkEndOfFrame(handle);
+        ActiveLoop::RequireScheduler("EndOfFrame").ParkEndOfFrame(handle);
     }
     void await_resume() const {}
 };
@@ -44,7 +44,7 @@ struct SecondsAwaitable : SchedulerAwaitable {
 
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
-        Scheduler& scheduler = Scheduler::Require("Seconds");
+        Scheduler& scheduler = ActiveLoop::RequireScheduler("Seconds");
         scheduler.ParkUntil(clock, scheduler.Now(clock) + seconds, handle);
     }
     void await_resume() const {}
@@ -58,7 +58,7 @@ struct WaitUntilAwaitable : SchedulerAwaitable {
 
     bool await_ready() const { return condition(); }
     void await_suspend(std::coroutine_handle<> handle) {
-        Scheduler::Require("WaitUntil").ParkUntil(condition, &error, handle);
+        ActiveLoop::RequireScheduler("WaitUntil").ParkUntil(condition, &error, handle);
     }
     void await_resume() const {
         if (error) {
@@ -66,6 +66,12 @@ struct WaitUntilAwaitable : SchedulerAwaitable {
         }
     }
 };
+
+// The active loop's `clock` now: the clock Seconds() waits on. `what` names the caller in the error
+// when no loop runs.
+inline double ClockNow(Clock clock, const char* what) {
+    return ActiveLoop::RequireScheduler(what).Now(clock);
+}
 
 inline NextFrameAwaitable NextFrame() {
     return {};

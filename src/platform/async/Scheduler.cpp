@@ -5,15 +5,7 @@
 #include <string>
 
 namespace Quillon {
-namespace {
-
-Scheduler* gCurrent = nullptr;
-
-} // namespace
-
-Scheduler::Scheduler() : _previous(gCurrent) {
-    gCurrent = this;
-}
+Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
     // Stop what is still parked, level by level: stopping a task posts its awaiters here.
@@ -38,18 +30,6 @@ Scheduler::~Scheduler() {
             internal::CancelTaskChain(state);
         }
     }
-    gCurrent = _previous;
-}
-
-Scheduler* Scheduler::Current() {
-    return gCurrent;
-}
-
-Scheduler& Scheduler::Require(const char* what) {
-    if (!gCurrent) {
-        throw std::logic_error(std::string(what) + ": no loop is running to resume the task");
-    }
-    return *gCurrent;
 }
 
 void Scheduler::BeginFrame(std::int64_t frameCount, double scaledTime, double unscaledTime, double realTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Clock.h"
 #include "platform/async/Task.h"
 
@@ -11,17 +12,13 @@
 namespace Quillon {
 
 // Parks suspended coroutines until the loop reaches the point they wait for, and resumes them
-// there, on the main thread. The loop drives it; one scheduler is current at a time.
+// there, on the main thread. The loop drives it; awaitables park on the active one (ActiveLoop).
 class Scheduler {
 public:
     Scheduler();
     ~Scheduler(); // stops every task still parked here
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
-
-    static Scheduler* Current();
-    // The current scheduler, or a std::logic_error naming `what` wanted it.
-    static Scheduler& Require(const char* what);
 
     // --- the loop's side ---
     // Starts frame `frameCount` with the clocks' current values (seconds).
@@ -79,7 +76,7 @@ private:
     std::vector<Parked> _timed;
     std::vector<Parked> _conditions;
     std::vector<Parked> _posted;
-    Scheduler* _previous = nullptr;
+    ActiveLoop::Scope _active{*this};
 };
 
 } // namespace Quillon

@@ -101,13 +101,13 @@ void StopSuspended(TaskStateBase* state) {
 }
 
 void CancelScheduledFrame(std::coroutine_handle<> frame) {
-    if (Scheduler* scheduler = Scheduler::Current()) {
+    if (Scheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Cancel(frame);
     }
 }
 
 void PostResume(Continuation continuation) {
-    if (Scheduler* scheduler = Scheduler::Current()) {
+    if (Scheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Post(continuation);
     } else {
         continuation.handle.resume();

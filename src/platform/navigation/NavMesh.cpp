@@ -11,7 +11,7 @@
 namespace Quillon {
 
 NavMeshBakeReport NavMesh::Bake(const NavMeshBakeSettings& settings) {
-    SceneManager& scenes = SceneManager::Require();
+    SceneManager& scenes = ActiveLoop::RequireScenes();
     std::vector<NavMeshBuildSource> sources;
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         for (SceneObject* object : scenes.GetSceneAt(i).GetAllSceneObjects()) {

@@ -8,8 +8,8 @@
 
 namespace Quillon {
 
-// A set of physics layers as a bit mask, and the project's table of layer names. Layers 0, 1, 2, 4
-// and 5 carry their usual built-in names; the project names the others at start-up.
+// A set of physics layers as a bit mask, and the layer names of the physics world (Physics). Layers
+// 0, 1, 2, 4 and 5 carry their usual built-in names; the project names the others at start-up.
 struct LayerMask {
     int value = 0;
 

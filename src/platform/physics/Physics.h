@@ -67,8 +67,8 @@ public:
 
     // The world itself, for engine code and tests.
     static PhysicsWorld& world();
-    // A fresh world with default settings (gravity, layer matrix, triggers); the enabled colliders
-    // and bodies of the loaded scenes are put into it again.
+    // A fresh world with default settings (gravity, layer matrix, layer names, triggers); the enabled
+    // colliders and bodies of the loaded scenes are put into it again.
     static void Reset();
 };
 

@@ -1,4 +1,5 @@
-// The world's settings: gravity, trigger queries, the layer matrix and the contact listener.
+// The world's settings: gravity, trigger queries, the layer matrix, layer names and the contact
+// listener.
 
 #include "platform/physics/PhysicsWorld.h"
 
@@ -51,6 +52,30 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     CheckLayer(layer1);
     CheckLayer(layer2);
     return !_impl->LayersCollide(layer1, layer2);
+}
+
+int PhysicsWorld::NameToLayer(std::string_view name) const {
+    if (name.empty()) {
+        return -1;
+    }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (_impl->layerNames[layer] == name) {
+            return layer;
+        }
+    }
+    return -1;
+}
+
+std::string PhysicsWorld::LayerToName(int layer) const {
+    if (layer < 0 || layer >= kLayerCount) {
+        return {};
+    }
+    return _impl->layerNames[layer];
+}
+
+void PhysicsWorld::SetLayerName(int layer, std::string name) {
+    CheckLayer(layer);
+    _impl->layerNames[layer] = std::move(name);
 }
 
 void PhysicsWorld::SetContactListener(ContactListener* listener) {

@@ -12,8 +12,6 @@
 namespace Quillon {
 namespace {
 
-SceneManager* gCurrent = nullptr;
-
 void DefaultRoutineFault(Behaviour& behaviour, std::exception_ptr error) {
     Log::Error("Routine of " + behaviour.typeName() + " on \"" + behaviour.sceneObject().path() +
                "\" failed: " + DescribeException(error));
@@ -23,9 +21,7 @@ void DefaultRoutineFault(Behaviour& behaviour, std::exception_ptr error) {
 
 SceneManager::SceneManager(std::string assetRoot)
     : _assets(std::make_unique<AssetDatabase>(*this, std::move(assetRoot))),
-      _routineFaultHandler(DefaultRoutineFault), _previous(gCurrent) {
-    gCurrent = this;
-}
+      _routineFaultHandler(DefaultRoutineFault) {}
 
 SceneManager::~SceneManager() {
     _shuttingDown = true;
@@ -43,20 +39,6 @@ SceneManager::~SceneManager() {
     for (SceneObject* object : rest) {
         FreeObject(*object);
     }
-    if (gCurrent == this) {
-        gCurrent = _previous;
-    }
-}
-
-SceneManager* SceneManager::Current() {
-    return gCurrent;
-}
-
-SceneManager& SceneManager::Require() {
-    if (!gCurrent) {
-        throw std::logic_error("no SceneManager is running");
-    }
-    return *gCurrent;
 }
 
 // ---------------------------------------------------------------- objects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Task.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/Scene.h"
@@ -26,17 +27,14 @@ class SceneManagerAccess;
 }
 
 // Owns every scene object, the loaded scenes and the behaviours' lifecycle. The loop calls the
-// Run* passes; game code reaches it through SceneManager::Current() or the free functions below.
+// Run* passes; behaviours reach theirs through their scene object, services get it injected, and
+// the free functions below use the active one (ActiveLoop).
 class SceneManager {
 public:
     explicit SceneManager(std::string assetRoot = "assets");
     ~SceneManager(); // destroys every scene (OnDisable/OnDestroy run)
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-
-    // The most recently constructed manager still alive.
-    static SceneManager* Current();
-    static SceneManager& Require();
 
     AssetDatabase& assets() { return *_assets; }
 
@@ -170,13 +168,13 @@ private:
     std::vector<int> _pendingObjectDestroys; // instance ids: an earlier destroy may free a later one
     std::vector<std::pair<int, Behaviour*>> _pendingBehaviourDestroys; // with their object's id
     RoutineFaultHandler _routineFaultHandler;
-    SceneManager* _previous = nullptr;
     int _nextInstanceId = 1;
     std::int64_t _nextSequence = 0;
     bool _shuttingDown = false;
+    ActiveLoop::Scope _active{*this};
 };
 
-// Game-facing shortcuts through SceneManager::Current().
+// The design's static calls, on the active manager (ActiveLoop).
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
 SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);
@@ -185,6 +183,9 @@ SceneObject& Instantiate(const TemplateRef& original, const glm::vec3& position,
                          Transform* parent = nullptr);
 void Destroy(SceneObject& object);
 void Destroy(Behaviour& behaviour);
+// Null when no manager is active.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
 
 } // namespace Quillon
 
@@ -217,6 +218,12 @@ T* SceneManager::FindObjectOfType(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    SceneManager* scenes = ActiveLoop::scenes();
+    return scenes != nullptr ? scenes->FindObjectOfType<T>(includeInactive) : nullptr;
 }
 
 } // namespace Quillon

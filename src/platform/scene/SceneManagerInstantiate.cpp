@@ -166,28 +166,28 @@ SceneObject& SceneManager::Instantiate(const TemplateRef& original, const glm::v
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
-    return SceneManager::Require().Instantiate(original, parent);
+    return ActiveLoop::RequireScenes().Instantiate(original, parent);
 }
 
 SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent) {
-    return SceneManager::Require().Instantiate(original, position, rotation, parent);
+    return ActiveLoop::RequireScenes().Instantiate(original, position, rotation, parent);
 }
 
 SceneObject& Instantiate(const TemplateRef& original, Transform* parent) {
-    return SceneManager::Require().Instantiate(original, parent);
+    return ActiveLoop::RequireScenes().Instantiate(original, parent);
 }
 
 SceneObject& Instantiate(const TemplateRef& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent) {
-    return SceneManager::Require().Instantiate(original, position, rotation, parent);
+    return ActiveLoop::RequireScenes().Instantiate(original, position, rotation, parent);
 }
 
 SceneObject& TemplateRef::Get() const {
     if (_name.empty()) {
         throw std::logic_error("TemplateRef: no template is set");
     }
-    return SceneManager::Require().assets().GetTemplate(_name);
+    return ActiveLoop::RequireScenes().assets().GetTemplate(_name);
 }
 
 } // namespace Quillon

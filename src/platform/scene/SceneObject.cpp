@@ -21,7 +21,7 @@ SceneObject::SceneObject(SceneManager& manager, std::string name)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
-    return SceneManager::Require().CreateObject(std::move(name), parent);
+    return ActiveLoop::RequireScenes().CreateObject(std::move(name), parent);
 }
 
 void SceneObject::layer(int value) {

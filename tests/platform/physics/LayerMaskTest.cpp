@@ -1,4 +1,5 @@
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,16 @@ TEST(LayerMask, NamesLayersBothWaysAndBuildsMasksFromNames) {
     LayerMask::SetLayerName(9, "");
     EXPECT_EQ(LayerMask::NameToLayer("Ground"), -1);
     EXPECT_THROW(LayerMask::SetLayerName(32, "Sky"), std::out_of_range);
+}
+
+TEST(LayerMask, AFreshPhysicsWorldHasTheBuiltInNamesOnly) {
+    LayerMask::SetLayerName(8, "Enemy");
+    LayerMask::SetLayerName(0, "Floor");
+    Physics::Reset();
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("Floor"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+    EXPECT_EQ(LayerMask::GetMask("UI"), 1 << 5);
 }
 
 } // namespace

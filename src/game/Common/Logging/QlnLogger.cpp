@@ -2,6 +2,7 @@
 
 #include "game/Common/Logging/CompositeFormat.h"
 #include "game/Common/Logging/LoggerParameters.h"
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Log.h"
 #include "platform/async/Scheduler.h"
 
@@ -96,7 +97,8 @@ std::string QlnLogger::FormatException(const std::exception& exception) {
 }
 
 std::string QlnLogger::Format(std::string_view tag, std::string_view message) {
-    const Scheduler* loop = Scheduler::Current();
+    // A static logger: the active loop's clock, or 0 before any loop runs.
+    const Scheduler* loop = ActiveLoop::scheduler();
     const double time = loop ? loop->Now(Clock::Real) : 0.0;
     const long long frame = loop ? loop->FrameCount() : 0;
     const std::string tagPart = tag.empty() ? std::string() : "[" + std::string(tag) + "]";

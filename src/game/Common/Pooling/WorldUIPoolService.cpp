@@ -11,9 +11,8 @@
 
 namespace Quillon {
 
-WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache)
-    : _root(&SceneManager::Require().CreateObject("World UI Pool").transform()),
-      _componentCache(&componentCache) {}
+WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache, SceneManager& scenes)
+    : _root(&scenes.CreateObject("World UI Pool").transform()), _componentCache(&componentCache) {}
 
 SceneObject& WorldUIPoolService::Create(const SceneObject& templateObject, const glm::vec3& position,
                                         const glm::quat& rotation) {

@@ -13,8 +13,7 @@ class PersistentManager : public Behaviour {
 public:
     static T* Instance() {
         if (!_instance) {
-            SceneManager* scenes = SceneManager::Current();
-            _instance = scenes ? scenes->FindObjectOfType<T>() : nullptr;
+            _instance = Quillon::FindObjectOfType<T>();
         }
         return _instance;
     }

@@ -3,7 +3,7 @@
 #include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
-#include "game/Core/Boot/SceneContext.h"
+#include "game/Core/Boot/ProjectContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
 #include "platform/app/Application.h"
@@ -97,11 +97,9 @@ int RunGameHost(const GameHostOptions& options) {
     Console console;
     console.SetOutputSink([](std::string_view line) { std::cout << line << "\n"; });
 
-    DiContainer project;
-    project.BindInstance(prefs);
-    project.BindInstance(console);
-    project.BindInstance(application);
-    SceneContext::SetProjectContainer(&project);
+    ProjectContext project(application);
+    project.container().BindInstance(prefs);
+    project.container().BindInstance(console);
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
@@ -153,7 +151,7 @@ int RunGameHost(const GameHostOptions& options) {
     }
 
     application.Shutdown();
-    SceneContext::ReleaseRetiredContainers();
+    project.ReleaseRetiredContainers();
     try {
         prefs.Save();
     } catch (...) {
@@ -168,7 +166,6 @@ int RunGameHost(const GameHostOptions& options) {
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
     }
-    SceneContext::SetProjectContainer(nullptr);
     return exitCode;
 }
 

@@ -18,8 +18,9 @@ std::string Position(int zoneNumber, int levelNumber) {
 }
 } // namespace
 
-LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService)
-    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
+LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                           SceneManager& scenes)
+    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService), _scenes(scenes) {}
 
 Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     if (!ZoneProgression::IsPlayableZoneNumber(zoneNumber)) {
@@ -42,16 +43,15 @@ Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     }
 
     const std::string sceneName = level.sceneName;
-    SceneManager& scenes = SceneManager::Require();
     try {
-        co_await scenes.LoadSceneAsync(sceneName);
+        co_await _scenes.LoadSceneAsync(sceneName);
     } catch (...) {
         throw std::runtime_error("the level scene \"" + sceneName + "\" (" +
                                  Position(zoneNumber, levelNumber) +
                                  ") could not be loaded: " + DescribeException(std::current_exception()));
     }
     co_await EndOfFrame();
-    scenes.SetActiveScene(sceneName);
+    _scenes.SetActiveScene(sceneName);
 
     _gameStateService.SetState(GameState::MainMenu);
     meta.ReplaceGameResult(GameResult::None);
@@ -81,11 +81,10 @@ Task<> LevelService::UnloadCurrentStage() {
         co_return;
     }
     const LevelConfig* level = meta.currentLevel().levelConfig;
-    SceneManager& scenes = SceneManager::Require();
     // After a failed load the current level names a scene that never came; only the Game context
     // is left to clear then.
-    if (level != nullptr && scenes.GetSceneByName(level->sceneName) != nullptr) {
-        co_await scenes.UnloadSceneAsync(level->sceneName);
+    if (level != nullptr && _scenes.GetSceneByName(level->sceneName) != nullptr) {
+        co_await _scenes.UnloadSceneAsync(level->sceneName);
     }
     // Templates and configurations stay shared for the whole run, so there are no unused assets
     // to release here.

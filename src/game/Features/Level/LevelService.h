@@ -11,6 +11,7 @@ namespace Quillon {
 class Contexts;
 class GameStateService;
 class LevelConfig;
+class SceneManager;
 class ZoneConfig;
 class ZoneList;
 
@@ -18,7 +19,8 @@ class ZoneList;
 // through ZoneProgression, looping over its tail once every zone has been played.
 class LevelService {
 public:
-    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService);
+    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                 SceneManager& scenes);
 
     // Unloads the current level, loads the scene of (zone, level) additively and makes it active,
     // then sets MainMenu with no result and marks the level as loaded. The level number is clamped
@@ -63,6 +65,7 @@ private:
     ZoneList& _zoneList;
     Contexts& _contexts;
     GameStateService& _gameStateService;
+    SceneManager& _scenes;
     mutable std::optional<ZoneProgression> _progression;
     std::optional<LevelPosition> _lastLoaded;
     Recovery _recovery = Recovery::None;

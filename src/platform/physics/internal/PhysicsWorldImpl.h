@@ -11,6 +11,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ struct PhysicsWorld::Impl {
     bool matrixChanged = false;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
+    // Layers 0, 1, 2, 4 and 5 carry their usual built-in names.
+    std::array<std::string, kLayerCount> layerNames{"Default", "TransparentFX", "Ignore Raycast",
+                                                    "",        "Water",         "UI"};
     ContactListener* listener = nullptr;
     bool stepping = false;
 
