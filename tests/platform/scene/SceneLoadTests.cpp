@@ -193,6 +193,31 @@ TEST_F(SceneLoading, DeepNestingFailsWithTheFileAndThePlace) {
         "Level_03.json: invalid JSON: nested deeper than 256 levels at line 1, column 327");
 }
 
+TEST_F(SceneLoading, ChainsOfTemplatesOrConfigurationsTooLongFailWithTheFile) {
+    // T0 -> T1 -> ... and C0 -> C1 -> ..., each referring to the next.
+    for (int i = 0; i < 70; ++i) {
+        const std::string next = std::to_string(i + 1);
+        world.AddTemplate(
+            "T" + std::to_string(i),
+            R"({"name": "Zombie", "components": [{"type": "Linker", "prefab": {"template": "T)" + next +
+                R"("}}]})");
+        world.AddConfig("C" + std::to_string(i),
+                        R"({"type": "TestConfig", "next": {"config": "C)" + next + R"("}})");
+    }
+    world.AddTemplate("T70", R"({"name": "Zombie"})");
+    world.AddConfig("C70", R"({"type": "TestConfig"})");
+    const std::string tail = ": more than 64 templates and configuration assets refer on to one another";
+    EXPECT_EQ(
+        LoadError(
+            R"({"objects": [{"name": "A", "components": [{"type": "Linker", "prefab": {"template": "T0"}}]}]})"),
+        "/nonexistent-test-assets/templates/T64.json" + tail);
+    EXPECT_EQ(
+        LoadError(
+            R"({"objects": [{"name": "A", "components": [{"type": "Linker", "config": {"config": "C0"}}]}]})"),
+        "/nonexistent-test-assets/config/C64.json" + tail);
+    EXPECT_NO_THROW(world.assets().GetTemplate("T10")); // a shorter chain loads
+}
+
 TEST_F(SceneLoading, InvalidJsonIsReportedWithTheFile) {
     try {
         world.LoadScene("Broken", "{\"objects\": [");
