@@ -238,6 +238,9 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
          "entry \"a\": value 1e+300 does not fit a float"},
         {"a string that is a number", R"({"version": 1, "entries": {"a": {"type": "string", "value": 5}}})",
          "entry \"a\": value 5 is not a string"},
+        {"a number beyond double range",
+         R"({"version": 1, "entries": {"a": {"type": "float", "value": 1e400}}})",
+         "not valid JSON: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

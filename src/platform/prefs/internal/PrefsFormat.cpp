@@ -139,7 +139,8 @@ std::optional<std::string> Parse(std::string_view text, PrefsEntries& entries) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number beyond double range (out_of_range.406).
         // what() starts with "[json.exception.parse_error.101] "; the rest is the useful part.
         std::string message = error.what();
         auto bracket = message.find("] ");
