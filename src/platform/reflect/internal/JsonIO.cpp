@@ -122,7 +122,6 @@ int HexDigit(char c) {
 
 Color ReadColor(const nlohmann::json& value, const std::string& fieldPath) {
     const char* what = "a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB[AA]\")";
-    Color color;
     if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {

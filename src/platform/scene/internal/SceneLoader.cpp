@@ -137,7 +137,8 @@ public:
         }
         std::shared_ptr<ConfigAsset> asset = assets.GetConfig(name);
         if (!type.Assign(destination, asset)) {
-            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(*asset));
+            const ConfigAsset& held = *asset;
+            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(held));
             throw FieldError("field \"" + fieldPath + "\": configuration asset \"" + name + "\" is a " +
                              (actual ? actual->name() : std::string("?")) + ", not a " + type.targetName());
         }
