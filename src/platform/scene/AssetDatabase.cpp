@@ -24,6 +24,27 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+// A template or configuration asset loads the ones it refers to while it loads, one stack frame
+// chain per file; designer data never chains this deep.
+constexpr int kMaxLoadingChain = 64;
+
+class ChainLink {
+public:
+    ChainLink(int& chain, const std::string& path) : _chain(chain) {
+        if (_chain == kMaxLoadingChain) {
+            throw SceneLoadError(path + ": more than " + std::to_string(kMaxLoadingChain) +
+                                 " templates and configuration assets refer on to one another");
+        }
+        ++_chain;
+    }
+    ~ChainLink() { --_chain; }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+
+private:
+    int& _chain;
+};
+
 } // namespace
 
 AssetDatabase::AssetDatabase(SceneManager& manager, std::string root)
@@ -154,6 +175,7 @@ SceneObject& AssetDatabase::GetTemplate(const std::string& name) {
     if (!text) {
         throw SceneLoadError(TemplatePath(name) + ": no such template \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, TemplatePath(name));
     _templates[name] = nullptr;
     try {
         SceneObject& root = detail::BuildTemplate(_manager, *text, TemplatePath(name));
@@ -180,6 +202,7 @@ std::shared_ptr<ConfigAsset> AssetDatabase::GetConfig(const std::string& name) {
     if (!text) {
         throw SceneLoadError(ConfigPath(name) + ": no such configuration asset \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, ConfigPath(name));
     _loadingConfigs.push_back(name);
     try {
         std::shared_ptr<ConfigAsset> asset = detail::BuildConfig(_manager, *text, ConfigPath(name), name);

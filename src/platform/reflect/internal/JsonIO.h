@@ -9,6 +9,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/reflect/internal/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,5 @@ void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& object, 
 
 nlohmann::json WriteValue(const ValueType& type, const void* source, JsonWriteContext* context = nullptr);
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteContext* context = nullptr);
-
-// Parses text, turning a syntax error into FieldError-free std::runtime_error "<where>: invalid JSON: ..."
-nlohmann::json ParseJson(std::string_view text, const std::string& where);
 
 } // namespace Quillon::detail

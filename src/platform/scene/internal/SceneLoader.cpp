@@ -15,6 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Objects are built, copied and destroyed recursively; designer hierarchies stay far shallower.
+constexpr int kMaxObjectDepth = 64;
+
 Json Parse(std::string_view text, const std::string& file) {
     try {
         return ParseJson(text, file);
@@ -52,7 +55,7 @@ public:
         }
         const Json& objects = json["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            _roots.push_back(&BuildObject(objects[i], nullptr, "", i));
+            _roots.push_back(&BuildObject(objects[i], nullptr, "", i, 1));
         }
         ResolveReferences();
         _committed = true;
@@ -61,7 +64,7 @@ public:
 
     SceneObject& LoadTemplate(std::string_view text) {
         const Json json = Parse(text, _file);
-        SceneObject& root = BuildObject(json, nullptr, "", 0);
+        SceneObject& root = BuildObject(json, nullptr, "", 0, 1);
         _roots.push_back(&root);
         ResolveReferences();
         _committed = true;
@@ -134,7 +137,8 @@ public:
         }
         std::shared_ptr<ConfigAsset> asset = assets.GetConfig(name);
         if (!type.Assign(destination, asset)) {
-            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(*asset));
+            const ConfigAsset& held = *asset;
+            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(held));
             throw FieldError("field \"" + fieldPath + "\": configuration asset \"" + name + "\" is a " +
                              (actual ? actual->name() : std::string("?")) + ", not a " + type.targetName());
         }
@@ -169,7 +173,7 @@ private:
     }
 
     SceneObject& BuildObject(const Json& json, SceneObject* parent, const std::string& parentPath,
-                             std::size_t index) {
+                             std::size_t index, int depth) {
         const std::string slot = (parentPath.empty() ? "" : parentPath + "/") + "#" + std::to_string(index);
         if (!json.is_object()) {
             Fail(_file + ": object \"" + slot + "\": ", "expected an object, got " + DescribeJson(json));
@@ -236,8 +240,11 @@ private:
             if (!children.is_array()) {
                 Fail(where, "field \"children\": expected an array, got " + DescribeJson(children));
             }
+            if (!children.empty() && depth == kMaxObjectDepth) {
+                Fail(where, "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            }
             for (std::size_t i = 0; i < children.size(); ++i) {
-                BuildObject(children[i], &object, path, i);
+                BuildObject(children[i], &object, path, i, depth + 1);
             }
         }
         if (parent == nullptr) {
