@@ -1,4 +1,7 @@
 #pragma once
+#ifndef QUILLON_MODULE_REFLECT_INTERNAL
+#error "reflect/internal/JsonParse.h is private to the reflect module; use its public headers"
+#endif
 
 // Engine-internal: parsing JSON text from files (designer data, the build list, editor input).
 
