@@ -26,7 +26,7 @@ void ValueRef::SetNumber(double number) const {
         const EnumEntry* entry =
             info && whole.Holds(number) ? info->FindEnumEntry(static_cast<std::int64_t>(number)) : nullptr;
         if (!entry) {
-            throw std::out_of_range(type.name() + " has no value " + detail::DescribeJson(number));
+            throw std::out_of_range(type.name() + " has no value " + internal::DescribeJson(number));
         }
         type.Set(_address, entry->value);
         return;
@@ -36,7 +36,7 @@ void ValueRef::SetNumber(double number) const {
     }
     const auto& type = static_cast<const NumberType&>(*_type);
     if (!type.Holds(number)) {
-        throw std::out_of_range("number " + detail::DescribeJson(number) + " is outside " + type.Range());
+        throw std::out_of_range("number " + internal::DescribeJson(number) + " is outside " + type.Range());
     }
     type.Set(_address, number);
 }
@@ -112,12 +112,12 @@ ValueRef ValueRef::Field(std::string_view name) const {
 }
 
 std::string ValueRef::ToJson() const {
-    return detail::WriteValue(*_type, _address).dump();
+    return internal::WriteValue(*_type, _address).dump();
 }
 
 void ValueRef::FromJson(std::string_view json) const {
-    detail::JsonReadContext context;
-    detail::ReadValue(*_type, _address, detail::ParseJson(json, "value"), context, "value");
+    internal::JsonReadContext context;
+    internal::ReadValue(*_type, _address, internal::ParseJson(json, "value"), context, "value");
 }
 
 const TypeInfo* TypeInfoOf(const Reflectable& object) {

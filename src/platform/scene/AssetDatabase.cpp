@@ -123,16 +123,16 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
     if (!text) {
         throw SceneLoadError(path + ": no build list");
     }
-    nlohmann::json json = detail::ParseJson(*text, path);
+    nlohmann::json json = internal::ParseJson(*text, path);
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         throw SceneLoadError(path + ": expected {\"scenes\": [\"<Name>\", ...]}, got " +
-                             detail::DescribeJson(json));
+                             internal::DescribeJson(json));
     }
     std::vector<std::string> scenes;
     for (const auto& entry : json["scenes"]) {
         if (!entry.is_string()) {
             throw SceneLoadError(path + ": field \"scenes[" + std::to_string(scenes.size()) +
-                                 "]\": expected a string, got " + detail::DescribeJson(entry));
+                                 "]\": expected a string, got " + internal::DescribeJson(entry));
         }
         scenes.push_back(entry.get<std::string>());
     }
@@ -178,7 +178,7 @@ SceneObject& AssetDatabase::GetTemplate(const std::string& name) {
     ChainLink link(_loadingChain, TemplatePath(name));
     _templates[name] = nullptr;
     try {
-        SceneObject& root = detail::BuildTemplate(_manager, *text, TemplatePath(name));
+        SceneObject& root = internal::BuildTemplate(_manager, *text, TemplatePath(name));
         _templates[name] = &root;
         return root;
     } catch (...) {
@@ -205,7 +205,7 @@ std::shared_ptr<ConfigAsset> AssetDatabase::GetConfig(const std::string& name) {
     ChainLink link(_loadingChain, ConfigPath(name));
     _loadingConfigs.push_back(name);
     try {
-        std::shared_ptr<ConfigAsset> asset = detail::BuildConfig(_manager, *text, ConfigPath(name), name);
+        std::shared_ptr<ConfigAsset> asset = internal::BuildConfig(_manager, *text, ConfigPath(name), name);
         _loadingConfigs.pop_back();
         _configs[name] = asset;
         return asset;

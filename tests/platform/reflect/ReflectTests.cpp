@@ -73,8 +73,8 @@ namespace {
 
 void Load(Reflectable& object, const std::string& json) {
     const TypeInfo& type = *TypeInfoOf(object);
-    detail::JsonReadContext context;
-    detail::ReadFields(type, type.Self(object), detail::ParseJson(json, "test"), context, {"type"});
+    internal::JsonReadContext context;
+    internal::ReadFields(type, type.Self(object), internal::ParseJson(json, "test"), context, {"type"});
 }
 
 std::string LoadError(const std::string& json) {
@@ -268,7 +268,7 @@ TEST(JsonReading, SettingANumberTheFieldCannotHoldThrows) {
 
 std::string ParseError(const std::string& text) {
     try {
-        detail::ParseJson(text, "Level_03.json");
+        internal::ParseJson(text, "Level_03.json");
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -298,20 +298,20 @@ TEST(JsonParsing, NamesTheFileAndThePlaceOfTheProblem) {
 }
 
 TEST(JsonParsing, KeepsNestingUpToTheLimitAndEveryValue) {
-    const int limit = detail::kMaxJsonDepth;
+    const int limit = internal::kMaxJsonDepth;
     const nlohmann::json deepest =
-        detail::ParseJson(std::string(limit, '[') + std::string(limit, ']'), "test");
+        internal::ParseJson(std::string(limit, '[') + std::string(limit, ']'), "test");
     EXPECT_TRUE(deepest.is_array());
     const std::string text =
         R"({"a": [1, -2, 18446744073709551615, 2.5, "x\"[", true, null, {"b": {}}], "a2": {"c": []}, "a": 3})";
-    EXPECT_EQ(detail::ParseJson(text, "test"), nlohmann::json::parse(text));
+    EXPECT_EQ(internal::ParseJson(text, "test"), nlohmann::json::parse(text));
 }
 
 TEST(JsonWriting, WritesWhatReadingReads) {
     Everything original;
     Load(original, R"({"count": 3, "ease": "OutQuad", "rotation": [10, 20, 30], "waves": [{"count": 2}]})");
     const TypeInfo& type = *TypeOf<Everything>();
-    const std::string written = detail::WriteFields(type, &original).dump();
+    const std::string written = internal::WriteFields(type, &original).dump();
     Everything copy;
     Load(copy, written);
     EXPECT_EQ(copy.count, 3);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 namespace {
 
 [[noreturn]] void Fail(const std::string& fieldPath, const std::string& problem) {
@@ -446,4 +446,4 @@ nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteCont
     return out;
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // A designer-data error; the message names the field: field "killTarget": expected a number, got "ten"
 class FieldError : public std::runtime_error {
@@ -60,4 +60,4 @@ void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& object, 
 nlohmann::json WriteValue(const ValueType& type, const void* source, JsonWriteContext* context = nullptr);
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteContext* context = nullptr);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

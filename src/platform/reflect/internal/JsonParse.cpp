@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 namespace {
 
 using Json = nlohmann::json;
@@ -143,4 +143,4 @@ nlohmann::json ParseJson(std::string_view text, const std::string& where) {
     return root;
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

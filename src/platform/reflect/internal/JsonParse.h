@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // Deeper nesting is refused before parsing: values are walked recursively (reading fields,
 // describing values in messages), and no designer file comes near this.
@@ -20,4 +20,4 @@ inline constexpr int kMaxJsonDepth = 256;
 // kMaxJsonDepth throws std::runtime_error "<where>: invalid JSON: ..." naming line and column.
 nlohmann::json ParseJson(std::string_view text, const std::string& where);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

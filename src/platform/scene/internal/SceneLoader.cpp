@@ -6,11 +6,12 @@
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/SceneLoadError.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 #include "platform/scene/SceneObject.h"
 
 #include <map>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 namespace {
 
 using Json = nlohmann::json;
@@ -35,7 +36,7 @@ public:
     ~FileLoader() override {
         if (!_committed) {
             for (SceneObject* root : _roots) {
-                _manager.ForgetTemplate(*root);
+                SceneManagerAccess::ForgetTemplate(_manager, *root);
             }
         }
     }
@@ -188,7 +189,7 @@ private:
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         const std::string where = ObjectWhere(path);
 
-        SceneObject& object = _manager.NewObject(name, true);
+        SceneObject& object = SceneManagerAccess::NewObject(_manager, name, true);
         if (parent) {
             object.transform().SetParent(&parent->transform(), false);
         } else {
@@ -365,4 +366,4 @@ std::shared_ptr<ConfigAsset> BuildConfig(SceneManager& manager, std::string_view
     return loader.LoadConfig(json, name);
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal
