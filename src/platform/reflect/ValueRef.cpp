@@ -20,13 +20,25 @@ double ValueRef::GetNumber() const {
 
 void ValueRef::SetNumber(double number) const {
     if (kind() == ValueKind::Enum) {
-        static_cast<const EnumType&>(*_type).Set(_address, static_cast<std::int64_t>(number));
+        const auto& type = static_cast<const EnumType&>(*_type);
+        const TypeInfo* info = type.info();
+        const auto& whole = static_cast<const NumberType&>(ValueTypeOf<std::int64_t>());
+        const EnumEntry* entry =
+            info && whole.Holds(number) ? info->FindEnumEntry(static_cast<std::int64_t>(number)) : nullptr;
+        if (!entry) {
+            throw std::out_of_range(type.name() + " has no value " + internal::DescribeJson(number));
+        }
+        type.Set(_address, entry->value);
         return;
     }
     if (kind() != ValueKind::Int && kind() != ValueKind::Float) {
         ThrowMismatch("a number");
     }
-    static_cast<const NumberType&>(*_type).Set(_address, number);
+    const auto& type = static_cast<const NumberType&>(*_type);
+    if (!type.Holds(number)) {
+        throw std::out_of_range("number " + internal::DescribeJson(number) + " is outside " + type.Range());
+    }
+    type.Set(_address, number);
 }
 
 std::string ValueRef::GetEnumName() const {
@@ -100,12 +112,12 @@ ValueRef ValueRef::Field(std::string_view name) const {
 }
 
 std::string ValueRef::ToJson() const {
-    return detail::WriteValue(*_type, _address).dump();
+    return internal::WriteValue(*_type, _address).dump();
 }
 
 void ValueRef::FromJson(std::string_view json) const {
-    detail::JsonReadContext context;
-    detail::ReadValue(*_type, _address, detail::ParseJson(json, "value"), context, "value");
+    internal::JsonReadContext context;
+    internal::ReadValue(*_type, _address, internal::ParseJson(json, "value"), context, "value");
 }
 
 const TypeInfo* TypeInfoOf(const Reflectable& object) {

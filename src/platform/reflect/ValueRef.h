@@ -37,7 +37,8 @@ public:
         As<T>() = value;
     }
 
-    // Int and Float kinds (any arithmetic storage), and Enum numbers.
+    // Int and Float kinds (any arithmetic storage), and Enum numbers. Setting a number the
+    // storage cannot hold (or an enum number without a registered name) throws std::out_of_range.
     double GetNumber() const;
     void SetNumber(double number) const;
     // Enum kind: the registered name of the current value ("" when unnamed); setting an unknown

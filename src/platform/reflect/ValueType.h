@@ -8,7 +8,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,7 +69,12 @@ class NumberType : public ValueType {
 public:
     using ValueType::ValueType;
     virtual double Get(const void* value) const = 0;
+    // Only for numbers the type Holds(): any other conversion is undefined.
     virtual void Set(void* value, double number) const = 0;
+    // Finite and within the C++ type's range, and whole for integer types.
+    virtual bool Holds(double number) const = 0;
+    // The range for messages: "-2147483648..2147483647".
+    virtual std::string Range() const = 0;
 };
 
 // Enums: registered names (QUILLON_REFLECT_ENUM); JSON takes the name or the number.
@@ -163,6 +171,27 @@ public:
         return static_cast<double>(*static_cast<const T*>(value));
     }
     void Set(void* value, double number) const override { *static_cast<T*>(value) = static_cast<T>(number); }
+    bool Holds(double number) const override {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::isfinite(number) && std::abs(number) <= std::numeric_limits<T>::max();
+        } else {
+            // lowest() and max() + 1 are zero or powers of two, so both compare exactly as doubles.
+            return std::floor(number) == number &&
+                   number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                   number < std::ldexp(1.0, std::numeric_limits<T>::digits);
+        }
+    }
+    std::string Range() const override {
+        if constexpr (std::is_floating_point_v<T>) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%g..%g", static_cast<double>(std::numeric_limits<T>::lowest()),
+                          static_cast<double>(std::numeric_limits<T>::max()));
+            return text;
+        } else {
+            return std::to_string(+std::numeric_limits<T>::lowest()) + ".." +
+                   std::to_string(+std::numeric_limits<T>::max());
+        }
+    }
 };
 
 template <class T>

@@ -24,6 +24,27 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+// A template or configuration asset loads the ones it refers to while it loads, one stack frame
+// chain per file; designer data never chains this deep.
+constexpr int kMaxLoadingChain = 64;
+
+class ChainLink {
+public:
+    ChainLink(int& chain, const std::string& path) : _chain(chain) {
+        if (_chain == kMaxLoadingChain) {
+            throw SceneLoadError(path + ": more than " + std::to_string(kMaxLoadingChain) +
+                                 " templates and configuration assets refer on to one another");
+        }
+        ++_chain;
+    }
+    ~ChainLink() { --_chain; }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+
+private:
+    int& _chain;
+};
+
 } // namespace
 
 AssetDatabase::AssetDatabase(SceneManager& manager, std::string root)
@@ -102,16 +123,16 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
     if (!text) {
         throw SceneLoadError(path + ": no build list");
     }
-    nlohmann::json json = detail::ParseJson(*text, path);
+    nlohmann::json json = internal::ParseJson(*text, path);
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         throw SceneLoadError(path + ": expected {\"scenes\": [\"<Name>\", ...]}, got " +
-                             detail::DescribeJson(json));
+                             internal::DescribeJson(json));
     }
     std::vector<std::string> scenes;
     for (const auto& entry : json["scenes"]) {
         if (!entry.is_string()) {
             throw SceneLoadError(path + ": field \"scenes[" + std::to_string(scenes.size()) +
-                                 "]\": expected a string, got " + detail::DescribeJson(entry));
+                                 "]\": expected a string, got " + internal::DescribeJson(entry));
         }
         scenes.push_back(entry.get<std::string>());
     }
@@ -154,9 +175,10 @@ SceneObject& AssetDatabase::GetTemplate(const std::string& name) {
     if (!text) {
         throw SceneLoadError(TemplatePath(name) + ": no such template \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, TemplatePath(name));
     _templates[name] = nullptr;
     try {
-        SceneObject& root = detail::BuildTemplate(_manager, *text, TemplatePath(name));
+        SceneObject& root = internal::BuildTemplate(_manager, *text, TemplatePath(name));
         _templates[name] = &root;
         return root;
     } catch (...) {
@@ -180,9 +202,10 @@ std::shared_ptr<ConfigAsset> AssetDatabase::GetConfig(const std::string& name) {
     if (!text) {
         throw SceneLoadError(ConfigPath(name) + ": no such configuration asset \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, ConfigPath(name));
     _loadingConfigs.push_back(name);
     try {
-        std::shared_ptr<ConfigAsset> asset = detail::BuildConfig(_manager, *text, ConfigPath(name), name);
+        std::shared_ptr<ConfigAsset> asset = internal::BuildConfig(_manager, *text, ConfigPath(name), name);
         _loadingConfigs.pop_back();
         _configs[name] = asset;
         return asset;

@@ -76,6 +76,7 @@ private:
     std::map<std::string, SceneObject*> _templates;
     std::map<std::string, std::shared_ptr<ConfigAsset>> _configs;
     std::vector<std::string> _loadingConfigs;
+    int _loadingChain = 0; // templates and configurations loading inside one another
 };
 
 } // namespace Quillon

@@ -82,7 +82,7 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
         try {
             const std::string file = assets.ScenePath(name);
             std::vector<SceneObject*> roots =
-                detail::BuildSceneObjects(manager, assets.ReadSceneText(name), file);
+                internal::BuildSceneObjects(manager, assets.ReadSceneText(name), file);
             for (SceneObject* root : roots) {
                 RunRules(Rules(), file, errors, *root);
             }

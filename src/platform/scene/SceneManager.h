@@ -110,12 +110,11 @@ public:
     using RoutineFaultHandler = std::function<void(Behaviour&, std::exception_ptr)>;
     RoutineFaultHandler SetRoutineFaultHandler(RoutineFaultHandler handler);
 
-    // Used by the scene loader; the rest of the module goes through internal::SceneManagerAccess.
-    SceneObject& NewObject(std::string name, bool isTemplate);
-    void ForgetTemplate(SceneObject& root);
-
 private:
     friend class internal::SceneManagerAccess;
+
+    SceneObject& NewObject(std::string name, bool isTemplate);
+    void ForgetTemplate(SceneObject& root);
 
     void AttachRoot(SceneObject& object, Scene* scene, int index = -1);
     void Reparent(SceneObject& object, Transform* parent);

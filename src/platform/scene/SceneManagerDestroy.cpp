@@ -121,7 +121,9 @@ void SceneManager::FreeObject(SceneObject& object) {
 void SceneManager::RunPendingBehaviourDestroys() {
     // By index: OnDestroy may destroy more.
     for (std::size_t i = 0; i < _pendingBehaviourDestroys.size(); ++i) {
-        auto [objectId, behaviour] = _pendingBehaviourDestroys[i];
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+        const int objectId = _pendingBehaviourDestroys[i].first;
+        Behaviour* const behaviour = _pendingBehaviourDestroys[i].second;
         auto it = _objects.find(objectId);
         if (it == _objects.end()) {
             continue; // went with its object

@@ -41,7 +41,7 @@ Scene& SceneManager::LoadScene(const std::string& name) {
 Scene& SceneManager::LoadSceneFromString(const std::string& name, std::string_view json,
                                          const std::string& file) {
     const std::string label = file.empty() ? name + ".json" : file;
-    std::vector<SceneObject*> roots = detail::BuildSceneObjects(*this, json, label);
+    std::vector<SceneObject*> roots = internal::BuildSceneObjects(*this, json, label);
     Scene& scene = AdoptScene(MakeScene(name, label));
     for (SceneObject* root : roots) {
         std::vector<SceneObject*> tree;

@@ -98,7 +98,6 @@ public:
 
 private:
     friend class SceneManager;
-    friend class SceneLifecycle;
     friend class Transform;
     friend class Behaviour;
 

@@ -73,8 +73,8 @@ namespace {
 
 void Load(Reflectable& object, const std::string& json) {
     const TypeInfo& type = *TypeInfoOf(object);
-    detail::JsonReadContext context;
-    detail::ReadFields(type, type.Self(object), detail::ParseJson(json, "test"), context, {"type"});
+    internal::JsonReadContext context;
+    internal::ReadFields(type, type.Self(object), internal::ParseJson(json, "test"), context, {"type"});
 }
 
 std::string LoadError(const std::string& json) {
@@ -205,11 +205,113 @@ TEST(JsonReading, NamesTheFieldAndTheProblem) {
     }
 }
 
+TEST(JsonReading, RefusesNumbersTheFieldCannotHold) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    for (
+        auto [json, message] : {
+            Case{R"({"count": 3000000000})",
+                 R"(field "count": expected a whole number in -2147483648..2147483647, got 3000000000)"},
+            Case{
+                R"({"count": 9223372036854775808})",
+                R"(field "count": expected a whole number in -2147483648..2147483647, got 9223372036854775808)"},
+            Case{R"({"count": -1e20})",
+                 R"(field "count": expected a whole number in -2147483648..2147483647, got -1e+20)"},
+            Case{R"({"speed": 1e300})",
+                 R"(field "speed": expected a number in -3.40282e+38..3.40282e+38, got 1e+300)"},
+            Case{
+                R"({"v3": [0, -1e39, 0]})",
+                R"(field "v3": expected an array of 3 numbers in -3.40282e+38..3.40282e+38, got [0,-1e+39,0])"},
+            Case{
+                R"({"tint": [1, 1, 1e300]})",
+                R"(field "tint": expected a colour ([r, g, b], [r, g, b, a] or "#RRGGBB[AA]") in -3.40282e+38..3.40282e+38, got [1,1,1e+300])"},
+            Case{
+                R"({"range": [0, 3000000000]})",
+                R"(field "range": expected an array of 2 whole numbers in -2147483648..2147483647, got [0,3000000000])"},
+            Case{R"({"ease": 7})",
+                 R"(field "ease": expected one of Linear, InQuad, OutQuad (or its number), got 7)"},
+            Case{
+                R"({"ease": 18446744073709551615})",
+                R"(field "ease": expected one of Linear, InQuad, OutQuad (or its number), got 18446744073709551615)"},
+            Case{
+                R"({"waves": [{"eases": [1, 2]}]})",
+                R"(field "waves[0].eases[1]": expected one of Linear, InQuad, OutQuad (or its number), got 2)"},
+        }) {
+        EXPECT_EQ(LoadError(json), message) << json;
+    }
+}
+
+TEST(JsonReading, KeepsNumbersAtTheEdgesOfTheirTypes) {
+    Everything target;
+    Load(target,
+         R"({"count": -2147483648, "speed": 3.4e38, "precise": 1e300, "ease": 5, "range": [2147483647, 0]})");
+    EXPECT_EQ(target.count, -2147483648);
+    EXPECT_EQ(target.speed, 3.4e38f);
+    EXPECT_EQ(target.precise, 1e300); // a double field is not read through float
+    EXPECT_EQ(target.ease, Ease::OutQuad);
+    EXPECT_EQ(target.range.x, 2147483647);
+}
+
+TEST(JsonReading, SettingANumberTheFieldCannotHoldThrows) {
+    Everything target;
+    EXPECT_THROW(FieldOf(target, "count").SetNumber(3e9), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "count").SetNumber(0.5), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "speed").SetNumber(1e300), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").SetNumber(7), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").SetNumber(1e30), std::out_of_range);
+    EXPECT_EQ(target.count, 0);
+    EXPECT_EQ(target.speed, 0);
+    EXPECT_EQ(target.ease, Ease::Linear);
+}
+
+std::string ParseError(const std::string& text) {
+    try {
+        internal::ParseJson(text, "Level_03.json");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(JsonParsing, NamesTheFileAndThePlaceOfTheProblem) {
+    const std::string deep = std::string(11000, '[') + std::string(11000, ']');
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    for (const auto& [text, message] : {
+             Case{"{\"a\":\n  [1, 1e400]}",
+                  "Level_03.json: invalid JSON: number 1e400 is out of range at line 2, column 7"},
+             Case{"[-1e999]",
+                  "Level_03.json: invalid JSON: number -1e999 is out of range at line 1, column 2"},
+             Case{deep, "Level_03.json: invalid JSON: nested deeper than 256 levels at line 1, column 257"},
+             Case{R"({"a": ")" + std::string(300, '[') + R"("})", ""},
+             Case{R"({"a": [1,]})",
+                  "Level_03.json: invalid JSON: [json.exception.parse_error.101] parse error at "
+                  "line 1, column 10: syntax error while parsing value - unexpected ']'; "
+                  "expected '[', '{', or a literal"},
+         }) {
+        EXPECT_EQ(ParseError(text), message) << text.substr(0, 40);
+    }
+}
+
+TEST(JsonParsing, KeepsNestingUpToTheLimitAndEveryValue) {
+    const int limit = internal::kMaxJsonDepth;
+    const nlohmann::json deepest =
+        internal::ParseJson(std::string(limit, '[') + std::string(limit, ']'), "test");
+    EXPECT_TRUE(deepest.is_array());
+    const std::string text =
+        R"({"a": [1, -2, 18446744073709551615, 2.5, "x\"[", true, null, {"b": {}}], "a2": {"c": []}, "a": 3})";
+    EXPECT_EQ(internal::ParseJson(text, "test"), nlohmann::json::parse(text));
+}
+
 TEST(JsonWriting, WritesWhatReadingReads) {
     Everything original;
     Load(original, R"({"count": 3, "ease": "OutQuad", "rotation": [10, 20, 30], "waves": [{"count": 2}]})");
     const TypeInfo& type = *TypeOf<Everything>();
-    const std::string written = detail::WriteFields(type, &original).dump();
+    const std::string written = internal::WriteFields(type, &original).dump();
     Everything copy;
     Load(copy, written);
     EXPECT_EQ(copy.count, 3);

@@ -9,6 +9,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/reflect/internal/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // A designer-data error; the message names the field: field "killTarget": expected a number, got "ten"
 class FieldError : public std::runtime_error {
@@ -59,7 +60,4 @@ void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& object, 
 nlohmann::json WriteValue(const ValueType& type, const void* source, JsonWriteContext* context = nullptr);
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteContext* context = nullptr);
 
-// Parses text, turning a syntax error into FieldError-free std::runtime_error "<where>: invalid JSON: ..."
-nlohmann::json ParseJson(std::string_view text, const std::string& where);
-
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -6,14 +6,18 @@
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/SceneLoadError.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 #include "platform/scene/SceneObject.h"
 
 #include <map>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 namespace {
 
 using Json = nlohmann::json;
+
+// Objects are built, copied and destroyed recursively; designer hierarchies stay far shallower.
+constexpr int kMaxObjectDepth = 64;
 
 Json Parse(std::string_view text, const std::string& file) {
     try {
@@ -32,7 +36,7 @@ public:
     ~FileLoader() override {
         if (!_committed) {
             for (SceneObject* root : _roots) {
-                _manager.ForgetTemplate(*root);
+                SceneManagerAccess::ForgetTemplate(_manager, *root);
             }
         }
     }
@@ -52,7 +56,7 @@ public:
         }
         const Json& objects = json["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            _roots.push_back(&BuildObject(objects[i], nullptr, "", i));
+            _roots.push_back(&BuildObject(objects[i], nullptr, "", i, 1));
         }
         ResolveReferences();
         _committed = true;
@@ -61,7 +65,7 @@ public:
 
     SceneObject& LoadTemplate(std::string_view text) {
         const Json json = Parse(text, _file);
-        SceneObject& root = BuildObject(json, nullptr, "", 0);
+        SceneObject& root = BuildObject(json, nullptr, "", 0, 1);
         _roots.push_back(&root);
         ResolveReferences();
         _committed = true;
@@ -134,7 +138,8 @@ public:
         }
         std::shared_ptr<ConfigAsset> asset = assets.GetConfig(name);
         if (!type.Assign(destination, asset)) {
-            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(*asset));
+            const ConfigAsset& held = *asset;
+            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(held));
             throw FieldError("field \"" + fieldPath + "\": configuration asset \"" + name + "\" is a " +
                              (actual ? actual->name() : std::string("?")) + ", not a " + type.targetName());
         }
@@ -169,7 +174,7 @@ private:
     }
 
     SceneObject& BuildObject(const Json& json, SceneObject* parent, const std::string& parentPath,
-                             std::size_t index) {
+                             std::size_t index, int depth) {
         const std::string slot = (parentPath.empty() ? "" : parentPath + "/") + "#" + std::to_string(index);
         if (!json.is_object()) {
             Fail(_file + ": object \"" + slot + "\": ", "expected an object, got " + DescribeJson(json));
@@ -184,7 +189,7 @@ private:
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         const std::string where = ObjectWhere(path);
 
-        SceneObject& object = _manager.NewObject(name, true);
+        SceneObject& object = SceneManagerAccess::NewObject(_manager, name, true);
         if (parent) {
             object.transform().SetParent(&parent->transform(), false);
         } else {
@@ -236,8 +241,11 @@ private:
             if (!children.is_array()) {
                 Fail(where, "field \"children\": expected an array, got " + DescribeJson(children));
             }
+            if (!children.empty() && depth == kMaxObjectDepth) {
+                Fail(where, "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            }
             for (std::size_t i = 0; i < children.size(); ++i) {
-                BuildObject(children[i], &object, path, i);
+                BuildObject(children[i], &object, path, i, depth + 1);
             }
         }
         if (parent == nullptr) {
@@ -358,4 +366,4 @@ std::shared_ptr<ConfigAsset> BuildConfig(SceneManager& manager, std::string_view
     return loader.LoadConfig(json, name);
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

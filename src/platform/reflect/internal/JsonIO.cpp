@@ -4,9 +4,10 @@
 #include "platform/reflect/Euler.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 namespace {
 
 [[noreturn]] void Fail(const std::string& fieldPath, const std::string& problem) {
@@ -17,11 +18,56 @@ namespace {
     Fail(fieldPath, "expected " + what + ", got " + DescribeJson(got));
 }
 
-float ReadFloat(const nlohmann::json& value, const std::string& fieldPath, const char* what) {
-    if (!value.is_number()) {
-        Expected(fieldPath, what, value);
+const NumberType& NumberTypeOf(const ValueType& type) {
+    return static_cast<const NumberType&>(type);
+}
+
+// A JSON integer past 2^53 may not survive the trip through double.
+bool SurvivesDouble(const nlohmann::json& value, double number) {
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (value.is_number_unsigned()) {
+        return number < 2 * kTwo63 && static_cast<std::uint64_t>(number) == value.get<std::uint64_t>();
     }
-    return value.get<float>();
+    if (value.is_number_integer()) {
+        return number >= -kTwo63 && number < kTwo63 &&
+               static_cast<std::int64_t>(number) == value.get<std::int64_t>();
+    }
+    return true;
+}
+
+// Int and Float kinds. Out-of-range numbers are refused: converting them would be undefined.
+void ReadNumber(const NumberType& type, void* destination, const nlohmann::json& value,
+                const std::string& fieldPath) {
+    const bool whole = type.kind() == ValueKind::Int;
+    if (!value.is_number()) {
+        Expected(fieldPath, "a number", value);
+    }
+    const double number = value.get<double>();
+    // 3.0 is still a whole number.
+    if (whole && std::floor(number) != number) {
+        Expected(fieldPath, "a whole number", value);
+    }
+    if (!type.Holds(number)) {
+        Expected(fieldPath, std::string(whole ? "a whole number" : "a number") + " in " + type.Range(),
+                 value);
+    }
+    if (whole && !SurvivesDouble(value, number)) {
+        Expected(fieldPath, "a whole number within -2^53..2^53 (larger ones lose precision)", value);
+    }
+    type.Set(destination, number);
+}
+
+// One element of a vector or colour: a number a float can hold.
+bool ReadFloatElement(const nlohmann::json& value, float& out) {
+    if (!value.is_number() || !NumberTypeOf(ValueTypeOf<float>()).Holds(value.get<double>())) {
+        return false;
+    }
+    out = static_cast<float>(value.get<double>());
+    return true;
+}
+
+std::string InFloatRange(const std::string& what) {
+    return what + " in " + NumberTypeOf(ValueTypeOf<float>()).Range();
 }
 
 template <int N>
@@ -35,7 +81,9 @@ glm::vec<N, float> ReadVector(const nlohmann::json& value, const std::string& fi
         if (!value[i].is_number()) {
             Expected(fieldPath, what, value);
         }
-        out[i] = value[i].get<float>();
+        if (!ReadFloatElement(value[i], out[i])) {
+            Expected(fieldPath, InFloatRange(what), value);
+        }
     }
     return out;
 }
@@ -46,11 +94,15 @@ glm::ivec2 ReadWholeVector2(const nlohmann::json& value, const std::string& fiel
         Expected(fieldPath, what, value);
     }
     glm::ivec2 out;
+    const NumberType& element = NumberTypeOf(ValueTypeOf<int>());
     for (int i = 0; i < 2; ++i) {
         if (!value[i].is_number_integer()) {
             Expected(fieldPath, what, value);
         }
-        out[i] = value[i].get<int>();
+        if (!element.Holds(value[i].get<double>())) {
+            Expected(fieldPath, std::string(what) + " in " + element.Range(), value);
+        }
+        out[i] = static_cast<int>(value[i].get<std::int64_t>());
     }
     return out;
 }
@@ -70,7 +122,6 @@ int HexDigit(char c) {
 
 Color ReadColor(const nlohmann::json& value, const std::string& fieldPath) {
     const char* what = "a colour ([r, g, b], [r, g, b, a] or \"#RRGGBB[AA]\")";
-    Color color;
     if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
@@ -95,7 +146,9 @@ Color ReadColor(const nlohmann::json& value, const std::string& fieldPath) {
         if (!value[i].is_number()) {
             Expected(fieldPath, what, value);
         }
-        channels[i] = value[i].get<float>();
+        if (!ReadFloatElement(value[i], channels[i])) {
+            Expected(fieldPath, InFloatRange(what), value);
+        }
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }
@@ -124,7 +177,15 @@ void ReadEnum(const EnumType& type, void* destination, const nlohmann::json& val
         return;
     }
     if (value.is_number_integer()) {
-        type.Set(destination, value.get<std::int64_t>());
+        // Only the numbers of registered names: any other would be a value the game never handles.
+        const bool fits = !value.is_number_unsigned() ||
+                          value.get<std::uint64_t>() <=
+                              static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        const EnumEntry* entry = fits ? info->FindEnumEntry(value.get<std::int64_t>()) : nullptr;
+        if (!entry) {
+            Expected(fieldPath, what, value);
+        }
+        type.Set(destination, entry->value);
         return;
     }
     Expected(fieldPath, what, value);
@@ -171,24 +232,9 @@ void ReadValue(const ValueType& type, void* destination, const nlohmann::json& v
         }
         *static_cast<bool*>(destination) = value.get<bool>();
         return;
-    case ValueKind::Int: {
-        const auto& number = static_cast<const NumberType&>(type);
-        if (value.is_number_integer()) {
-            number.Set(destination, static_cast<double>(value.get<std::int64_t>()));
-            return;
-        }
-        // 3.0 is still a whole number.
-        if (value.is_number_float()) {
-            const double d = value.get<double>();
-            if (std::floor(d) == d && std::abs(d) < 9.0e15) {
-                number.Set(destination, d);
-                return;
-            }
-        }
-        Expected(fieldPath, value.is_number() ? "a whole number" : "a number", value);
-    }
+    case ValueKind::Int:
     case ValueKind::Float:
-        static_cast<const NumberType&>(type).Set(destination, ReadFloat(value, fieldPath, "a number"));
+        ReadNumber(NumberTypeOf(type), destination, value, fieldPath);
         return;
     case ValueKind::String:
         if (!value.is_string()) {
@@ -400,12 +446,4 @@ nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteCont
     return out;
 }
 
-nlohmann::json ParseJson(std::string_view text, const std::string& where) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(where + ": invalid JSON: " + e.what());
-    }
-}
-
-} // namespace Quillon::detail
+} // namespace Quillon::internal
