@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Task.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -25,7 +25,7 @@ public:
 
     SceneManager& scenes() { return _scenes; }
     AssetDatabase& assets() { return _scenes.assets(); }
-    Scheduler& scheduler() { return _scheduler; }
+    CoroutineScheduler& scheduler() { return _scheduler; }
     LogCapture& log() { return _log; }
 
     void timeScale(double scale) { _timeScale = scale; }
@@ -44,10 +44,10 @@ public:
     }
     Scene& EmptyScene(const std::string& name = "Test") { return LoadScene(name, R"({"objects": []})"); }
 
-    void RunFrame(double seconds = kFrame) {
+    void RunFrame(double deltaTime = kFrame) {
         ++_frame;
-        _unscaled += seconds;
-        _scaled += seconds * _timeScale;
+        _unscaled += deltaTime;
+        _scaled += deltaTime * _timeScale;
         _scheduler.BeginFrame(_frame, _scaled, _unscaled, _unscaled);
         while (_fixedTime + kFixedStep <= _scaled + 1e-9) {
             _fixedTime += kFixedStep;
@@ -94,7 +94,7 @@ public:
 
 private:
     LogCapture _log;
-    Scheduler _scheduler; // outlives the scenes: destroying behaviours stops their routines here
+    CoroutineScheduler _scheduler; // outlives the scenes: destroying behaviours stops their routines here
     SceneManager _scenes;
     std::int64_t _frame = 0;
     std::int64_t _fixedSteps = 0;

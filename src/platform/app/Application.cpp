@@ -54,7 +54,7 @@ Application::Application(ApplicationSettings settings)
     // The engine's own modules: agents walk after Update, tweens move after the routines.
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
-            [this] { Tween::Manager().Update(deltaTime(), unscaledDeltaTime()); });
+            [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });
 }
 
 double Application::StepFromSetting(float seconds) {
@@ -71,7 +71,7 @@ void Application::RunFrame() {
     RunFrame(1.0 / _settings.targetFrameRate);
 }
 
-void Application::RunFrame(double realSeconds) {
+void Application::RunFrame(double realDeltaTime) {
     if (_inFrame) {
         throw std::logic_error("RunFrame: a frame is already running");
     }
@@ -80,11 +80,11 @@ void Application::RunFrame(double realSeconds) {
     }
     _inFrame = true;
     ++_frameCount;
-    _realTime += std::max(0.0, realSeconds);
-    _unscaledDelta = std::clamp(realSeconds, 0.0, static_cast<double>(_settings.maximumDeltaTime));
-    _unscaledTime += _unscaledDelta;
-    _scaledDelta = _unscaledDelta * _timeScale;
-    _scaledTime += _scaledDelta;
+    _realTime += std::max(0.0, realDeltaTime);
+    _unscaledDeltaTime = std::clamp(realDeltaTime, 0.0, static_cast<double>(_settings.maximumDeltaTime));
+    _unscaledTime += _unscaledDeltaTime;
+    _scaledDeltaTime = _unscaledDeltaTime * _timeScale;
+    _scaledTime += _scaledDeltaTime;
     _scheduler.BeginFrame(_frameCount, _scaledTime, _unscaledTime, _realTime);
 
     RunHooks(LoopPhase::Input);
@@ -164,7 +164,7 @@ void Application::Shutdown() {
         _scenes.UnloadScene(_scenes.GetSceneAt(_scenes.sceneCount() - 1));
     }
     // Nothing they animate is left.
-    Tween::Manager().KillAll();
+    Tween::manager().KillAll();
 }
 
 void Application::NotifyPause(bool paused) {
@@ -249,7 +249,7 @@ void Application::RunHooks(LoopPhase phase) {
 }
 
 float Application::deltaTime() const {
-    return _inFixedStep ? _settings.fixedDeltaTime : static_cast<float>(_scaledDelta);
+    return _inFixedStep ? _settings.fixedDeltaTime : static_cast<float>(_scaledDeltaTime);
 }
 
 void Application::fixedDeltaTime(float seconds) {

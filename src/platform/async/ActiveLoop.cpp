@@ -30,8 +30,8 @@ Application* ActiveLoop::application() {
     return static_cast<Application*>(Newest(Slots().applications));
 }
 
-Scheduler* ActiveLoop::scheduler() {
-    return static_cast<Scheduler*>(Newest(Slots().schedulers));
+CoroutineScheduler* ActiveLoop::scheduler() {
+    return static_cast<CoroutineScheduler*>(Newest(Slots().schedulers));
 }
 
 SceneManager* ActiveLoop::scenes() {
@@ -46,8 +46,8 @@ Application& ActiveLoop::RequireApplication() {
     return *active;
 }
 
-Scheduler& ActiveLoop::RequireScheduler(const char* what) {
-    Scheduler* active = scheduler();
+CoroutineScheduler& ActiveLoop::RequireScheduler(const char* what) {
+    CoroutineScheduler* active = scheduler();
     if (active == nullptr) {
         throw std::logic_error(std::string(what) + ": no loop is running to resume the task");
     }
@@ -66,7 +66,7 @@ ActiveLoop::Scope::Scope(Application& application) : _slot(&Slots().applications
     _slot->push_back(_entry);
 }
 
-ActiveLoop::Scope::Scope(Scheduler& scheduler) : _slot(&Slots().schedulers), _entry(&scheduler) {
+ActiveLoop::Scope::Scope(CoroutineScheduler& scheduler) : _slot(&Slots().schedulers), _entry(&scheduler) {
     _slot->push_back(_entry);
 }
 

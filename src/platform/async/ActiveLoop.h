@@ -5,7 +5,7 @@
 namespace Quillon {
 
 class Application;
-class Scheduler;
+class CoroutineScheduler;
 class SceneManager;
 
 // The engine layer's one piece of process-wide run state: the loop that static facades reach when
@@ -13,7 +13,7 @@ class SceneManager;
 // and FindObjectOfType, SceneObject::Create, TemplateRef, and the design's class-wide lookups and
 // static logger built on them. Services and systems are handed what they use instead.
 //
-// An Application, a Scheduler and a SceneManager each join their slot when constructed and leave
+// An Application, a CoroutineScheduler and a SceneManager each join their slot when constructed and leave
 // it when destroyed; the newest live one is active. A test makes another one active for a while
 // with a Scope.
 //
@@ -32,11 +32,11 @@ public:
 
     // The active one, or null.
     static Application* application();
-    static Scheduler* scheduler();
+    static CoroutineScheduler* scheduler();
     static SceneManager* scenes();
     // The active one, or a std::logic_error; `what` names who wanted the scheduler.
     static Application& RequireApplication();
-    static Scheduler& RequireScheduler(const char* what);
+    static CoroutineScheduler& RequireScheduler(const char* what);
     static SceneManager& RequireScenes();
 
     // Makes its object the active one of its kind until the scope ends; then the newest other live
@@ -44,7 +44,7 @@ public:
     class Scope {
     public:
         explicit Scope(Application& application);
-        explicit Scope(Scheduler& scheduler);
+        explicit Scope(CoroutineScheduler& scheduler);
         explicit Scope(SceneManager& scenes);
         ~Scope();
         Scope(const Scope&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/async/Clock.h"
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 
 #include <coroutine>
 #include <exception>
@@ -10,7 +10,7 @@
 namespace Quillon {
 
 // co_await NextFrame(): resumes in the routines pass of the next frame.
-struct NextFrameAwaitable : SchedulerAwaitable {
+struct NextFrameAwaitable : CoroutineSchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
         ActiveLoop::RequireScheduler("NextFrame").ParkNextFrame(handle);
@@ -19,7 +19,7 @@ struct NextFrameAwaitable : SchedulerAwaitable {
 };
 
 // co_await NextFixedStep(): resumes at the end of the next fixed step, after FixedUpdate.
-struct NextFixedStepAwaitable : SchedulerAwaitable {
+struct NextFixedStepAwaitable : CoroutineSchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
         ActiveLoop::RequireScheduler("NextFixedStep").ParkNextFixedStep(handle);
@@ -28,7 +28,7 @@ struct NextFixedStepAwaitable : SchedulerAwaitable {
 };
 
 // co_await EndOfFrame(): resumes at the end of this frame, after LateUpdate and deferred destroys.
-struct EndOfFrameAwaitable : SchedulerAwaitable {
+struct EndOfFrameAwaitable : CoroutineSchedulerAwaitable {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
         ActiveLoop::RequireScheduler("EndOfFrame").ParkEndOfFrame(handle);
@@ -38,13 +38,13 @@ struct EndOfFrameAwaitable : SchedulerAwaitable {
 
 // co_await Seconds(s, clock): resumes in the first routines pass, at least one frame later, at
 // which `clock` has advanced by `seconds`.
-struct SecondsAwaitable : SchedulerAwaitable {
+struct SecondsAwaitable : CoroutineSchedulerAwaitable {
     float seconds;
     Clock clock;
 
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> handle) const {
-        Scheduler& scheduler = ActiveLoop::RequireScheduler("Seconds");
+        CoroutineScheduler& scheduler = ActiveLoop::RequireScheduler("Seconds");
         scheduler.ParkUntil(clock, scheduler.Now(clock) + seconds, handle);
     }
     void await_resume() const {}
@@ -52,7 +52,7 @@ struct SecondsAwaitable : SchedulerAwaitable {
 
 // co_await WaitUntil(condition): goes on at once when the condition holds, otherwise checks it in
 // each following routines pass. What the condition throws is rethrown at the co_await.
-struct WaitUntilAwaitable : SchedulerAwaitable {
+struct WaitUntilAwaitable : CoroutineSchedulerAwaitable {
     std::function<bool()> condition;
     std::exception_ptr error;
 

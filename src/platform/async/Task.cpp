@@ -1,7 +1,7 @@
 #include "platform/async/Task.h"
 
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Log.h"
-#include "platform/async/Scheduler.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void TaskStateBase::Finish(TaskStatus finalStatus, std::exception_ptr error) {
 }
 
 void CancelTaskChain(const std::shared_ptr<TaskStateBase>& state) {
-    if (!state || state->IsDone()) {
+    if (!state || state->isDone()) {
         return;
     }
     if (!state->frame) {
@@ -101,13 +101,13 @@ void StopSuspended(TaskStateBase* state) {
 }
 
 void CancelScheduledFrame(std::coroutine_handle<> frame) {
-    if (Scheduler* scheduler = ActiveLoop::scheduler()) {
+    if (CoroutineScheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Cancel(frame);
     }
 }
 
 void PostResume(Continuation continuation) {
-    if (Scheduler* scheduler = ActiveLoop::scheduler()) {
+    if (CoroutineScheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Post(continuation);
     } else {
         continuation.handle.resume();

@@ -24,7 +24,7 @@ public:
 
 // Marks awaitables that the loop's scheduler resumes. Task coroutines accept only these and
 // other tasks, because stopping a routine must know where each suspended frame is parked.
-struct SchedulerAwaitable {};
+struct CoroutineSchedulerAwaitable {};
 
 namespace internal {
 
@@ -53,7 +53,7 @@ struct TaskStateBase : std::enable_shared_from_this<TaskStateBase> {
     TaskStateBase& operator=(const TaskStateBase&) = delete;
     ~TaskStateBase();
 
-    bool IsDone() const { return status != TaskStatus::Running; }
+    bool isDone() const { return status != TaskStatus::Running; }
     void RemoveContinuation(std::coroutine_handle<> handle);
     // Resumes every continuation but the last, which is returned for symmetric transfer.
     std::coroutine_handle<> TakeContinuations();
@@ -114,7 +114,7 @@ private:
 };
 
 template <class A>
-concept LoopAwaitable = std::derived_from<std::remove_cvref_t<A>, SchedulerAwaitable>;
+concept LoopAwaitable = std::derived_from<std::remove_cvref_t<A>, CoroutineSchedulerAwaitable>;
 
 template <class T>
 struct TaskPromiseBase {
@@ -179,8 +179,8 @@ public:
 
     Task() = default;
 
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->IsDone(); }
+    bool isValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return !_state || _state->isDone(); }
     bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
     bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
@@ -201,7 +201,7 @@ public:
         if (!_state) {
             throw std::logic_error("Task::Result: the task is empty");
         }
-        if (!_state->IsDone()) {
+        if (!_state->isDone()) {
             throw std::logic_error("Task::Result: the task has not finished");
         }
         if (_state->exception) {
@@ -233,7 +233,7 @@ public:
 
     bool operator==(const Task& other) const { return _state == other._state; }
 
-    const std::shared_ptr<internal::TaskState<T>>& State() const { return _state; }
+    const std::shared_ptr<internal::TaskState<T>>& state() const { return _state; }
 
     explicit Task(std::shared_ptr<internal::TaskState<T>> state) : _state(std::move(state)) {}
 
@@ -254,8 +254,8 @@ public:
 
     Task() = default;
 
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->IsDone(); }
+    bool isValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return !_state || _state->isDone(); }
     bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
     bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
@@ -275,7 +275,7 @@ public:
         if (!_state) {
             return;
         }
-        if (!_state->IsDone()) {
+        if (!_state->isDone()) {
             throw std::logic_error("Task::Wait: the task has not finished (tasks finish on the loop)");
         }
         if (_state->exception) {
@@ -304,7 +304,7 @@ public:
 
     bool operator==(const Task& other) const { return _state == other._state; }
 
-    const std::shared_ptr<internal::TaskState<void>>& State() const { return _state; }
+    const std::shared_ptr<internal::TaskState<void>>& state() const { return _state; }
 
     explicit Task(std::shared_ptr<internal::TaskState<void>> state) : _state(std::move(state)) {}
 
@@ -321,8 +321,8 @@ public:
 
     bool await_ready() const { return _task.IsCompleted(); }
     void await_suspend(std::coroutine_handle<> handle) {
-        _task.State()->continuations.push_back({handle, _awaiter});
-        _awaiter->awaiting = _task.State();
+        _task.state()->continuations.push_back({handle, _awaiter});
+        _awaiter->awaiting = _task.state();
         _awaiter->suspended = true;
         if (_awaiter->stopRequested) {
             StopSuspended(_awaiter);
@@ -331,7 +331,7 @@ public:
     decltype(auto) await_resume() {
         _awaiter->awaiting.reset();
         _awaiter->suspended = false;
-        const auto& state = _task.State();
+        const auto& state = _task.state();
         if constexpr (std::is_void_v<T>) {
             if (state && state->exception) {
                 state->observed = true;
@@ -366,25 +366,25 @@ class TaskSource {
 public:
     TaskSource() : _state(std::make_shared<internal::TaskState<T>>()) {}
 
-    Task<T> GetTask() const { return Task<T>(_state); }
-    bool IsDone() const { return _state->IsDone(); }
+    Task<T> task() const { return Task<T>(_state); }
+    bool isDone() const { return _state->isDone(); }
 
     template <class U = T>
     requires(!std::is_void_v<U>) void SetResult(U value) {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
         _state->value.emplace(std::move(value));
         Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetResult() requires std::is_void_v<T> {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
         Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetException(std::exception_ptr error) {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
         Complete(internal::TaskStatus::Faulted, std::move(error));

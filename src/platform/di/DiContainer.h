@@ -41,7 +41,7 @@ public:
 
     // A child resolves what it does not bind from this container. It must not outlive it.
     std::unique_ptr<DiContainer> CreateSubContainer();
-    DiContainer* Parent() const { return _parent; }
+    DiContainer* parent() const { return _parent; }
 
     // Bind<I>().To<T>().AsSingle(), Bind<T>().AsSingle(), Bind<I, J>().To<T>().AsSingle()
     // (one instance of T for both), Bind<I>().FromInstance(obj); WithId("name") anywhere in

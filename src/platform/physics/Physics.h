@@ -53,7 +53,7 @@ public:
 
     // One step: moved transforms into the world, the step, dynamic bodies back into their
     // transforms, then every contact of the step to the behaviours involved.
-    static void Simulate(float step);
+    static void Simulate(float deltaTime);
     static void SyncTransforms();
     static bool autoSimulation();
     static void autoSimulation(bool value);

@@ -16,7 +16,7 @@ const ColliderDesc kNoColliderDesc{};
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, const Pose& pose, BodyId bodyId) {
     CheckLayer(desc.layer);
-    BodyRecord* body = bodyId.IsValid() ? _impl->FindBody(bodyId) : nullptr;
+    BodyRecord* body = bodyId.isValid() ? _impl->FindBody(bodyId) : nullptr;
     std::uint32_t slot;
     if (!_impl->freeColliders.empty()) {
         slot = _impl->freeColliders.back();

@@ -105,7 +105,7 @@ TypeInfo& RegisterType(std::string_view name, const Options&... options) {
     } else if constexpr (std::is_base_of_v<Reflectable, T>) {
         category = TypeCategory::Component;
     }
-    TypeInfo& info = TypeRegistry::Instance().Add(UnqualifiedName(name), category, typeid(T));
+    TypeInfo& info = TypeRegistry::instance().Add(UnqualifiedName(name), category, typeid(T));
     if constexpr (std::is_base_of_v<Reflectable, T>) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.SetFactory([]() -> std::unique_ptr<Reflectable> { return std::make_unique<T>(); });
@@ -118,7 +118,7 @@ TypeInfo& RegisterType(std::string_view name, const Options&... options) {
 
 template <class E>
 TypeInfo& RegisterEnum(std::string_view name, std::string_view names, std::initializer_list<E> values) {
-    TypeInfo& info = TypeRegistry::Instance().Add(UnqualifiedName(name), TypeCategory::Enum, typeid(E));
+    TypeInfo& info = TypeRegistry::instance().Add(UnqualifiedName(name), TypeCategory::Enum, typeid(E));
     std::vector<std::int64_t> numbers;
     for (E value : values) {
         numbers.push_back(static_cast<std::int64_t>(value));

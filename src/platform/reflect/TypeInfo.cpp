@@ -14,7 +14,7 @@ TypeInfo::TypeInfo(std::string name, TypeCategory category, const std::type_info
     : _name(std::move(name)), _category(category), _cppType(cppType) {}
 
 const TypeInfo* TypeInfo::base() const {
-    return _baseType ? TypeRegistry::Instance().Find(*_baseType) : nullptr;
+    return _baseType ? TypeRegistry::instance().Find(*_baseType) : nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -97,7 +97,7 @@ const EnumEntry* TypeInfo::FindEnumEntry(std::int64_t value) const {
     return nullptr;
 }
 
-TypeRegistry& TypeRegistry::Instance() {
+TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;
 }
@@ -179,7 +179,7 @@ void RegisterEnumNames(TypeInfo& info, std::string_view names, const std::vector
 }
 
 std::string TypeNameOf(const std::type_info& type) {
-    if (const TypeInfo* info = TypeRegistry::Instance().Find(type)) {
+    if (const TypeInfo* info = TypeRegistry::instance().Find(type)) {
         return info->name();
     }
     int status = 0;

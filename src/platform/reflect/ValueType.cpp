@@ -49,7 +49,7 @@ std::string ValueType::name() const {
 }
 
 const TypeInfo* EnumType::info() const {
-    return TypeRegistry::Instance().Find(cppType());
+    return TypeRegistry::instance().Find(cppType());
 }
 
 std::string EnumType::name() const {
@@ -57,7 +57,7 @@ std::string EnumType::name() const {
 }
 
 const TypeInfo* StructType::info() const {
-    return TypeRegistry::Instance().Find(cppType());
+    return TypeRegistry::instance().Find(cppType());
 }
 
 std::string StructType::name() const {

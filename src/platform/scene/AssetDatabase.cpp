@@ -70,7 +70,7 @@ std::string AssetDatabase::ConfigPath(const std::string& name) const {
     return _root + "/config/" + name + ".json";
 }
 
-std::string AssetDatabase::BuildListPath() const {
+std::string AssetDatabase::buildListPath() const {
     return _root + "/build.json";
 }
 
@@ -86,7 +86,7 @@ void AssetDatabase::AddConfigText(const std::string& name, std::string json) {
     _configTexts[name] = std::move(json);
 }
 
-void AssetDatabase::SetBuildScenes(std::vector<std::string> scenes) {
+void AssetDatabase::buildScenes(std::vector<std::string> scenes) {
     _buildScenes = std::move(scenes);
 }
 
@@ -114,11 +114,11 @@ bool AssetDatabase::HasScene(const std::string& name) const {
     return ReadText(_sceneTexts, name, ScenePath(name)).has_value();
 }
 
-const std::vector<std::string>& AssetDatabase::BuildScenes() {
+const std::vector<std::string>& AssetDatabase::buildScenes() {
     if (_buildScenes) {
         return *_buildScenes;
     }
-    const std::string path = BuildListPath();
+    const std::string path = buildListPath();
     auto text = ReadFile(path);
     if (!text) {
         throw SceneLoadError(path + ": no build list");
@@ -146,10 +146,10 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
 }
 
 int AssetDatabase::BuildIndexOf(const std::string& name) {
-    if (!_buildScenes && !ReadFile(BuildListPath())) {
+    if (!_buildScenes && !ReadFile(buildListPath())) {
         return -1;
     }
-    const auto& scenes = BuildScenes();
+    const auto& scenes = buildScenes();
     auto it = std::find(scenes.begin(), scenes.end(), name);
     return it == scenes.end() ? -1 : static_cast<int>(it - scenes.begin());
 }
@@ -235,15 +235,15 @@ std::vector<std::string> AssetDatabase::Names(const std::map<std::string, std::s
     return names;
 }
 
-std::vector<std::string> AssetDatabase::SceneNames() const {
+std::vector<std::string> AssetDatabase::sceneNames() const {
     return Names(_sceneTexts, "scenes");
 }
 
-std::vector<std::string> AssetDatabase::TemplateNames() const {
+std::vector<std::string> AssetDatabase::templateNames() const {
     return Names(_templateTexts, "templates");
 }
 
-std::vector<std::string> AssetDatabase::ConfigNames() const {
+std::vector<std::string> AssetDatabase::configNames() const {
     return Names(_configTexts, "config");
 }
 

@@ -59,11 +59,11 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
     SceneManager manager(assetRoot);
     AssetDatabase& assets = manager.assets();
     try {
-        assets.BuildScenes();
+        assets.buildScenes();
     } catch (const std::exception& e) {
         errors.push_back(e.what());
     }
-    for (const std::string& name : assets.ConfigNames()) {
+    for (const std::string& name : assets.configNames()) {
         try {
             std::shared_ptr<ConfigAsset> config = assets.GetConfig(name);
             RunRules(ConfigRules(), assets.ConfigPath(name), errors, *config, assets);
@@ -71,14 +71,14 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
             errors.push_back(e.what());
         }
     }
-    for (const std::string& name : assets.TemplateNames()) {
+    for (const std::string& name : assets.templateNames()) {
         try {
             RunRules(Rules(), assets.TemplatePath(name), errors, assets.GetTemplate(name));
         } catch (const std::exception& e) {
             errors.push_back(e.what());
         }
     }
-    for (const std::string& name : assets.SceneNames()) {
+    for (const std::string& name : assets.sceneNames()) {
         try {
             const std::string file = assets.ScenePath(name);
             std::vector<SceneObject*> roots =
@@ -94,13 +94,13 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
         }
     }
     try {
-        if (assets.BuildScenes().empty()) {
-            errors.push_back(assets.BuildListPath() +
+        if (assets.buildScenes().empty()) {
+            errors.push_back(assets.buildListPath() +
                              ": field \"scenes\" is empty; its first scene is the boot scene");
         }
-        for (const std::string& name : assets.BuildScenes()) {
+        for (const std::string& name : assets.buildScenes()) {
             if (!assets.HasScene(name)) {
-                errors.push_back(assets.BuildListPath() + ": scene \"" + name + "\" has no file " +
+                errors.push_back(assets.buildListPath() + ": scene \"" + name + "\" has no file " +
                                  assets.ScenePath(name));
             }
         }

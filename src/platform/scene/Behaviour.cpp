@@ -66,7 +66,7 @@ Task<> Behaviour::StartRoutine(Task<> routine) {
     std::erase_if(_routines, [](const Task<>& t) { return t.IsCompleted(); });
     _routines.push_back(routine);
     std::weak_ptr<char> alive = _life;
-    routine.State()->onDone = [this, alive](internal::TaskStateBase& state) {
+    routine.state()->onDone = [this, alive](internal::TaskStateBase& state) {
         if (alive.expired()) {
             return;
         }

@@ -22,12 +22,12 @@ public:
     T* get() const { return _asset.get(); }
     const std::shared_ptr<T>& shared() const { return _asset; }
     explicit operator bool() const { return _asset != nullptr; }
-    T* operator->() const { return &Checked(); }
-    T& operator*() const { return Checked(); }
+    T* operator->() const { return &checked(); }
+    T& operator*() const { return checked(); }
     bool operator==(const ConfigRef& other) const { return _asset == other._asset; }
 
 private:
-    T& Checked() const {
+    T& checked() const {
         if (!_asset) {
             throw std::logic_error("the configuration reference is empty");
         }

@@ -145,7 +145,7 @@ SceneObject* SceneManager::FindObjectByInstanceId(int id) const {
 
 SceneObject* SceneManager::FindObjectByName(std::string_view name) const {
     for (const auto& scene : _scenes) {
-        for (SceneObject* object : scene->GetAllSceneObjects()) {
+        for (SceneObject* object : scene->allSceneObjects()) {
             if (object->name() == name && !object->isDestroyed()) {
                 return object;
             }

@@ -136,10 +136,10 @@ Task<> SceneManager::LoadSceneAsync(std::string name) {
 }
 
 Task<> SceneManager::LoadSceneAsync(int buildIndex) {
-    const std::vector<std::string>& scenes = _assets->BuildScenes();
+    const std::vector<std::string>& scenes = _assets->buildScenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
         const std::string message = "LoadSceneAsync: build index " + std::to_string(buildIndex) +
-                                    " is not in " + _assets->BuildListPath() + " (" +
+                                    " is not in " + _assets->buildListPath() + " (" +
                                     std::to_string(scenes.size()) + " scenes)";
         Log::Error(message);
         return Task<>::FromException(std::make_exception_ptr(std::out_of_range(message)));

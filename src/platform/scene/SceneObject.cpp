@@ -11,7 +11,7 @@ namespace Quillon {
 
 namespace internal {
 const TypeInfo* FindRegisteredType(const std::type_info& type) {
-    return TypeRegistry::Instance().Find(type);
+    return TypeRegistry::instance().Find(type);
 }
 } // namespace internal
 
@@ -70,7 +70,7 @@ Behaviour& SceneObject::AddComponent(std::unique_ptr<Behaviour> behaviour) {
 }
 
 Behaviour& SceneObject::AddComponent(std::string_view typeName) {
-    const TypeInfo& type = TypeRegistry::Instance().Get(typeName);
+    const TypeInfo& type = TypeRegistry::instance().Get(typeName);
     std::unique_ptr<Reflectable> made = type.Create();
     auto* behaviour = dynamic_cast<Behaviour*>(made.get());
     if (!behaviour) {
@@ -95,7 +95,7 @@ Behaviour& SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour, const
 }
 
 Behaviour* SceneObject::GetComponent(std::string_view typeName) const {
-    const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
+    const TypeInfo* wanted = TypeRegistry::instance().Find(typeName);
     if (!wanted) {
         return nullptr;
     }

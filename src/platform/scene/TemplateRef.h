@@ -20,7 +20,7 @@ public:
     explicit operator bool() const { return !_name.empty(); }
     bool operator==(const TemplateRef&) const = default;
 
-    // The loaded template (loaded once by the current SceneManager's assets); throws when missing.
+    // The loaded template (loaded once by the active SceneManager's assets); throws when missing.
     SceneObject& Get() const;
 
 private:

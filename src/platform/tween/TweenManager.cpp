@@ -28,7 +28,7 @@ public:
         _points.reserve(_waypoints.size() + 1);
     }
 
-    TweenValueType Type() const override { return TweenValueType::Path; }
+    TweenValueType valueType() const override { return TweenValueType::Path; }
     void Capture() override {
         _points.clear();
         _points.push_back(_getter());
@@ -48,7 +48,7 @@ public:
         if (!_options.speedBased) {
             return duration;
         }
-        return _speed > 0.f ? _path.Length() / _speed : 0.f;
+        return _speed > 0.f ? _path.length() / _speed : 0.f;
     }
 
 private:
@@ -173,7 +173,7 @@ void TweenManager::InsertIntoSequence(std::uint32_t sequence, float time, const 
         throw std::invalid_argument(tween._manager ? "Sequence: the tween belongs to another tween manager"
                                                    : "Sequence: the tween handle is empty");
     }
-    TweenCore* child = tween.Core();
+    TweenCore* child = tween.tweenCore();
     if (!child) {
         throw std::invalid_argument("Sequence: the tween is no longer active (killed or completed)");
     }
@@ -197,7 +197,7 @@ void TweenManager::InsertIntoSequence(std::uint32_t sequence, float time, const 
     _needsSweep = true; // drops it from the top-level list
     owner.entries.push_back({time, tween._index, {}});
     owner.lastInsertTime = time;
-    owner.duration = std::max(owner.duration, time + child->delay + child->LoopsDuration());
+    owner.duration = std::max(owner.duration, time + child->delay + child->loopsDuration());
 }
 
 void TweenManager::InsertCallback(std::uint32_t sequence, float time, TweenCallback callback) {

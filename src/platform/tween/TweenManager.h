@@ -20,7 +20,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    void Update(float scaledDelta, float unscaledDelta);
+    void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
     Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
              float duration);
@@ -57,7 +57,7 @@ public:
     int PlayByTarget(const void* target);
     void KillAll(bool complete = false);
 
-    int ActiveCount() const; // live tweens, those inside sequences not counted
+    int activeCount() const; // live tweens, those inside sequences not counted
 
 private:
     friend class Tween;
@@ -81,10 +81,10 @@ private:
     void DoKill(std::uint32_t index, bool complete);
     void MarkKilled(std::uint32_t index);
 
-    void Advance(std::uint32_t index, float delta);
+    void Advance(std::uint32_t index, float deltaTime);
     bool Startup(std::uint32_t index);
-    bool StepForward(std::uint32_t index, float delta);
-    bool StepBackward(internal::TweenCore& core, float delta);
+    bool StepForward(std::uint32_t index, float deltaTime);
+    bool StepBackward(internal::TweenCore& core, float deltaTime);
     void Finish(std::uint32_t index);
     void ApplyState(std::uint32_t index);
     void ApplySequence(std::uint32_t index, float time);

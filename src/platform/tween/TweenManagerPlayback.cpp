@@ -33,7 +33,7 @@ void TweenManager::DoPlay(std::uint32_t index) {
     if (core.nested() || core.playing) {
         return;
     }
-    const bool roomToMove = core.backwards ? !core.AtStart() : !core.complete;
+    const bool roomToMove = core.backwards ? !core.isAtStart() : !core.complete;
     if (!roomToMove) {
         return;
     }
@@ -74,7 +74,7 @@ void TweenManager::DoRestart(std::uint32_t index, bool includeDelay, bool play) 
     if (core.nested()) {
         return;
     }
-    const bool wasAway = !core.AtStart() || core.complete;
+    const bool wasAway = !core.isAtStart() || core.complete;
     core.complete = false;
     core.backwards = false;
     core.elapsedDelay = includeDelay ? 0.f : core.delay;
@@ -157,7 +157,7 @@ void TweenManager::MarkKilled(std::uint32_t index) {
 
 // --- the frame update ---
 
-void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     Sweep();
     ++_updateSerial;
     std::exception_ptr firstError;
@@ -171,9 +171,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
                 core.bornAtUpdate == _updateSerial) {
                 continue;
             }
-            const float delta = (core.unscaled ? unscaledDelta : scaledDelta) * core.timeScale;
+            const float deltaTime = (core.unscaled ? unscaledDeltaTime : scaledDeltaTime) * core.timeScale;
             try {
-                Advance(index, std::max(0.f, delta));
+                Advance(index, std::max(0.f, deltaTime));
             } catch (...) {
                 // A tween that throws (its object is gone, say) would throw every frame and hold up
                 // the tweens after it: it goes, the others move, and the loop hears of it once.
@@ -193,7 +193,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     }
 }
 
-void TweenManager::Advance(std::uint32_t index, float delta) {
+void TweenManager::Advance(std::uint32_t index, float deltaTime) {
     TweenCore& core = CoreAt(index);
     if (core.playPending) {
         core.playPending = false;
@@ -202,7 +202,7 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         }
     }
     if (core.backwards) {
-        const bool rewound = StepBackward(core, delta);
+        const bool rewound = StepBackward(core, deltaTime);
         core.complete = false;
         ApplyState(index);
         if (core.killed || !Fire(index, &TweenCore::onUpdate)) {
@@ -215,17 +215,17 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         return;
     }
     if (core.elapsedDelay < core.delay) {
-        core.elapsedDelay += delta;
+        core.elapsedDelay += deltaTime;
         if (core.elapsedDelay < core.delay) {
             return;
         }
-        delta = core.elapsedDelay - core.delay;
+        deltaTime = core.elapsedDelay - core.delay;
         core.elapsedDelay = core.delay;
     }
     if (!core.started && !Startup(index)) {
         return;
     }
-    const bool finished = StepForward(index, delta);
+    const bool finished = StepForward(index, deltaTime);
     if (core.killed) {
         return;
     }
@@ -249,7 +249,7 @@ bool TweenManager::Startup(std::uint32_t index) {
     return Fire(index, &TweenCore::onStart);
 }
 
-bool TweenManager::StepForward(std::uint32_t index, float delta) {
+bool TweenManager::StepForward(std::uint32_t index, float deltaTime) {
     TweenCore& core = CoreAt(index);
     if (core.duration <= 0.f) {
         if (core.loops < 0) {
@@ -259,7 +259,7 @@ bool TweenManager::StepForward(std::uint32_t index, float delta) {
         core.position = 0;
         return true;
     }
-    core.position += delta;
+    core.position += deltaTime;
     while (core.position >= core.duration) {
         if (core.loops >= 0 && core.completedLoops + 1 >= core.loops) {
             core.position = core.duration;
@@ -287,13 +287,13 @@ bool TweenManager::StepForward(std::uint32_t index, float delta) {
     return false;
 }
 
-bool TweenManager::StepBackward(TweenCore& core, float delta) {
+bool TweenManager::StepBackward(TweenCore& core, float deltaTime) {
     if (core.duration <= 0.f) {
         core.position = 0;
         core.completedLoops = 0;
         return true;
     }
-    core.position -= delta;
+    core.position -= deltaTime;
     while (core.position < 0.f) {
         if (core.completedLoops == 0) {
             core.position = 0;
@@ -302,7 +302,7 @@ bool TweenManager::StepBackward(TweenCore& core, float delta) {
         core.position += core.duration;
         --core.completedLoops;
     }
-    return core.AtStart();
+    return core.isAtStart();
 }
 
 void TweenManager::Finish(std::uint32_t index) {
@@ -364,7 +364,7 @@ void TweenManager::PlaceNested(std::uint32_t index, float localTime) {
     if (!core.started && elapsed < 0.f) {
         return; // not reached yet
     }
-    const float total = core.LoopsDuration();
+    const float total = core.loopsDuration();
     const float clamped = std::clamp(elapsed, 0.f, total);
     const bool complete = elapsed >= total;
     if (core.started && clamped == core.appliedElapsed && complete == core.complete) {
@@ -374,7 +374,7 @@ void TweenManager::PlaceNested(std::uint32_t index, float localTime) {
         return;
     }
     core.appliedElapsed = clamped;
-    const int loops = core.EffectiveLoops();
+    const int loops = core.effectiveLoops();
     if (core.duration <= 0.f) {
         core.completedLoops = complete ? loops - 1 : 0;
         core.position = 0;

@@ -115,7 +115,7 @@ void TweenManager::KillAll(bool complete) {
     }
 }
 
-int TweenManager::ActiveCount() const {
+int TweenManager::activeCount() const {
     int count = 0;
     for (const std::uint32_t index : _active) {
         const TweenCore& core = *_cores[index];

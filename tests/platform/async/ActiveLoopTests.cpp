@@ -1,6 +1,6 @@
 #include "platform/async/ActiveLoop.h"
 #include "platform/async/Awaitables.h"
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,25 @@ namespace Quillon {
 namespace {
 
 TEST(ActiveLoop, TheNewestLiveSchedulerIsActiveAndTheOneBeforeComesBackWhenItGoes) {
-    Scheduler outer;
+    CoroutineScheduler outer;
     EXPECT_EQ(ActiveLoop::scheduler(), &outer);
     {
-        Scheduler inner;
+        CoroutineScheduler inner;
         EXPECT_EQ(ActiveLoop::scheduler(), &inner);
     }
     EXPECT_EQ(ActiveLoop::scheduler(), &outer);
 }
 
 TEST(ActiveLoop, WhenTheOlderOfTwoGoesFirstTheNewerStaysActive) {
-    auto older = std::make_unique<Scheduler>();
-    Scheduler newer;
+    auto older = std::make_unique<CoroutineScheduler>();
+    CoroutineScheduler newer;
     older.reset();
     EXPECT_EQ(ActiveLoop::scheduler(), &newer);
 }
 
 TEST(ActiveLoop, AScopeMakesAnotherSchedulerActiveAndAwaitablesParkThereUntilItEnds) {
-    Scheduler chosen;
-    Scheduler newest;
+    CoroutineScheduler chosen;
+    CoroutineScheduler newest;
     Task<> waiting;
     {
         ActiveLoop::Scope scope(chosen);
@@ -38,8 +38,8 @@ TEST(ActiveLoop, AScopeMakesAnotherSchedulerActiveAndAwaitablesParkThereUntilItE
         waiting = []() -> Task<> { co_await NextFrame(); }();
     }
     EXPECT_EQ(ActiveLoop::scheduler(), &newest);
-    EXPECT_EQ(chosen.ParkedCount(), 1u);
-    EXPECT_EQ(newest.ParkedCount(), 0u);
+    EXPECT_EQ(chosen.parkedCount(), 1u);
+    EXPECT_EQ(newest.parkedCount(), 0u);
     chosen.BeginFrame(1, 0, 0, 0);
     chosen.RunRoutines();
     EXPECT_TRUE(waiting.IsCompleted());

@@ -54,7 +54,7 @@ TEST(DiSubContainer, AChildFallsBackToItsParent) {
     std::unique_ptr<DiContainer> core = boot.CreateSubContainer();
     core->Bind<GameController>().AsSingle();
 
-    EXPECT_EQ(core->Parent(), &boot);
+    EXPECT_EQ(core->parent(), &boot);
     EXPECT_EQ(core->Resolve<GameController>().timer, &boot.Resolve<FrameTimer>());
     EXPECT_FALSE(boot.HasBinding<GameController>());
     EXPECT_TRUE(core->HasBinding<FrameTimer>());

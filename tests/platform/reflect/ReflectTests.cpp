@@ -88,14 +88,14 @@ std::string LoadError(const std::string& json) {
 }
 
 TEST(TypeRegistry, FindsRegisteredTypesByNameAndByCppType) {
-    const TypeInfo& everything = TypeRegistry::Instance().Get("Everything");
+    const TypeInfo& everything = TypeRegistry::instance().Get("Everything");
     EXPECT_EQ(&everything, TypeOf<Everything>());
     EXPECT_EQ(everything.category(), TypeCategory::Config);
     EXPECT_EQ(TypeOf<Wave>()->category(), TypeCategory::Struct);
     EXPECT_EQ(TypeOf<Ease>()->category(), TypeCategory::Enum);
     EXPECT_EQ(TypeOf<ReflectBase>()->category(), TypeCategory::Component);
     EXPECT_EQ(TypeOf<ReflectBase>()->executionOrder(), -50);
-    EXPECT_THROW(TypeRegistry::Instance().Get("Nope"), std::runtime_error);
+    EXPECT_THROW(TypeRegistry::instance().Get("Nope"), std::runtime_error);
 
     std::unique_ptr<Reflectable> made = everything.Create();
     EXPECT_NE(dynamic_cast<Everything*>(made.get()), nullptr);
@@ -111,39 +111,39 @@ TEST(TypeRegistry, ListsFieldsInRegistrationOrderWithTheBaseFirst) {
     EXPECT_FALSE(TypeOf<ReflectBase>()->IsA(*TypeOf<ReflectDerived>()));
 
     ReflectDerived derived;
-    FieldOf(derived, "health").Set(25);
+    FieldOf(derived, "health").value(25);
     EXPECT_EQ(derived.health, 25);
 }
 
 TEST(TypeRegistry, TheExecutionOrderIsARegistrySetting) {
-    TypeRegistry::Instance().SetExecutionOrder("ReflectDerived", 7);
+    TypeRegistry::instance().SetExecutionOrder("ReflectDerived", 7);
     EXPECT_EQ(TypeOf<ReflectDerived>()->executionOrder(), 7);
-    EXPECT_THROW(TypeRegistry::Instance().SetExecutionOrder("Nope", 1), std::runtime_error);
+    EXPECT_THROW(TypeRegistry::instance().SetExecutionOrder("Nope", 1), std::runtime_error);
 }
 
 TEST(ValueRef, ReadsAndWritesFieldsByNameWithTheirTypes) {
     Everything target;
-    FieldOf(target, "speed").Set(2.5f);
-    FieldOf(target, "label").Set(std::string("hello"));
+    FieldOf(target, "speed").value(2.5f);
+    FieldOf(target, "label").value(std::string("hello"));
     EXPECT_EQ(target.speed, 2.5f);
-    EXPECT_EQ(FieldOf(target, "label").Get<std::string>(), "hello");
-    EXPECT_THROW(FieldOf(target, "speed").Get<int>(), std::logic_error);
+    EXPECT_EQ(FieldOf(target, "label").value<std::string>(), "hello");
+    EXPECT_THROW(FieldOf(target, "speed").value<int>(), std::logic_error);
     EXPECT_THROW(FieldOf(target, "nope"), std::invalid_argument);
 
-    FieldOf(target, "count").SetNumber(4);
-    FieldOf(target, "precise").SetNumber(0.125);
+    FieldOf(target, "count").number(4);
+    FieldOf(target, "precise").number(0.125);
     EXPECT_EQ(target.count, 4);
-    EXPECT_EQ(FieldOf(target, "precise").GetNumber(), 0.125);
+    EXPECT_EQ(FieldOf(target, "precise").number(), 0.125);
 
     ValueRef ease = FieldOf(target, "ease");
-    ease.SetEnumName("OutQuad");
+    ease.enumName("OutQuad");
     EXPECT_EQ(target.ease, Ease::OutQuad);
-    EXPECT_EQ(ease.GetEnumName(), "OutQuad");
-    EXPECT_THROW(ease.SetEnumName("Bounce"), std::invalid_argument);
+    EXPECT_EQ(ease.enumName(), "OutQuad");
+    EXPECT_THROW(ease.enumName("Bounce"), std::invalid_argument);
 
     ValueRef waves = FieldOf(target, "waves");
     waves.ResizeList(2);
-    waves.ListElement(1).Field("count").Set(9);
+    waves.ListElement(1).Field("count").value(9);
     EXPECT_EQ(target.waves[1].count, 9);
     EXPECT_THROW(waves.ListElement(2), std::out_of_range);
 
@@ -256,11 +256,11 @@ TEST(JsonReading, KeepsNumbersAtTheEdgesOfTheirTypes) {
 
 TEST(JsonReading, SettingANumberTheFieldCannotHoldThrows) {
     Everything target;
-    EXPECT_THROW(FieldOf(target, "count").SetNumber(3e9), std::out_of_range);
-    EXPECT_THROW(FieldOf(target, "count").SetNumber(0.5), std::out_of_range);
-    EXPECT_THROW(FieldOf(target, "speed").SetNumber(1e300), std::out_of_range);
-    EXPECT_THROW(FieldOf(target, "ease").SetNumber(7), std::out_of_range);
-    EXPECT_THROW(FieldOf(target, "ease").SetNumber(1e30), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "count").number(3e9), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "count").number(0.5), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "speed").number(1e300), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").number(7), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").number(1e30), std::out_of_range);
     EXPECT_EQ(target.count, 0);
     EXPECT_EQ(target.speed, 0);
     EXPECT_EQ(target.ease, Ease::Linear);

@@ -279,7 +279,7 @@ TEST_F(SceneLoading, AwaitingLoadsInSequenceFromACoroutine) {
 
 TEST_F(SceneLoading, TheBuildListNamesScenesByIndex) {
     world.AddScene("Boot", R"({"objects": [{"name": "Boot"}]})");
-    world.assets().SetBuildScenes({"Boot", "Core"});
+    world.assets().buildScenes({"Boot", "Core"});
     Task<> load = world.scenes().LoadSceneAsync(0);
     world.RunUntilCompleted(load);
     ASSERT_TRUE(load.IsCompletedSuccessfully());

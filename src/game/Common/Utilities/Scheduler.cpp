@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Quillon::Utilities {
+namespace Quillon {
 
 QUILLON_REFLECT(Scheduler, field("period", &Scheduler::period))
 
@@ -105,4 +105,4 @@ Quillon::Task<> Scheduler::Run() {
     }
 }
 
-} // namespace Quillon::Utilities
+} // namespace Quillon

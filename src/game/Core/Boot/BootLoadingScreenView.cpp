@@ -23,7 +23,7 @@ void BootLoadingScreenView::OnDestroy() {
         BootStrapper::BootDone().Remove(this, &BootLoadingScreenView::OnBootDone);
         _subscribed = false;
     }
-    Tween::Manager().KillByTarget(this);
+    Tween::manager().KillByTarget(this);
 }
 
 void BootLoadingScreenView::OnBootDone() {

@@ -27,7 +27,7 @@ namespace {
 // The core scene is being set up: its behaviours are not awake yet, so look at the objects.
 GameController* FindGameController(SceneManager& scenes) {
     for (int i = 0; i < scenes.sceneCount(); ++i) {
-        for (SceneObject* object : scenes.GetSceneAt(i).GetAllSceneObjects()) {
+        for (SceneObject* object : scenes.GetSceneAt(i).allSceneObjects()) {
             if (auto* controller = object->GetComponent<GameController>()) {
                 return controller;
             }

@@ -19,7 +19,7 @@ std::vector<ProjectContext*>& LiveProjectContexts() {
 
 int ContainerDepth(const DiContainer& container) {
     int depth = 0;
-    for (const DiContainer* parent = container.Parent(); parent != nullptr; parent = parent->Parent()) {
+    for (const DiContainer* parent = container.parent(); parent != nullptr; parent = parent->parent()) {
         ++depth;
     }
     return depth;

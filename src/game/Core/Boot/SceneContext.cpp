@@ -59,7 +59,7 @@ void SceneContext::Awake() {
     }
     Scene* scene = sceneObject().scene();
     if (scene != nullptr) {
-        for (SceneObject* object : scene->GetAllSceneObjects()) {
+        for (SceneObject* object : scene->allSceneObjects()) {
             for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
                 if (behaviour != this) {
                     _container->QueueForInject(*behaviour);

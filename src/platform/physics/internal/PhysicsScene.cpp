@@ -36,12 +36,12 @@ Pose Relative(const Pose& parent, const Pose& child) {
 
 } // namespace
 
-PhysicsScene& PhysicsScene::Instance() {
+PhysicsScene& PhysicsScene::instance() {
     static PhysicsScene instance;
     return instance;
 }
 
-bool PhysicsScene::Alive() {
+bool PhysicsScene::isAlive() {
     return g_alive;
 }
 
@@ -286,9 +286,9 @@ void PhysicsScene::SyncTransforms() {
     }
 }
 
-void PhysicsScene::Simulate(float step) {
+void PhysicsScene::Simulate(float deltaTime) {
     SyncTransforms();
-    _world->Simulate(step);
+    _world->Simulate(deltaTime);
 }
 
 // Dynamic bodies move their transforms before any contact is reported.
@@ -443,7 +443,7 @@ void PhysicsScene::OnCollisionContact(ContactPhase phase, const ContactPair& pai
     };
     // Both reports are made before either is delivered: a handler may destroy the other side.
     Collision forA = CollisionFor(pair, *a, *b);
-    Collision forB = CollisionFor(pair.Flipped(), *b, *a);
+    Collision forB = CollisionFor(pair.flipped(), *b, *a);
     tell(*a, forA);
     if (!aLife.expired() && !bLife.expired()) {
         tell(*b, forB);

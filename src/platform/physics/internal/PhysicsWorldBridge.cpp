@@ -54,7 +54,7 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 ColliderRecord* PhysicsWorld::Impl::FindCollider(ColliderId id) {
-    if (!id.IsValid() || id.index >= colliders.size()) {
+    if (!id.isValid() || id.index >= colliders.size()) {
         return nullptr;
     }
     ColliderRecord& record = colliders[id.index];
@@ -66,7 +66,7 @@ const ColliderRecord* PhysicsWorld::Impl::FindCollider(ColliderId id) const {
 }
 
 BodyRecord* PhysicsWorld::Impl::FindBody(BodyId id) {
-    if (!id.IsValid() || id.index >= bodies.size()) {
+    if (!id.isValid() || id.index >= bodies.size()) {
         return nullptr;
     }
     BodyRecord& record = bodies[id.index];

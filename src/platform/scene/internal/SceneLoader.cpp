@@ -6,8 +6,8 @@
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/SceneLoadError.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/internal/SceneManagerAccess.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <map>
 
@@ -79,7 +79,7 @@ public:
                                  DescribeJson(json));
         }
         const std::string typeName = json["type"].get<std::string>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        const TypeInfo* type = TypeRegistry::instance().Find(typeName);
         if (!type) {
             throw SceneLoadError(_file + ": unknown configuration type \"" + typeName + "\"");
         }
@@ -139,7 +139,7 @@ public:
         std::shared_ptr<ConfigAsset> asset = assets.GetConfig(name);
         if (!type.Assign(destination, asset)) {
             const ConfigAsset& held = *asset;
-            const TypeInfo* actual = TypeRegistry::Instance().Find(typeid(held));
+            const TypeInfo* actual = TypeRegistry::instance().Find(typeid(held));
             throw FieldError("field \"" + fieldPath + "\": configuration asset \"" + name + "\" is a " +
                              (actual ? actual->name() : std::string("?")) + ", not a " + type.targetName());
         }
@@ -265,7 +265,7 @@ private:
                                    : "missing \"type\"");
         }
         const std::string typeName = json["type"].get<std::string>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        const TypeInfo* type = TypeRegistry::instance().Find(typeName);
         if (!type) {
             Fail(where, "unknown component type \"" + typeName + "\"");
         }
@@ -309,7 +309,7 @@ private:
             }
             Behaviour* chosen = nullptr;
             if (!pending.component.empty()) {
-                const TypeInfo* wanted = TypeRegistry::Instance().Find(pending.component);
+                const TypeInfo* wanted = TypeRegistry::instance().Find(pending.component);
                 if (!wanted) {
                     throw SceneLoadError(fail + "unknown component type \"" + pending.component + "\"");
                 }

@@ -53,7 +53,7 @@ public:
     PropertyValue(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : _getter(std::move(getter)), _setter(std::move(setter)), _start(endValue), _end(endValue) {}
 
-    TweenValueType Type() const override { return kValueTypeOf<T>; }
+    TweenValueType valueType() const override { return kValueTypeOf<T>; }
     void Capture() override {
         if (_hasFrom) {
             return;

@@ -25,7 +25,7 @@ enum class TweenValueType { Float, Vec2, Vec3, Vec4, Color, Quat, Path };
 class TweenValue {
 public:
     virtual ~TweenValue() = default;
-    virtual TweenValueType Type() const = 0;
+    virtual TweenValueType valueType() const = 0;
     virtual void Capture() = 0;
     virtual void Apply(float easedProgress) = 0;
     // Speed-based paths learn their duration from the captured path; others return `duration`.
@@ -86,10 +86,10 @@ struct TweenCore {
     TweenCallback onKill;
 
     bool nested() const { return parent != kNoTween; }
-    bool AtStart() const { return position <= 0 && completedLoops == 0; }
+    bool isAtStart() const { return position <= 0 && completedLoops == 0; }
     // Loops a nested tween plays: a sequence cannot wait for ever.
-    int EffectiveLoops() const { return loops < 0 ? 1 : loops; }
-    float LoopsDuration() const { return duration * static_cast<float>(EffectiveLoops()); }
+    int effectiveLoops() const { return loops < 0 ? 1 : loops; }
+    float loopsDuration() const { return duration * static_cast<float>(effectiveLoops()); }
 };
 
 } // namespace Quillon::internal

@@ -178,7 +178,7 @@ TEST(ABTestRestart, UnloadsEverySceneResetsTheContextsAndLoadsBuildSceneZero) {
     assets.AddSceneText("Boot",
                         R"({"objects": [{"name": "Probe", "components": [{"type": "RestartProbe"}]}]})");
     assets.AddSceneText("Core", R"({"objects": [{"name": "Controller"}]})");
-    assets.SetBuildScenes({"Boot", "Core"});
+    assets.buildScenes({"Boot", "Core"});
     app.scenes().LoadScene("Boot");
     app.scenes().LoadScene("Core");
     RestartProbe::awakenings = 0;

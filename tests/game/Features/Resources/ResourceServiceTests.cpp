@@ -170,7 +170,7 @@ TEST(ResourceInstaller, MakesTheConsoleCommandsAtOnceAndTheyGoWithTheContainer) 
         }
         EXPECT_EQ(console.Usage("AddCoins"), "AddCoins <amount:int>");
     }
-    EXPECT_EQ(console.CommandNames(), std::vector<std::string>{"help"});
+    EXPECT_EQ(console.commandNames(), std::vector<std::string>{"help"});
 }
 
 } // namespace

@@ -13,12 +13,12 @@ namespace Quillon {
 
 // Parks suspended coroutines until the loop reaches the point they wait for, and resumes them
 // there, on the main thread. The loop drives it; awaitables park on the active one (ActiveLoop).
-class Scheduler {
+class CoroutineScheduler {
 public:
-    Scheduler();
-    ~Scheduler(); // stops every task still parked here
-    Scheduler(const Scheduler&) = delete;
-    Scheduler& operator=(const Scheduler&) = delete;
+    CoroutineScheduler();
+    ~CoroutineScheduler(); // stops every task still parked here
+    CoroutineScheduler(const CoroutineScheduler&) = delete;
+    CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
     // --- the loop's side ---
     // Starts frame `frameCount` with the clocks' current values (seconds).
@@ -33,9 +33,9 @@ public:
     // Resumes EndOfFrame() awaiters parked before this pass.
     void RunEndOfFrame();
 
-    std::int64_t FrameCount() const { return _frame; }
+    std::int64_t frameCount() const { return _frame; }
     double Now(Clock clock) const;
-    std::size_t ParkedCount() const;
+    std::size_t parkedCount() const;
 
     // --- the awaitables' side ---
     void ParkNextFrame(std::coroutine_handle<> handle);

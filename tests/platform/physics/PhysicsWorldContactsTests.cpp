@@ -55,7 +55,7 @@ Placed Place(PhysicsWorld& world, Kind kind, const ColliderDesc& desc, const Pos
 }
 
 void MoveTo(PhysicsWorld& world, const Placed& placed, const Pose& pose) {
-    if (placed.body.IsValid()) {
+    if (placed.body.isValid()) {
         world.SetBodyPose(placed.body, pose);
     } else {
         world.SetColliderPose(placed.collider, pose);
@@ -220,9 +220,9 @@ TEST(PhysicsWorldContacts, ADynamicBodyLandingOnAStaticBoxEntersOnceAndStays) {
 
     const RecordedContact& enter = listener.contacts.front();
     EXPECT_FALSE(enter.trigger);
-    ContactPair fromBox = enter.pair.collider0 == box ? enter.pair : enter.pair.Flipped();
+    ContactPair fromBox = enter.pair.collider0 == box ? enter.pair : enter.pair.flipped();
     EXPECT_EQ(fromBox.body0, body);
-    EXPECT_FALSE(fromBox.body1.IsValid());
+    EXPECT_FALSE(fromBox.body1.isValid());
     ASSERT_GT(fromBox.contactCount, 0);
     for (int i = 0; i < fromBox.contactCount; ++i) {
         EXPECT_NEAR(fromBox.contacts[i].normal.y, 1.0f, 1e-3f)

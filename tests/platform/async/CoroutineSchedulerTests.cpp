@@ -1,5 +1,5 @@
 #include "platform/async/Awaitables.h"
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ namespace Quillon {
 namespace {
 
 // One frame as the loop runs it: fixed steps, routines, end of frame; clocks set per frame.
-class SchedulerTest : public ::testing::Test {
+class CoroutineSchedulerTest : public ::testing::Test {
 protected:
-    void Frame(int fixedSteps = 1, double scaledDelta = 1.0 / 60, double unscaledDelta = 1.0 / 60) {
+    void Frame(int fixedSteps = 1, double scaledDeltaTime = 1.0 / 60, double unscaledDeltaTime = 1.0 / 60) {
         ++frame;
-        scaled += scaledDelta;
-        unscaled += unscaledDelta;
+        scaled += scaledDeltaTime;
+        unscaled += unscaledDeltaTime;
         real += 1.0 / 60;
         scheduler.BeginFrame(frame, scaled, unscaled, real);
         for (int i = 0; i < fixedSteps; ++i) {
@@ -29,7 +29,7 @@ protected:
         scheduler.RunEndOfFrame();
     }
 
-    Scheduler scheduler;
+    CoroutineScheduler scheduler;
     std::int64_t frame = 0;
     double scaled = 0;
     double unscaled = 0;
@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(SchedulerTest, EachAwaitableResumesAtItsPointOfTheFrame) {
+TEST_F(CoroutineSchedulerTest, EachAwaitableResumesAtItsPointOfTheFrame) {
     auto body = [&]() -> Task<> {
         co_await NextFrame();
         events.push_back("after NextFrame");
@@ -55,7 +55,7 @@ TEST_F(SchedulerTest, EachAwaitableResumesAtItsPointOfTheFrame) {
                                         "after NextFixedStep", "routines", "end", "after EndOfFrame"}));
 }
 
-TEST_F(SchedulerTest, NextFrameAwaitedInsideARoutinesPassWaitsAWholeFrame) {
+TEST_F(CoroutineSchedulerTest, NextFrameAwaitedInsideARoutinesPassWaitsAWholeFrame) {
     int resumes = 0;
     auto body = [&]() -> Task<> {
         for (;;) {
@@ -71,7 +71,7 @@ TEST_F(SchedulerTest, NextFrameAwaitedInsideARoutinesPassWaitsAWholeFrame) {
     task.Stop();
 }
 
-TEST_F(SchedulerTest, SecondsWaitOnTheirOwnClock) {
+TEST_F(CoroutineSchedulerTest, SecondsWaitOnTheirOwnClock) {
     struct Case {
         Clock clock;
         int expectedFrame;
@@ -79,7 +79,7 @@ TEST_F(SchedulerTest, SecondsWaitOnTheirOwnClock) {
     // Scaled time runs at half speed (binary fractions keep the sums exact).
     for (auto [clock, expectedFrame] :
          {Case{Clock::Scaled, 64}, Case{Clock::Unscaled, 32}, Case{Clock::Real, 32}}) {
-        Scheduler local;
+        CoroutineScheduler local;
         frame = 0;
         scaled = unscaled = real = 0;
         local.BeginFrame(0, 0, 0, 0);
@@ -101,7 +101,7 @@ TEST_F(SchedulerTest, SecondsWaitOnTheirOwnClock) {
     }
 }
 
-TEST_F(SchedulerTest, ZeroSecondsStillWaitsForTheNextFrame) {
+TEST_F(CoroutineSchedulerTest, ZeroSecondsStillWaitsForTheNextFrame) {
     bool resumed = false;
     auto body = [&]() -> Task<> {
         co_await Seconds(0);
@@ -113,7 +113,7 @@ TEST_F(SchedulerTest, ZeroSecondsStillWaitsForTheNextFrame) {
     EXPECT_TRUE(resumed);
 }
 
-TEST_F(SchedulerTest, WaitUntilGoesOnWhenItsConditionHolds) {
+TEST_F(CoroutineSchedulerTest, WaitUntilGoesOnWhenItsConditionHolds) {
     int counter = 0;
     bool passed = false;
     auto body = [&]() -> Task<> {
@@ -137,7 +137,7 @@ TEST_F(SchedulerTest, WaitUntilGoesOnWhenItsConditionHolds) {
     EXPECT_TRUE(immediate);
 }
 
-TEST_F(SchedulerTest, AThrowingConditionIsRethrownAtTheAwait) {
+TEST_F(CoroutineSchedulerTest, AThrowingConditionIsRethrownAtTheAwait) {
     bool armed = false;
     auto body = [&]() -> Task<> {
         co_await WaitUntil([&]() -> bool {
@@ -155,12 +155,12 @@ TEST_F(SchedulerTest, AThrowingConditionIsRethrownAtTheAwait) {
     EXPECT_THROW(task.Wait(), std::runtime_error);
 }
 
-TEST_F(SchedulerTest, StoppedTasksLeaveNothingParked) {
+TEST_F(CoroutineSchedulerTest, StoppedTasksLeaveNothingParked) {
     auto body = [&]() -> Task<> { co_await WaitUntil([] { return false; }); };
     Task<> task = body();
-    EXPECT_EQ(scheduler.ParkedCount(), 1u);
+    EXPECT_EQ(scheduler.parkedCount(), 1u);
     task.Stop();
-    EXPECT_EQ(scheduler.ParkedCount(), 0u);
+    EXPECT_EQ(scheduler.parkedCount(), 0u);
     Frame();
 }
 

@@ -157,7 +157,7 @@ TEST(PhysicsWorldBodies, CollidersOfADestroyedBodyStayWhereTheyWere) {
     world.DestroyBody(body);
 
     EXPECT_FALSE(world.IsValid(body));
-    EXPECT_FALSE(world.ColliderBody(collider).IsValid());
+    EXPECT_FALSE(world.ColliderBody(collider).isValid());
     EXPECT_EQ(world.ColliderWorldPose(collider).position, glm::vec3(3, 1, 0));
     std::array<ColliderId, 2> found;
     ASSERT_EQ(world.OverlapSphereNonAlloc(glm::vec3(3, 1, 0), 0.1f, found), 1);

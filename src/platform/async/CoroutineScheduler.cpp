@@ -1,13 +1,13 @@
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace Quillon {
-Scheduler::Scheduler() = default;
+CoroutineScheduler::CoroutineScheduler() = default;
 
-Scheduler::~Scheduler() {
+CoroutineScheduler::~CoroutineScheduler() {
     // Stop what is still parked, level by level: stopping a task posts its awaiters here.
     for (int round = 0; round < 1000; ++round) {
         std::vector<internal::TaskStateBase*> owners;
@@ -32,22 +32,23 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::BeginFrame(std::int64_t frameCount, double scaledTime, double unscaledTime, double realTime) {
+void CoroutineScheduler::BeginFrame(std::int64_t frameCount, double scaledTime, double unscaledTime,
+                                    double realTime) {
     _frame = frameCount;
     SetTimes(scaledTime, unscaledTime, realTime);
 }
 
-void Scheduler::SetTimes(double scaledTime, double unscaledTime, double realTime) {
+void CoroutineScheduler::SetTimes(double scaledTime, double unscaledTime, double realTime) {
     _times[static_cast<int>(Clock::Scaled)] = scaledTime;
     _times[static_cast<int>(Clock::Unscaled)] = unscaledTime;
     _times[static_cast<int>(Clock::Real)] = realTime;
 }
 
-double Scheduler::Now(Clock clock) const {
+double CoroutineScheduler::Now(Clock clock) const {
     return _times[static_cast<int>(clock)];
 }
 
-std::size_t Scheduler::ParkedCount() const {
+std::size_t CoroutineScheduler::parkedCount() const {
     std::size_t count = 0;
     for (auto* list : {&_nextFrame, &_fixedStep, &_endOfFrame, &_timed, &_conditions, &_posted}) {
         count += std::count_if(list->begin(), list->end(), [](const Parked& p) { return bool(p.handle); });
@@ -55,7 +56,8 @@ std::size_t Scheduler::ParkedCount() const {
     return count;
 }
 
-Scheduler::Parked Scheduler::MakeParked(std::coroutine_handle<> handle, std::int64_t stamp) const {
+CoroutineScheduler::Parked CoroutineScheduler::MakeParked(std::coroutine_handle<> handle,
+                                                          std::int64_t stamp) const {
     Parked parked;
     parked.handle = handle;
     parked.owner = internal::SuspendingTask();
@@ -63,34 +65,34 @@ Scheduler::Parked Scheduler::MakeParked(std::coroutine_handle<> handle, std::int
     return parked;
 }
 
-void Scheduler::ParkNextFrame(std::coroutine_handle<> handle) {
+void CoroutineScheduler::ParkNextFrame(std::coroutine_handle<> handle) {
     _nextFrame.push_back(MakeParked(handle, _frame));
 }
 
-void Scheduler::ParkNextFixedStep(std::coroutine_handle<> handle) {
+void CoroutineScheduler::ParkNextFixedStep(std::coroutine_handle<> handle) {
     _fixedStep.push_back(MakeParked(handle, _fixedPass));
 }
 
-void Scheduler::ParkEndOfFrame(std::coroutine_handle<> handle) {
+void CoroutineScheduler::ParkEndOfFrame(std::coroutine_handle<> handle) {
     _endOfFrame.push_back(MakeParked(handle, _endOfFramePass));
 }
 
-void Scheduler::ParkUntil(Clock clock, double dueTime, std::coroutine_handle<> handle) {
+void CoroutineScheduler::ParkUntil(Clock clock, double dueTime, std::coroutine_handle<> handle) {
     Parked parked = MakeParked(handle, _frame);
     parked.clock = clock;
     parked.dueTime = dueTime;
     _timed.push_back(std::move(parked));
 }
 
-void Scheduler::ParkUntil(std::function<bool()> condition, std::exception_ptr* error,
-                          std::coroutine_handle<> handle) {
+void CoroutineScheduler::ParkUntil(std::function<bool()> condition, std::exception_ptr* error,
+                                   std::coroutine_handle<> handle) {
     Parked parked = MakeParked(handle, _frame);
     parked.condition = std::move(condition);
     parked.error = error;
     _conditions.push_back(std::move(parked));
 }
 
-void Scheduler::Post(internal::Continuation continuation) {
+void CoroutineScheduler::Post(internal::Continuation continuation) {
     Parked parked;
     parked.handle = continuation.handle;
     parked.owner = continuation.owner;
@@ -98,7 +100,7 @@ void Scheduler::Post(internal::Continuation continuation) {
     _posted.push_back(std::move(parked));
 }
 
-void Scheduler::Cancel(std::coroutine_handle<> handle) {
+void CoroutineScheduler::Cancel(std::coroutine_handle<> handle) {
     for (auto* list : {&_nextFrame, &_fixedStep, &_endOfFrame, &_timed, &_conditions, &_posted}) {
         for (Parked& parked : *list) {
             if (parked.handle == handle) {
@@ -109,12 +111,12 @@ void Scheduler::Cancel(std::coroutine_handle<> handle) {
     }
 }
 
-void Scheduler::Compact(std::vector<Parked>& list) {
+void CoroutineScheduler::Compact(std::vector<Parked>& list) {
     std::erase_if(list, [](const Parked& p) { return !p.handle; });
 }
 
 template <class Due>
-void Scheduler::ResumeDue(std::vector<Parked>& list, Due due) {
+void CoroutineScheduler::ResumeDue(std::vector<Parked>& list, Due due) {
     // By index: resumed coroutines park again at the end of the same list (with a later stamp).
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].handle || !due(list[i])) {
@@ -128,12 +130,12 @@ void Scheduler::ResumeDue(std::vector<Parked>& list, Due due) {
     Compact(list);
 }
 
-void Scheduler::RunFixedStep() {
+void CoroutineScheduler::RunFixedStep() {
     const std::int64_t pass = _fixedPass++;
     ResumeDue(_fixedStep, [pass](const Parked& p) { return p.stamp <= pass; });
 }
 
-void Scheduler::RunRoutines() {
+void CoroutineScheduler::RunRoutines() {
     const std::int64_t frame = _frame;
     ResumeDue(_posted, [](const Parked&) { return true; });
     ResumeDue(_nextFrame, [frame](const Parked& p) { return p.stamp < frame; });
@@ -152,7 +154,7 @@ void Scheduler::RunRoutines() {
     });
 }
 
-void Scheduler::RunEndOfFrame() {
+void CoroutineScheduler::RunEndOfFrame() {
     const std::int64_t pass = _endOfFramePass++;
     ResumeDue(_endOfFrame, [pass](const Parked& p) { return p.stamp <= pass; });
 }
