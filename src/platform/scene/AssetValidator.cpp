@@ -16,6 +16,11 @@ std::vector<std::pair<std::string, ValidationRule>>& Rules() {
     return rules;
 }
 
+std::vector<std::pair<std::string, AssetCheck>>& Checks() {
+    static std::vector<std::pair<std::string, AssetCheck>> checks;
+    return checks;
+}
+
 void RunRules(const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
     for (const auto& [name, rule] : Rules()) {
         try {
@@ -34,6 +39,14 @@ void AddValidationRule(std::string name, ValidationRule rule) {
 
 void RemoveValidationRule(const std::string& name) {
     std::erase_if(Rules(), [&](const auto& rule) { return rule.first == name; });
+}
+
+void AddAssetCheck(std::string name, AssetCheck check) {
+    Checks().emplace_back(std::move(name), std::move(check));
+}
+
+void RemoveAssetCheck(const std::string& name) {
+    std::erase_if(Checks(), [&](const auto& check) { return check.first == name; });
 }
 
 std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
@@ -73,6 +86,13 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
             }
         } catch (const std::exception& e) {
             errors.push_back(e.what());
+        }
+    }
+    for (const auto& [name, check] : Checks()) {
+        try {
+            check(assetRoot, errors);
+        } catch (const std::exception& e) {
+            errors.push_back(assetRoot + ": asset check \"" + name + "\" failed: " + e.what());
         }
     }
     try {
