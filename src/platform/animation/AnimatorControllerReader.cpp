@@ -258,6 +258,9 @@ private:
     }
 
     void ReadEntry(const json& root) {
+        if (root.contains("states") && root["states"].is_array() && root["states"].empty()) {
+            return; // the missing states are the problem
+        }
         const auto entry = String(root, "entry", "", true);
         if (!entry) {
             return;

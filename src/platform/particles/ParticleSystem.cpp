@@ -203,13 +203,15 @@ void ParticleSystem::Simulate(float deltaTime) {
         _time += deltaTime;
         int bursts = _burstDue ? 1 : 0;
         _burstDue = false;
+        // Frame steps summed in floats fall a hair short of the cycle's end; count them as there.
+        constexpr float kSlack = 1e-5f;
         if (_looping) {
-            if (_time >= cycle) {
-                const float wraps = std::floor(_time / cycle);
-                _time -= wraps * cycle;
+            if (_time + kSlack >= cycle) {
+                const float wraps = std::max(1.0f, std::floor((_time + kSlack) / cycle));
+                _time = std::max(0.0f, _time - wraps * cycle);
                 bursts += static_cast<int>(std::min(wraps, static_cast<float>(kMaxParticlesLimit)));
             }
-        } else if (_time >= cycle) {
+        } else if (_time + kSlack >= cycle) {
             emitting = std::max(0.0f, deltaTime - (_time - cycle));
             _time = cycle;
             _emitting = false;
@@ -218,7 +220,8 @@ void ParticleSystem::Simulate(float deltaTime) {
             EmitNow(_burstCount);
         }
         _emitCarry += std::max(_emissionRate, 0.0f) * emitting;
-        const int owed = static_cast<int>(_emitCarry);
+        // Sixty frames of 1/60 s at 10 per second make 10, not 9.99999.
+        const int owed = static_cast<int>(_emitCarry + 1e-4f);
         _emitCarry -= static_cast<float>(owed);
         EmitNow(owed);
     }

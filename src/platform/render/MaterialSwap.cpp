@@ -30,7 +30,10 @@ int MaterialSwap::SetRuined(const SceneObject& root, bool ruined) {
 
 void MaterialSwap::Awake() {
     Collect();
-    Apply(_ruined);
+    // Starting intact leaves each renderer's own designer look alone.
+    if (_ruined) {
+        Apply(true);
+    }
 }
 
 void MaterialSwap::Collect() {

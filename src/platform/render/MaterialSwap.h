@@ -13,7 +13,7 @@ class SceneObject;
 
 // Switches a group of renderers between their normal and ruined colours at once: every
 // MeshRenderer on its object and below, active or not, gathered when the object wakes (Collect
-// gathers again). Designer field: "ruined" (the look applied on waking).
+// gathers again). Designer field: "ruined" (start ruined: every renderer is ruined on waking).
 class MaterialSwap final : public Behaviour {
 public:
     // Appends every renderer on `root` and below, active or not, depth first.

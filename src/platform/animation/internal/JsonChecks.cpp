@@ -1,6 +1,8 @@
 #include "platform/animation/internal/JsonChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace Quillon::animation {
 
@@ -21,6 +23,12 @@ std::string Describe(const json& value) {
         return "an array";
     }
     return value.dump();
+}
+
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 std::string Field(std::string_view key) {
@@ -104,7 +112,7 @@ float JsonChecks::Number(const json& object, const char* key, const std::string&
     const float number = value.get<float>();
     if (minimum && (above ? number <= *minimum : number < *minimum)) {
         Fail(where, Field(key) + "expected a number " + (above ? "above " : "of at least ") +
-                        json(*minimum).dump() + ", got " + value.dump());
+                        animation::Number(*minimum) + ", got " + value.dump());
         return fallback;
     }
     return number;

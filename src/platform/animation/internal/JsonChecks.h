@@ -17,6 +17,8 @@ namespace Quillon::animation {
 std::string Quote(std::string_view text);
 // "\"ten\"", "2.5", "true", "an object", "an array"
 std::string Describe(const nlohmann::json& value);
+// "0", "0.5", "1e+06"
+std::string Number(float value);
 // "field "<key>": "
 std::string Field(std::string_view key);
 // "a, b or c"
