@@ -289,7 +289,8 @@ void Animator::Play(int stateHash, float normalizedTime) {
     }
     ++_generation; // an update in progress stops here
     _state = index;
-    _stateTime = normalizedTime * _controller->states()[static_cast<std::size_t>(index)].length;
+    _stateTime =
+        std::max(normalizedTime, 0.0f) * _controller->states()[static_cast<std::size_t>(index)].length;
     _entered = true;
     _blendElapsed = 0.0f;
     _blendDuration = 0.0f;
@@ -350,6 +351,7 @@ bool Animator::RemoveStateExitListener(int stateHash, AnimatorStateCallback call
 // --- the update ---
 
 void Animator::Tick(float deltaTime) {
+    deltaTime = std::max(deltaTime, 0.0f);
     _retired.clear();
     Resolve();
     if (!_controller) {

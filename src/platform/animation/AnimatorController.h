@@ -80,6 +80,17 @@ struct AnimatorState {
 //                   {"to": "Underground", "conditions": [{"parameter": "Underground", "mode": "true"}]}]},
 //               {"name": "Rise", "length": 1.5, "motion": {"type": "rise", "depth": 1.8}, ...}]}
 //
+// parameters: "name", "type" (float, int, bool, trigger), "default" (not for triggers).
+// entry: the state an animator starts in, and returns to when disabled.
+// states: "name", "length" (seconds of one cycle, default 1), "speed" (default 1), "loop",
+//   "motion" ({"type": none | rise | bob | lunge | sink | fall, <its parameters>}, see MotionKind),
+//   "behaviours" ([{"type": "<StateMachineBehaviour>", <designer fields>}]), "transitions".
+// transitions (and anyState): "to", "conditions" ([{"parameter", "mode", "threshold"}]), "exitTime"
+//   (normalized time the state must have reached), "duration" (seconds the pose blends); any-state
+//   ones also "canTransitionToSelf" (default false). A transition needs conditions or an exit time.
+// modes: float greater/less; int greater/less/equals/notEquals (whole thresholds for equality);
+//   bool true/false; trigger trigger (no threshold).
+//
 // Shared, never changed once read; every animator using it keeps its own parameters and state.
 class AnimatorController {
 public:

@@ -39,10 +39,10 @@ std::uint32_t NextBits(std::uint64_t& state) {
     return (shifted >> rotation) | (shifted << ((32u - rotation) & 31u));
 }
 
-std::uint64_t Seeded(std::uint32_t seed) {
+std::uint64_t Seeded(int seed) {
     std::uint64_t state = 0;
     NextBits(state);
-    state += seed;
+    state += static_cast<std::uint32_t>(seed);
     NextBits(state);
     return state;
 }

@@ -22,6 +22,9 @@ enum class ParticleSystemStopBehavior {
 // "burstCount" (particles at the start of every cycle), "maxParticles", "randomSeed", "shapeAngle"
 // (degrees from the object's up; 180 emits all round) and "shapeRadius" (metres from the centre).
 //
+// Out-of-range settings are clamped at run time (a cycle of at least 1 ms, at most kMaxParticlesLimit
+// particles, ...); --validate reports them.
+//
 // Once per frame (Update, scaled time) it ages, moves and removes particles and emits new ones.
 // Every Play from the stopped state replays the same sequence: the random draws start again from
 // "randomSeed". Playing, a non-looping system stops emitting after "duration" and stops playing when
@@ -86,8 +89,8 @@ public:
     void burstCount(int value) { _burstCount = value; }
     int maxParticles() const { return _maxParticles; }
     void maxParticles(int value);
-    std::uint32_t randomSeed() const { return _randomSeed; }
-    void randomSeed(std::uint32_t value) { _randomSeed = value; }
+    int randomSeed() const { return _randomSeed; }
+    void randomSeed(int value) { _randomSeed = value; }
     float shapeAngle() const { return _shapeAngle; }
     void shapeAngle(float value) { _shapeAngle = value; }
     float shapeRadius() const { return _shapeRadius; }
@@ -116,7 +119,7 @@ private:
     float _emissionRate = 10.0f;
     int _burstCount = 0;
     int _maxParticles = 1000;
-    std::uint32_t _randomSeed = 0;
+    int _randomSeed = 0;
     float _shapeAngle = 25.0f;
     float _shapeRadius = 0.0f;
 

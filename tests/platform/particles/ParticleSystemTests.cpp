@@ -1,4 +1,6 @@
 #include "ParticleTestSupport.h"
+#include "platform/scene/AssetValidator.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +103,7 @@ TEST(ParticleSystems, ClearRemovesTheParticlesAndKeepsPlaying) {
 }
 
 TEST(ParticleSystems, ReplayTheSameParticlesForTheSameSeedAndOthersForAnother) {
-    auto run = [](std::uint32_t seed) {
+    auto run = [](int seed) {
         ParticleWorld world;
         world.system->randomSeed(seed);
         world.system->shapeAngle(60.0f);
@@ -224,7 +226,7 @@ TEST(ParticleSystems, LoadTheirSettingsFromAScene) {
     EXPECT_FALSE(smoke.looping());
     EXPECT_EQ(smoke.duration(), 2.0f);
     EXPECT_EQ(smoke.maxParticles(), 50);
-    EXPECT_EQ(smoke.randomSeed(), 99u);
+    EXPECT_EQ(smoke.randomSeed(), 99);
     EXPECT_TRUE(smoke.isPlaying());
     loop.RunFrame();
     EXPECT_EQ(smoke.particleCount(), 2);
@@ -233,6 +235,23 @@ TEST(ParticleSystems, LoadTheirSettingsFromAScene) {
     EXPECT_EQ(particles[0].startSize, 2.0f);
     EXPECT_EQ(particles[0].startColor, (Color32{128, 128, 128, 255}));
     EXPECT_EQ(particles[0].startLifetime, 1.5f);
+}
+
+TEST(ParticleSystems, ValidationReportsSettingsOutOfRange) {
+    Testing::TempDirectory folder;
+    std::filesystem::create_directories(folder.path() / "templates");
+    Testing::WriteFile(folder.path() / "build.json", R"({"scenes": []})");
+    Testing::WriteFile(folder.path() / "templates/Blood.json",
+                       R"({"name": "Blood", "children": [{"name": "Drops",
+        "components": [{"type": "ParticleSystem", "duration": 0, "maxParticles": 1000000, "shapeAngle": 270}]}]})");
+    const std::string file = folder.path().string() + "/templates/Blood.json";
+    const std::string where = file + ": object \"Blood/Drops\": component \"ParticleSystem\": field ";
+    EXPECT_EQ(ValidateAssets(folder.path().string()),
+              (std::vector<std::string>{
+                  where + "\"duration\": expected a number above 0, got 0",
+                  where + "\"maxParticles\": expected a number from 0 to 100000, got 1000000",
+                  where + "\"shapeAngle\": expected a number from 0 to 180, got 270",
+              }));
 }
 
 } // namespace
