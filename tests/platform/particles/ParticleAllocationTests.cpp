@@ -4,16 +4,6 @@
 
 #include <gtest/gtest.h>
 
-// The counting allocator pairs its operator new with free; the scene's stable sorts take buffers
-// through the nothrow form, which must then come from malloc too or the sanitizer sees a mismatch.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++Quillon::Testing::allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-
 namespace Quillon::ParticleTests {
 namespace {
 
