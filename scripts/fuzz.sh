@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (fuzz/) with clang and runs each for the given seconds
 # (default 60) from its seed corpus fuzz/corpus/<target>/. New inputs go to a working corpus in
 # the build folder, never into the seeds. A finding stops that target and names its reproducer:
-# fix the fault, then add the reproducer to the seeds.
+# fix the fault, then add the reproducer to the seeds. QUILLON_FUZZ_SEED fixes libFuzzer's
+# random seed, so a CI smoke run walks the same inputs every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,9 @@ for seeds in fuzz/corpus/*/; do
     mkdir -p "$work/corpus" "$work/findings"
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
              -artifact_prefix="$work/findings/")
+    if [[ -n "${QUILLON_FUZZ_SEED:-}" ]]; then
+        options+=(-seed="$QUILLON_FUZZ_SEED")
+    fi
     if [[ -f "fuzz/$target.dict" ]]; then
         options+=(-dict="fuzz/$target.dict")
     fi

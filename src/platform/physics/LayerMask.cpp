@@ -56,10 +56,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= kLayerCount) {
-        throw std::out_of_range("physics layer " + std::to_string(layer) + " is outside 0.." +
-                                std::to_string(kLayerCount - 1));
-    }
+    CheckLayer(layer);
     LayerNames()[layer] = std::move(name);
 }
 
