@@ -3,18 +3,6 @@
 # themselves from static initialisers (behaviours, configuration assets, extenders): a static
 # archive would drop the object files nothing calls into, and their registrations with them.
 
-# Unity builds keep a clean build within CI's time on two cores. These files define the same
-# file-local helpers as their neighbours and compile on their own.
-set(QUILLON_NO_UNITY_PATTERN "Matcher\\.cpp$|/Features/Stage/[A-Za-z]*System\\.cpp$|/tests/platform/di/|/tests/platform/physics/")
-
-function(quillon_exclude_from_unity)
-    foreach(source ${ARGN})
-        if(source MATCHES "${QUILLON_NO_UNITY_PATTERN}")
-            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-    endforeach()
-endfunction()
-
 # A module's internal/ headers compile only where QUILLON_MODULE_<MODULE>_INTERNAL is defined
 # (cmake/CheckInternalHeaders.cmake keeps every such header guarded). The module's own target
 # defines it privately, so it never reaches the module's users.
@@ -40,7 +28,6 @@ endfunction()
 function(quillon_module name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS;INTERNALS_OF" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    quillon_exclude_from_unity(${sources})
     if(sources)
         add_library(${name} SHARED ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -59,7 +46,6 @@ endfunction()
 function(quillon_tests name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS;INTERNALS_OF" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    quillon_exclude_from_unity(${sources})
     if(NOT sources)
         return()
     endif()

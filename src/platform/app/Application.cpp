@@ -16,6 +16,21 @@ namespace {
 // Rounding slack when comparing accumulated clocks, far below any step length.
 constexpr double kClockEpsilon = 1e-9;
 
+// Calls `handler` on each listener, going over a copy so that a listener may remove itself; one
+// that throws is logged and the others still hear.
+template <class... Args>
+void NotifyListeners(std::vector<ApplicationListener*> listeners, const char* handlerName,
+                     void (ApplicationListener::*handler)(Args...), Args... args) {
+    for (ApplicationListener* listener : listeners) {
+        try {
+            (listener->*handler)(args...);
+        } catch (...) {
+            Log::Error(std::string(handlerName) +
+                       " of a listener failed: " + DescribeException(std::current_exception()));
+        }
+    }
+}
+
 } // namespace
 
 const char* ToString(LoopPhase phase) {
@@ -151,15 +166,7 @@ void Application::Shutdown() {
     }
     _shutDown = true;
     _scenes.NotifyApplicationQuit();
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationQuit();
-        } catch (...) {
-            Log::Error(std::string("OnApplicationQuit of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationQuit", &ApplicationListener::OnApplicationQuit);
     while (_scenes.sceneCount() > 0) {
         _scenes.UnloadScene(_scenes.GetSceneAt(_scenes.sceneCount() - 1));
     }
@@ -173,15 +180,7 @@ void Application::NotifyPause(bool paused) {
     }
     _paused = paused;
     _scenes.NotifyApplicationPause(paused);
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationPause(paused);
-        } catch (...) {
-            Log::Error(std::string("OnApplicationPause of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationPause", &ApplicationListener::OnApplicationPause, paused);
 }
 
 void Application::NotifyFocus(bool focused) {
@@ -190,15 +189,7 @@ void Application::NotifyFocus(bool focused) {
     }
     _focused = focused;
     _scenes.NotifyApplicationFocus(focused);
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationFocus(focused);
-        } catch (...) {
-            Log::Error(std::string("OnApplicationFocus of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationFocus", &ApplicationListener::OnApplicationFocus, focused);
 }
 
 void Application::AddListener(ApplicationListener& listener) {

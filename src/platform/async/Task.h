@@ -154,6 +154,49 @@ struct TaskPromiseBase {
     }
 };
 
+// What Task<T> and Task<void> share: the handle to the shared state and the questions about it.
+template <class T>
+class TaskHandle {
+public:
+    bool isValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return !_state || _state->isDone(); }
+    bool IsFaulted() const { return _state && _state->status == TaskStatus::Faulted; }
+    bool IsCanceled() const { return _state && _state->status == TaskStatus::Canceled; }
+
+    // The stored exception (marks it observed), or null.
+    std::exception_ptr Exception() const {
+        if (!_state || _state->status != TaskStatus::Faulted) {
+            return nullptr;
+        }
+        _state->observed = true;
+        return _state->exception;
+    }
+
+    // Destroys the coroutine (and the tasks it alone awaits) without resuming it again.
+    void Stop() const {
+        if (_state) {
+            CancelTaskChain(_state);
+        }
+    }
+
+    bool operator==(const TaskHandle& other) const { return _state == other._state; }
+
+    const std::shared_ptr<TaskState<T>>& state() const { return _state; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
+
+    static std::shared_ptr<TaskState<T>> FaultedState(std::exception_ptr error) {
+        auto state = std::make_shared<TaskState<T>>();
+        state->exception = std::move(error);
+        state->status = TaskStatus::Faulted;
+        return state;
+    }
+
+    std::shared_ptr<TaskState<T>> _state;
+};
+
 } // namespace internal
 
 // Called with the exception of a faulted task that nobody observed (co_await, Exception(), Result())
@@ -165,7 +208,7 @@ TaskExceptionHandler SetUnobservedTaskExceptionHandler(TaskExceptionHandler hand
 // cheap copyable reference to shared state; the coroutine runs on even if every handle is dropped.
 // A default-constructed task counts as completed.
 template <class T>
-class Task {
+class Task : public internal::TaskHandle<T> {
 public:
     struct promise_type : internal::TaskPromiseBase<T> {
         Task get_return_object() {
@@ -178,44 +221,26 @@ public:
     };
 
     Task() = default;
+    explicit Task(std::shared_ptr<internal::TaskState<T>> state) : internal::TaskHandle<T>(std::move(state)) {}
 
-    bool isValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->isDone(); }
-    bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
-        return _state && _state->status == internal::TaskStatus::Succeeded;
-    }
-
-    // The stored exception (marks it observed), or null.
-    std::exception_ptr Exception() const {
-        if (!_state || _state->status != internal::TaskStatus::Faulted) {
-            return nullptr;
-        }
-        _state->observed = true;
-        return _state->exception;
+        return this->_state && this->_state->status == internal::TaskStatus::Succeeded;
     }
 
     // The value of a finished task; rethrows its exception; throws when still running.
     const T& Result() const {
-        if (!_state) {
+        const auto& state = this->_state;
+        if (!state) {
             throw std::logic_error("Task::Result: the task is empty");
         }
-        if (!_state->isDone()) {
+        if (!state->isDone()) {
             throw std::logic_error("Task::Result: the task has not finished");
         }
-        if (_state->exception) {
-            _state->observed = true;
-            std::rethrow_exception(_state->exception);
+        if (state->exception) {
+            state->observed = true;
+            std::rethrow_exception(state->exception);
         }
-        return *_state->value;
-    }
-
-    // Destroys the coroutine (and the tasks it alone awaits) without resuming it again.
-    void Stop() const {
-        if (_state) {
-            internal::CancelTaskChain(_state);
-        }
+        return *state->value;
     }
 
     static Task FromResult(T value) {
@@ -224,25 +249,11 @@ public:
         state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<internal::TaskState<T>>();
-        state->exception = std::move(error);
-        state->status = internal::TaskStatus::Faulted;
-        return Task(std::move(state));
-    }
-
-    bool operator==(const Task& other) const { return _state == other._state; }
-
-    const std::shared_ptr<internal::TaskState<T>>& state() const { return _state; }
-
-    explicit Task(std::shared_ptr<internal::TaskState<T>> state) : _state(std::move(state)) {}
-
-private:
-    std::shared_ptr<internal::TaskState<T>> _state;
+    static Task FromException(std::exception_ptr error) { return Task(Task::FaultedState(std::move(error))); }
 };
 
 template <>
-class Task<void> {
+class Task<void> : public internal::TaskHandle<void> {
 public:
     struct promise_type : internal::TaskPromiseBase<void> {
         Task get_return_object() {
@@ -253,21 +264,10 @@ public:
     };
 
     Task() = default;
+    explicit Task(std::shared_ptr<internal::TaskState<void>> state) : TaskHandle(std::move(state)) {}
 
-    bool isValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->isDone(); }
-    bool IsFaulted() const { return _state && _state->status == internal::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == internal::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
         return !_state || _state->status == internal::TaskStatus::Succeeded;
-    }
-
-    std::exception_ptr Exception() const {
-        if (!_state || _state->status != internal::TaskStatus::Faulted) {
-            return nullptr;
-        }
-        _state->observed = true;
-        return _state->exception;
     }
 
     // Rethrows the exception of a faulted or stopped task; throws when still running.
@@ -284,32 +284,12 @@ public:
         }
     }
 
-    void Stop() const {
-        if (_state) {
-            internal::CancelTaskChain(_state);
-        }
-    }
-
     static Task CompletedTask() {
         auto state = std::make_shared<internal::TaskState<void>>();
         state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<internal::TaskState<void>>();
-        state->exception = std::move(error);
-        state->status = internal::TaskStatus::Faulted;
-        return Task(std::move(state));
-    }
-
-    bool operator==(const Task& other) const { return _state == other._state; }
-
-    const std::shared_ptr<internal::TaskState<void>>& state() const { return _state; }
-
-    explicit Task(std::shared_ptr<internal::TaskState<void>> state) : _state(std::move(state)) {}
-
-private:
-    std::shared_ptr<internal::TaskState<void>> _state;
+    static Task FromException(std::exception_ptr error) { return Task(FaultedState(std::move(error))); }
 };
 
 namespace internal {

@@ -176,22 +176,23 @@ void PrefsStore::Warn(const std::string& warning) {
     }
 }
 
-std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+template <class T, class Default>
+T PrefsStore::Get(std::string_view key, const Default& defaultValue) const {
     auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<std::int32_t>(&found->second);
-    return value ? *value : defaultValue;
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T(defaultValue);
+}
+
+std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return Get<std::int32_t>(key, defaultValue);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    return Get<float>(key, defaultValue);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : std::string(defaultValue);
+    return Get<std::string>(key, defaultValue);
 }
 
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) {

@@ -69,6 +69,9 @@ public:
     const std::optional<std::string>& LoadWarning() const { return _loadWarning; }
 
 private:
+    // The value under `key` when it holds a T; the default when it is absent or holds another type.
+    template <class T, class Default>
+    T Get(std::string_view key, const Default& defaultValue) const;
     void Load();
     void Set(std::string_view key, PrefsValue value);
     void Warn(const std::string& warning);

@@ -23,6 +23,11 @@ std::vector<std::pair<std::string, ConfigValidationRule>>& ConfigRules() {
     return rules;
 }
 
+std::vector<std::pair<std::string, AssetCheck>>& Checks() {
+    static std::vector<std::pair<std::string, AssetCheck>> checks;
+    return checks;
+}
+
 template <class RuleList, class... Args>
 void RunRules(const RuleList& rules, const std::string& file, std::vector<std::string>& errors,
               Args&... args) {
@@ -51,6 +56,14 @@ void AddConfigValidationRule(std::string name, ConfigValidationRule rule) {
 
 void RemoveConfigValidationRule(const std::string& name) {
     std::erase_if(ConfigRules(), [&](const auto& rule) { return rule.first == name; });
+}
+
+void AddAssetCheck(std::string name, AssetCheck check) {
+    Checks().emplace_back(std::move(name), std::move(check));
+}
+
+void RemoveAssetCheck(const std::string& name) {
+    std::erase_if(Checks(), [&](const auto& check) { return check.first == name; });
 }
 
 std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
@@ -91,6 +104,13 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
             }
         } catch (const std::exception& e) {
             errors.push_back(e.what());
+        }
+    }
+    for (const auto& [name, check] : Checks()) {
+        try {
+            check(assetRoot, errors);
+        } catch (const std::exception& e) {
+            errors.push_back(assetRoot + ": asset check \"" + name + "\" failed: " + e.what());
         }
     }
     try {

@@ -27,6 +27,14 @@ void RemoveValidationRule(const std::string& name);
 void AddConfigValidationRule(std::string name, ConfigValidationRule rule);
 void RemoveConfigValidationRule(const std::string& name);
 
+// A check of a whole kind of asset file that is not a scene, template or configuration (animator
+// controllers, ...). It gets the asset root and appends errors of the form "<file>: <problem>".
+using AssetCheck = std::function<void(const std::string& assetRoot, std::vector<std::string>& errors)>;
+
+// Checks registered here run in every ValidateAssets call, after the scenes, in the order added.
+void AddAssetCheck(std::string name, AssetCheck check);
+void RemoveAssetCheck(const std::string& name);
+
 // Loads every scene, template and configuration asset under `assetRoot` (and build.json), without
 // running any behaviour, and returns every error found; empty when all is well.
 std::vector<std::string> ValidateAssets(const std::string& assetRoot);

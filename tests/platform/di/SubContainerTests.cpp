@@ -44,10 +44,6 @@ public:
     FrameTimer* timer;
 };
 
-} // namespace SubContainerSample
-
-using namespace SubContainerSample;
-
 TEST(DiSubContainer, AChildFallsBackToItsParent) {
     DiContainer boot;
     boot.Bind<FrameTimer>().AsSingle();
@@ -111,3 +107,5 @@ TEST(DiSubContainer, ChildAndParentEachHoldTheirOwnSingleInstanceOfAType) {
 
     EXPECT_NE(&core->Resolve<FrameTimer>(), &boot.Resolve<FrameTimer>());
 }
+
+} // namespace SubContainerSample

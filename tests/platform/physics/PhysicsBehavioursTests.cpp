@@ -63,7 +63,7 @@ QUILLON_REFLECT(PhysicsMaskHolder, field("shotLayers", &PhysicsMaskHolder::shotL
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kBehavioursStep = 0.02f;
 
 class PhysicsBehaviours : public ::testing::Test {
 protected:
@@ -148,7 +148,7 @@ TEST_F(PhysicsBehaviours, AnObjectWalkingThroughATriggerTellsBothObjectsEnterSta
         Transform& walker = loop.Find("Walker").transform();
         for (int step = 1; step <= 21; ++step) {
             walker.position(glm::vec3(-3.1f + 0.3f * step, 0, 0));
-            Physics::Simulate(kStep);
+            Physics::Simulate(kBehavioursStep);
         }
         std::vector<std::string> expected{"TriggerEnter Checkpoint"};
         expected.insert(expected.end(), 7, "TriggerStay Checkpoint");
@@ -171,7 +171,7 @@ TEST_F(PhysicsBehaviours, AFallingBodyMovesItsTransformAndItsCollisionReachesThe
             {"type": "BoxCollider", "size": [1, 1, 1]}, {"type": "PhysicsContactRecorder"}]}]}
     ]})");
     for (int step = 0; step < 100; ++step) {
-        Physics::Simulate(kStep);
+        Physics::Simulate(kBehavioursStep);
     }
     SceneObject& barrel = world.Find("Barrel");
     // The shell's bottom (0.5 below its centre, 0.5 above the barrel's origin) rests on y = 0.
@@ -250,18 +250,18 @@ TEST_F(PhysicsBehaviours, DeactivatingAnObjectEndsItsContactsAndTakesItOutOfQuer
     ]})");
     SceneObject& zombie = world.Find("Zombie");
     std::array<Collider*, 4> found{};
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     zombie.SetActive(false);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc(glm::vec3(0), 0.1f, found, kAllLayers,
                                              QueryTriggerInteraction::Ignore),
               0);
-    Physics::Simulate(kStep);
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
+    Physics::Simulate(kBehavioursStep);
     zombie.SetActive(true);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc(glm::vec3(0), 0.1f, found, kAllLayers,
                                              QueryTriggerInteraction::Ignore),
               1);
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
 
     EXPECT_EQ(Heard("Checkpoint"),
               (std::vector<std::string>{"TriggerEnter Zombie", "TriggerExit Zombie", "TriggerEnter Zombie"}));
@@ -277,10 +277,10 @@ TEST_F(PhysicsBehaviours, ADestroyedObjectLeavesWithoutFurtherReports) {
         {"name": "Zombie", "components": [{"type": "Rigidbody", "isKinematic": true},
                                          {"type": "SphereCollider", "radius": 0.5}]}
     ]})");
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     world.scenes().Destroy(world.Find("Zombie"));
     world.RunFrame(); // the destroy takes effect at the end of the frame
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     EXPECT_EQ(Heard("Checkpoint"), (std::vector<std::string>{"TriggerEnter Zombie"}));
 }
 
@@ -293,7 +293,7 @@ TEST_F(PhysicsBehaviours, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
                                          {"type": "SphereCollider", "radius": 0.5},
                                          {"type": "PhysicsContactRecorder"}]}
     ]})");
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     EXPECT_EQ(Heard("Checkpoint"), (std::vector<std::string>{"TriggerEnter Zombie", "TriggerEnter Zombie"}));
     EXPECT_EQ(Heard("Zombie"), (std::vector<std::string>{"TriggerEnter Checkpoint"}));
     ASSERT_EQ(world.log().errors().size(), 1u);
@@ -308,14 +308,14 @@ TEST_F(PhysicsBehaviours, AnExplosionThrowsABodyAwayOnceItIsNoLongerKinematic) {
     ]})");
     auto& body = world.Get<Rigidbody>("Barrel");
     body.AddExplosionForce(500.0f, glm::vec3(0), 5.0f);
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     EXPECT_EQ(world.Find("Barrel").transform().position(), glm::vec3(2, 0, 0))
         << "kinematic bodies ignore forces";
 
     body.isKinematic(false);
     body.AddExplosionForce(500.0f, glm::vec3(0), 5.0f);
     body.AddTorque(glm::vec3(10, 0, 0));
-    Physics::Simulate(kStep);
+    Physics::Simulate(kBehavioursStep);
     EXPECT_GT(body.velocity().x, 1.0f);
     EXPECT_GT(body.angularVelocity().x, 0.0f);
     EXPECT_GT(world.Find("Barrel").transform().position().x, 2.0f);
@@ -332,7 +332,7 @@ TEST_F(PhysicsBehaviours, ARigidbodyAddedAtRunTimeTakesOverTheCollidersBelowIt) 
     auto& body = world.Find("Prop").AddComponent<Rigidbody>();
     EXPECT_EQ(part.attachedRigidbody(), &body);
     for (int step = 0; step < 10; ++step) {
-        Physics::Simulate(kStep);
+        Physics::Simulate(kBehavioursStep);
     }
     EXPECT_LT(world.Find("Prop").transform().position().y, 5.0f);
     EXPECT_NEAR(part.bounds().center.y, world.Find("Prop").transform().position().y, 0.05f);

@@ -9,11 +9,11 @@ namespace {
 
 using namespace Testing;
 
-constexpr float kStep = 0.02f;
+constexpr float kBodiesStep = 0.02f;
 
 void Steps(PhysicsWorld& world, int steps) {
     for (int i = 0; i < steps; ++i) {
-        world.Simulate(kStep);
+        world.Simulate(kBodiesStep);
     }
 }
 
@@ -38,7 +38,7 @@ TEST(PhysicsWorldBodies, AnExplosionPushesDynamicBodiesInReachAwayFromItsCentre)
         world.CreateCollider(Sphere(0.5f), Pose{}, body);
         glm::vec3 centre(0.0f);
         world.AddExplosionForce(body, 500.0f, centre, 5.0f);
-        world.Simulate(kStep);
+        world.Simulate(kBodiesStep);
 
         glm::vec3 velocity = world.BodyVelocity(body);
         glm::vec3 moved = world.BodyPose(body).position - c.position;
@@ -61,14 +61,14 @@ TEST(PhysicsWorldBodies, AnExplosionWeakensWithDistanceAndARadiusOfZeroPushesAtF
         BodyId body = world.CreateBody(Floating(), At(distance, 0, 0));
         world.CreateCollider(Sphere(0.5f), Pose{}, body);
         world.AddExplosionForce(body, 100.0f, glm::vec3(0), radius);
-        world.Simulate(kStep);
+        world.Simulate(kBodiesStep);
         return glm::length(world.BodyVelocity(body));
     };
     float near = speedAfterBlast(1.5f, 5.0f);
     float far = speedAfterBlast(3.5f, 5.0f);
     EXPECT_GT(near, far);
     EXPECT_NEAR(far / near, (1.0f - 3.0f / 5.0f) / (1.0f - 1.0f / 5.0f), 1e-3f);
-    EXPECT_NEAR(speedAfterBlast(50.0f, 0.0f), 100.0f * kStep, 1e-3f);
+    EXPECT_NEAR(speedAfterBlast(50.0f, 0.0f), 100.0f * kBodiesStep, 1e-3f);
 }
 
 TEST(PhysicsWorldBodies, GravityMovesOnlyDynamicBodiesThatUseIt) {
@@ -109,15 +109,15 @@ TEST(PhysicsWorldBodies, ForcesAndTorquesFollowTheirModes) {
         ForceMode mode;
         float expectedSpeed; // after one step, for 10 units on a 2 kg body
     };
-    for (auto [mode, expectedSpeed] : {Case{ForceMode::Force, 10.0f / 2.0f * kStep},
-                                       {ForceMode::Acceleration, 10.0f * kStep},
+    for (auto [mode, expectedSpeed] : {Case{ForceMode::Force, 10.0f / 2.0f * kBodiesStep},
+                                       {ForceMode::Acceleration, 10.0f * kBodiesStep},
                                        {ForceMode::Impulse, 10.0f / 2.0f},
                                        {ForceMode::VelocityChange, 10.0f}}) {
         PhysicsWorld world;
         BodyId body = world.CreateBody(Floating(2.0f), At(0, 0, 0));
         world.CreateCollider(Sphere(0.5f), Pose{}, body);
         world.AddForce(body, glm::vec3(10, 0, 0), mode);
-        world.Simulate(kStep);
+        world.Simulate(kBodiesStep);
         EXPECT_NEAR(world.BodyVelocity(body).x, expectedSpeed, 1e-4f) << static_cast<int>(mode);
     }
 
@@ -125,7 +125,7 @@ TEST(PhysicsWorldBodies, ForcesAndTorquesFollowTheirModes) {
     BodyId body = world.CreateBody(Floating(), At(0, 0, 0));
     world.CreateCollider(Box(glm::vec3(1)), Pose{}, body);
     world.AddTorque(body, glm::vec3(10, 0, 0));
-    world.Simulate(kStep);
+    world.Simulate(kBodiesStep);
     glm::vec3 spin = world.BodyAngularVelocity(body);
     EXPECT_GT(spin.x, 0.0f);
     EXPECT_NEAR(spin.y, 0.0f, 1e-5f);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Testing;
 
-constexpr float kStep = 0.02f;
+constexpr float kContactsStep = 0.02f;
 
 enum class Kind { Static, Moved, Kinematic, Dynamic };
 
@@ -92,11 +92,11 @@ TEST(PhysicsWorldContacts, AnObjectMovedThroughAStaticObjectEntersStaysAndExitsO
         Placed moving = Place(world, mover, desc, At(-3.1f, 0, 0));
         for (int step = 1; step <= 21; ++step) {
             if (mover == Kind::Dynamic) {
-                world.SetBodyVelocity(moving.body, glm::vec3(0.3f / kStep, 0, 0));
+                world.SetBodyVelocity(moving.body, glm::vec3(0.3f / kContactsStep, 0, 0));
             } else {
                 MoveTo(world, moving, At(-3.1f + 0.3f * step, 0, 0));
             }
-            world.Simulate(kStep);
+            world.Simulate(kContactsStep);
         }
         SCOPED_TRACE(std::string(NameOf(mover)) + (moverIsTrigger ? " trigger " : " solid ") + shape +
                      " through a static " + (targetIsTrigger ? "trigger" : "solid"));
@@ -153,7 +153,7 @@ TEST(PhysicsWorldContacts, TriggerReportsAgreeWithAFreshOverlapQueryAtEveryStep)
 
         for (int step = 0; step * speed < 8.0f; ++step) {
             world.SetBodyPose(mover.body, Pose{start + direction * (speed * step), turn});
-            world.Simulate(kStep);
+            world.Simulate(kContactsStep);
             auto overlaps = [&](float grow) {
                 std::array<ColliderId, 4> found;
                 int count =
@@ -185,7 +185,7 @@ TEST(PhysicsWorldContacts, ReportsThePairingsAnEngineReportsAndNoOthers) {
                     world.SetContactListener(&listener);
                     Placed a = Place(world, kindA, Sphere(0.5f, triggerA), At(0, 0, 0));
                     Placed b = Place(world, kindB, Sphere(0.5f, triggerB), At(0.6f, 0, 0));
-                    world.Simulate(kStep);
+                    world.Simulate(kContactsStep);
 
                     bool trigger = triggerA || triggerB;
                     bool expected = trigger ? !(kindA == Kind::Static && kindB == Kind::Static)
@@ -210,7 +210,7 @@ TEST(PhysicsWorldContacts, ADynamicBodyLandingOnAStaticBoxEntersOnceAndStays) {
     BodyId body = world.CreateBody(BodyDesc{}, At(0, 1.0f, 0));
     ColliderId box = world.CreateCollider(Box(glm::vec3(1.0f)), Pose{}, body);
     for (int step = 0; step < 150; ++step) {
-        world.Simulate(kStep);
+        world.Simulate(kContactsStep);
     }
 
     std::string runs = Runs(listener.PhasesOf(box, ground));
@@ -243,12 +243,12 @@ TEST(PhysicsWorldContacts, DisablingEitherSideEndsThePairWithAnExitAndEnablingSt
         Placed mover = Place(world, Kind::Kinematic, Sphere(0.25f), At(0, 0, 0));
         ColliderId disabled = disableTrigger ? trigger : mover.collider;
 
-        world.Simulate(kStep);
+        world.Simulate(kContactsStep);
         world.SetColliderEnabled(disabled, false);
-        world.Simulate(kStep);
-        world.Simulate(kStep);
+        world.Simulate(kContactsStep);
+        world.Simulate(kContactsStep);
         world.SetColliderEnabled(disabled, true);
-        world.Simulate(kStep);
+        world.Simulate(kContactsStep);
 
         SCOPED_TRACE(disableTrigger ? "trigger disabled" : "mover disabled");
         EXPECT_EQ(listener.PhasesOf(mover.collider, trigger), "EXE");
@@ -261,11 +261,11 @@ TEST(PhysicsWorldContacts, DestroyingAColliderEndsItsPairsWithoutAnExit) {
     world.SetContactListener(&listener);
     ColliderId trigger = world.CreateCollider(Box(glm::vec3(2.0f), true), At(0, 0, 0));
     Placed mover = Place(world, Kind::Kinematic, Sphere(0.25f), At(0, 0, 0));
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
     world.DestroyCollider(mover.collider);
     // The freed slot goes to a new collider, which must not inherit the old pair.
     Placed next = Place(world, Kind::Kinematic, Sphere(0.25f), At(0, 0, 0));
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
 
     EXPECT_EQ(listener.PhasesOf(mover.collider, trigger), "E");
     EXPECT_EQ(listener.PhasesOf(next.collider, trigger), "E");
@@ -279,13 +279,13 @@ TEST(PhysicsWorldContacts, IgnoredLayersNeverMeetAndTheMatrixAppliesToPairsAlrea
     ColliderDesc sphere = Sphere(0.25f, false, 8);
     Placed mover = Place(world, Kind::Kinematic, sphere, At(0, 0, 0));
 
-    world.Simulate(kStep); // Enter
+    world.Simulate(kContactsStep); // Enter
     world.IgnoreLayerCollision(8, 9);
     EXPECT_TRUE(world.GetIgnoreLayerCollision(9, 8));
-    world.Simulate(kStep); // Exit
-    world.Simulate(kStep); // nothing
+    world.Simulate(kContactsStep); // Exit
+    world.Simulate(kContactsStep); // nothing
     world.IgnoreLayerCollision(8, 9, false);
-    world.Simulate(kStep); // Enter
+    world.Simulate(kContactsStep); // Enter
 
     EXPECT_EQ(listener.PhasesOf(mover.collider, trigger), "EXE");
     EXPECT_THROW(world.IgnoreLayerCollision(0, 32), std::out_of_range);
@@ -300,7 +300,7 @@ TEST(PhysicsWorldContacts, ChildCollidersOfABodyFollowTheLayerMatrixEachOnItsOwn
     BodyId body = world.CreateBody(Floating(), At(0.9f, 0, 0));
     ColliderId onLayer8 = world.CreateCollider(Sphere(0.5f, false, 8), At(0, 1, 0), body);
     ColliderId onLayer9 = world.CreateCollider(Sphere(0.5f, false, 9), At(0, -1, 0), body);
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
 
     EXPECT_EQ(listener.PhasesOf(onLayer8, wall), "E");
     EXPECT_EQ(listener.PhasesOf(onLayer9, wall), "");
@@ -313,7 +313,7 @@ TEST(PhysicsWorldContacts, CollidersOfOneBodyNeverMeetEachOther) {
     BodyId body = world.CreateBody(Kinematic(), At(0, 0, 0));
     world.CreateCollider(Sphere(0.5f), Pose{}, body);
     world.CreateCollider(Sphere(1.0f, true), Pose{}, body);
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
     EXPECT_TRUE(listener.contacts.empty());
 }
 
@@ -340,8 +340,8 @@ TEST(PhysicsWorldContacts, AColliderDestroyedByAHandlerGetsNoFurtherReports) {
     Placed first = Place(world, Kind::Kinematic, Sphere(0.25f), At(-1, 0, 0));
     Placed second = Place(world, Kind::Kinematic, Sphere(0.25f), At(1, 0, 0));
     listener.toDestroy = second.collider;
-    world.Simulate(kStep);
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
+    world.Simulate(kContactsStep);
 
     // Pairs are reported in slot order: the first mover's Enter comes first and destroys the second.
     EXPECT_EQ(listener.PhasesOf(first.collider, trigger), "ES");
@@ -351,7 +351,7 @@ TEST(PhysicsWorldContacts, AColliderDestroyedByAHandlerGetsNoFurtherReports) {
 class ReenteringListener : public RecordingListener {
 public:
     PhysicsWorld* world = nullptr;
-    void OnTriggerContact(ContactPhase, const ContactPair&) override { world->Simulate(kStep); }
+    void OnTriggerContact(ContactPhase, const ContactPair&) override { world->Simulate(kContactsStep); }
 };
 
 TEST(PhysicsWorldContacts, SteppingFromAHandlerIsRefusedAndLeavesTheWorldUsable) {
@@ -362,9 +362,9 @@ TEST(PhysicsWorldContacts, SteppingFromAHandlerIsRefusedAndLeavesTheWorldUsable)
     world.CreateCollider(Box(glm::vec3(2.0f), true), At(0, 0, 0));
     Place(world, Kind::Kinematic, Sphere(0.25f), At(0, 0, 0));
 
-    EXPECT_THROW(world.Simulate(kStep), std::logic_error);
+    EXPECT_THROW(world.Simulate(kContactsStep), std::logic_error);
     world.SetContactListener(nullptr);
-    EXPECT_NO_THROW(world.Simulate(kStep));
+    EXPECT_NO_THROW(world.Simulate(kContactsStep));
 }
 
 TEST(PhysicsWorldContacts, NothingMovesOrTouchesUntilTheWorldIsStepped) {
@@ -378,7 +378,7 @@ TEST(PhysicsWorldContacts, NothingMovesOrTouchesUntilTheWorldIsStepped) {
     EXPECT_EQ(listener.PhasesOf(ball, trigger), "");
     EXPECT_EQ(world.BodyPose(body).position, glm::vec3(0, 0, 0));
 
-    world.Simulate(kStep);
+    world.Simulate(kContactsStep);
     EXPECT_EQ(listener.PhasesOf(ball, trigger), "E");
     EXPECT_LT(world.BodyPose(body).position.y, 0.0f);
 }

@@ -19,10 +19,8 @@ public:
 
     SceneObject& Create(const SceneObject& templateObject, const glm::vec3& position,
                         const glm::quat& rotation) override;
-    SceneObject& Create(const SceneObject& templateObject) override;
     void Destroy(SceneObject& obj) override;
     void Prewarm(const SceneObject& templateObject, int count) override;
-    void Prewarm(const PrewarmConfig& prewarmConfig) override;
     void Clear() override;
     void Clean() override;
 

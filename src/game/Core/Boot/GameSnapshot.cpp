@@ -41,22 +41,11 @@ const char* Name(GameResult result) {
     return "?";
 }
 
-const char* Name(ResourceType type) {
-    switch (type) {
-    case ResourceType::Coin:
-        return "Coin";
-    case ResourceType::Key:
-        return "Key";
-    case ResourceType::Gem:
-        return "Gem";
-    }
-    return "?";
-}
-
 nlohmann::json Resources(const std::map<ResourceType, int>& values) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [type, amount] : values) {
-        out[Name(type)] = amount;
+        const char* name = FindName(type);
+        out[name != nullptr ? name : "?"] = amount;
     }
     return out;
 }

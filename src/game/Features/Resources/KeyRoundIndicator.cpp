@@ -1,6 +1,7 @@
 #include "game/Features/Resources/KeyRoundIndicator.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/KeySlots.h"
 #include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
@@ -38,10 +39,7 @@ void KeyRoundIndicator::Show(int roundKeys) {
 }
 
 void KeyRoundIndicator::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

@@ -1,6 +1,7 @@
 #include "game/Features/Resources/RoundResourceLabel.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/ITextLabel.h"
 #include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
@@ -39,10 +40,7 @@ void RoundResourceLabel::Show(int roundAmount) {
 }
 
 void RoundResourceLabel::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

@@ -29,13 +29,6 @@ constexpr float kContactOffset = 0.01f;
 constexpr float kDefaultFriction = 0.6f;
 constexpr float kMinMass = 1e-7f;
 
-inline void CheckLayer(int layer) {
-    if (layer < 0 || layer >= kLayerCount) {
-        throw std::out_of_range("physics layer " + std::to_string(layer) + " is outside 0.." +
-                                std::to_string(kLayerCount - 1));
-    }
-}
-
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
 // What a Bullet object stands for: userIndex2 holds the kind, userIndex the slot.
