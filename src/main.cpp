@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.dataDir =
-        dataDir.empty() ? Quillon::PrefsStore::DefaultDirectory() : std::filesystem::path(dataDir);
+        dataDir.empty() ? Quillon::PrefsStore::defaultDirectory() : std::filesystem::path(dataDir);
     options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);
     options.dump = dump;
     return Quillon::RunGameHost(options);

@@ -4,7 +4,7 @@
 #include "platform/animation/AnimatorHash.h"
 #include "platform/animation/AnimatorStateCallback.h"
 #include "platform/animation/AnimatorStateInfo.h"
-#include "platform/async/FrameDelta.h"
+#include "platform/async/DeltaTimeMeter.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 
@@ -166,7 +166,7 @@ private:
     Ref<Transform> _posed; // the target whose rest pose is kept
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    FrameDelta _clock;
+    DeltaTimeMeter _clock;
 };
 
 } // namespace Quillon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/FrameDelta.h"
+#include "platform/async/DeltaTimeMeter.h"
 #include "platform/particles/Particle.h"
 #include "platform/reflect/Color.h"
 #include "platform/scene/Behaviour.h"
@@ -130,7 +130,7 @@ private:
     float _time = 0.0f;
     float _emitCarry = 0.0f; // fractional particles owed by the rate
     std::uint64_t _random = 0;
-    FrameDelta _clock;
+    DeltaTimeMeter _clock;
 };
 
 } // namespace Quillon

@@ -126,7 +126,7 @@ PrefsStore::PrefsStore(std::filesystem::path directory, WarningSink warnings)
     Load();
 }
 
-std::filesystem::path PrefsStore::DefaultDirectory() {
+std::filesystem::path PrefsStore::defaultDirectory() {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/') {
         return fs::path(dataHome) / "quillon";
@@ -143,7 +143,7 @@ std::filesystem::path PrefsStore::DefaultDirectory() {
 }
 
 void PrefsStore::Load() {
-    const fs::path file = FilePath();
+    const fs::path file = filePath();
     std::string problem;
     std::optional<std::string> text = ReadStoreFile(file, problem);
     if (!text) {
@@ -251,11 +251,11 @@ void PrefsStore::Save() {
         throw PrefsError("prefs: cannot create directory \"" + _directory.string() +
                          "\": " + error.message());
     }
-    WriteFileAtomically(FilePath(), PrefsFormat::Serialize(_values));
+    WriteFileAtomically(filePath(), PrefsFormat::Serialize(_values));
     _dirty = false;
 }
 
-std::vector<std::string> PrefsStore::Keys() const {
+std::vector<std::string> PrefsStore::keys() const {
     std::vector<std::string> keys;
     keys.reserve(_values.size());
     for (const auto& entry : _values) {

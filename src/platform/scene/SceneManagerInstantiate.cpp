@@ -183,7 +183,7 @@ SceneObject& Instantiate(const TemplateRef& original, const glm::vec3& position,
     return ActiveLoop::RequireScenes().Instantiate(original, position, rotation, parent);
 }
 
-SceneObject& TemplateRef::Get() const {
+SceneObject& TemplateRef::get() const {
     if (_name.empty()) {
         throw std::logic_error("TemplateRef: no template is set");
     }

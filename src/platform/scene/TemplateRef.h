@@ -21,7 +21,7 @@ public:
     bool operator==(const TemplateRef&) const = default;
 
     // The loaded template (loaded once by the active SceneManager's assets); throws when missing.
-    SceneObject& Get() const;
+    SceneObject& get() const;
 
 private:
     std::string _name;

@@ -10,7 +10,7 @@ SceneObject& IObjectPoolService::Create(const SceneObject& templateObject) {
 
 void IObjectPoolService::Prewarm(const PrewarmConfig& prewarmConfig) {
     for (const Quillon::Prewarm& entry : prewarmConfig.list) {
-        Prewarm(entry.templateObject.Get(), entry.count);
+        Prewarm(entry.templateObject.get(), entry.count);
     }
 }
 

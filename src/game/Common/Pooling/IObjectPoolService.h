@@ -35,10 +35,10 @@ public:
     // The same for a template named by a designer field.
     SceneObject& Create(const TemplateRef& templateRef, const glm::vec3& position,
                         const glm::quat& rotation) {
-        return Create(templateRef.Get(), position, rotation);
+        return Create(templateRef.get(), position, rotation);
     }
-    SceneObject& Create(const TemplateRef& templateRef) { return Create(templateRef.Get()); }
-    void Prewarm(const TemplateRef& templateRef, int count) { Prewarm(templateRef.Get(), count); }
+    SceneObject& Create(const TemplateRef& templateRef) { return Create(templateRef.get()); }
+    void Prewarm(const TemplateRef& templateRef, int count) { Prewarm(templateRef.get(), count); }
 };
 
 } // namespace Quillon

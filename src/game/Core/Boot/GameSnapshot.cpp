@@ -77,7 +77,7 @@ nlohmann::json WriteGameSnapshot(Contexts& contexts, const PrefsStore& prefs) {
     };
 
     nlohmann::json stored = nlohmann::json::object();
-    for (const std::string& key : prefs.Keys()) {
+    for (const std::string& key : prefs.keys()) {
         std::optional<PrefsValue> value = prefs.Find(key);
         if (!value) {
             continue;

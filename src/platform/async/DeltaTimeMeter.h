@@ -9,9 +9,9 @@ namespace Quillon {
 // The time that passed on one of the active scheduler's clocks between two calls: what a
 // behaviour's Update advances by when it cannot reach the application. The first call after
 // Restart() measures from the restart; without a scheduler no time passes.
-class FrameDelta {
+class DeltaTimeMeter {
 public:
-    explicit FrameDelta(Clock clock = Clock::Scaled) : _clock(clock) {}
+    explicit DeltaTimeMeter(Clock clock = Clock::Scaled) : _clock(clock) {}
 
     void Restart() {
         const CoroutineScheduler* scheduler = ActiveLoop::scheduler();
@@ -25,11 +25,11 @@ public:
             return 0.0f;
         }
         const double now = scheduler->Now(_clock);
-        const double delta = _started ? now - _last : 0.0;
+        const double deltaTime = _started ? now - _last : 0.0;
         _last = now;
         _started = true;
         // A clock of another scheduler may stand earlier; time never runs backwards here.
-        return delta > 0.0 ? static_cast<float>(delta) : 0.0f;
+        return deltaTime > 0.0 ? static_cast<float>(deltaTime) : 0.0f;
     }
 
 private:
