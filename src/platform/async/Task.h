@@ -221,7 +221,8 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<internal::TaskState<T>> state) : internal::TaskHandle<T>(std::move(state)) {}
+    explicit Task(std::shared_ptr<internal::TaskState<T>> state)
+        : internal::TaskHandle<T>(std::move(state)) {}
 
     bool IsCompletedSuccessfully() const {
         return this->_state && this->_state->status == internal::TaskStatus::Succeeded;
