@@ -9,6 +9,7 @@
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,24 +20,16 @@
 
 namespace Quillon {
 
-// Owns the entities of one context, their component pools, the cached groups and the entity
-// indices. Entities and components are never freed while the context lives: destroyed ones
-// go back to pools and are reused.
+// Owns the entities of one context, their component storage, the cached groups and the entity
+// indices. Entities and components are never freed while the context lives: destroyed entities
+// go back to a pool and are reused; components stay in their columns (see ComponentStore.h).
 template <class TEntity>
 class Context : private IEntityOwner {
 public:
     Context(int totalComponents, int startCreationIndex, ContextInfo info)
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
-          _creationIndex(startCreationIndex), _info(std::move(info)), _componentPools(totalComponents),
-          _sharedFlags(totalComponents, nullptr), _groupsForIndex(totalComponents) {
-        if (!_info.componentNames.empty() &&
-            static_cast<int>(_info.componentNames.size()) != totalComponents) {
-            throw EcsException("Invalid ContextInfo for '" + _info.name + "'!\nExpected " +
-                                   std::to_string(totalComponents) + " componentName(s) but got " +
-                                   std::to_string(_info.componentNames.size()) + ".",
-                               "The context info must name every component slot.");
-        }
-    }
+          _creationIndex(startCreationIndex), _info(std::move(info)),
+          _store(*this, _info, CheckedTotal(totalComponents, _info)), _groupsForIndex(totalComponents) {}
 
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -52,15 +45,11 @@ public:
             entity = _reusable.back();
             _reusable.pop_back();
         } else {
-            auto fresh = std::make_unique<TEntity>();
-            entity = fresh.get();
-            static_cast<Entity*>(entity)->Initialize(this, &_info, _totalComponents,
-                                                     static_cast<int>(_allEntities.size()));
-            _allEntities.push_back(std::move(fresh));
+            entity = NewEntity();
         }
         static_cast<Entity*>(entity)->Reactivate(_creationIndex++);
         _entities.Add(entity);
-        entity->Retain(this);
+        entity->Retain(_retains);
         return entity;
     }
 
@@ -106,7 +95,9 @@ public:
         for (int index : named.indices()) {
             CheckIndex(index);
             _groupsForIndex[index].push_back(&result);
+            _store.AddGroup(index);
         }
+        result._store = &_store;
         _groups.emplace(named, std::move(group));
         return result;
     }
@@ -146,21 +137,42 @@ public:
     }
 
     // Generated contexts register the single shared instance of every flag component.
-    void RegisterSharedFlag(int index, std::unique_ptr<IComponent> flag) {
-        CheckIndex(index);
-        _sharedFlags[index] = flag.get();
-        _ownedComponents.push_back(std::move(flag));
+    template <class T>
+    void RegisterSharedFlag(int index, std::unique_ptr<T> flag) {
+        _store.RegisterSharedFlag(index, std::move(flag));
     }
 
     std::string ToString() const { return _info.name; }
 
 private:
-    void CheckIndex(int index) const {
-        if (index < 0 || index >= _totalComponents) {
-            throw EcsException("Component index " + std::to_string(index) + " is outside context '" +
-                                   _info.name + "' (" + std::to_string(_totalComponents) + " components).",
-                               "Use the context's own ComponentsLookup.");
+    static constexpr int kChunkShift = 8;
+    static constexpr int kChunkSize = 1 << kChunkShift;
+
+    static int CheckedTotal(int totalComponents, const ContextInfo& info) {
+        if (!info.componentNames.empty() && static_cast<int>(info.componentNames.size()) != totalComponents) {
+            throw EcsException("Invalid ContextInfo for '" + info.name + "'!\nExpected " +
+                                   std::to_string(totalComponents) + " componentName(s) but got " +
+                                   std::to_string(info.componentNames.size()) + ".",
+                               "The context info must name every component slot.");
         }
+        return totalComponents;
+    }
+
+    void CheckIndex(int index) const { _store.CheckIndex(index); }
+
+    // Entity objects come in chunks, so they never move and sit next to each other in memory.
+    TEntity* NewEntity() {
+        const int slot = _entityObjects++;
+        if ((slot >> kChunkShift) == static_cast<int>(_entityChunks.size())) {
+            _entityChunks.push_back(std::make_unique<TEntity[]>(kChunkSize));
+        }
+        TEntity* entity = &_entityChunks[slot >> kChunkShift][slot & (kChunkSize - 1)];
+        std::uint64_t* bits = nullptr;
+        if (_store.wordsPerEntity() > Entity::kInlineWords) {
+            bits = _bitRows.emplace_back(std::make_unique<std::uint64_t[]>(_store.wordsPerEntity())).get();
+        }
+        static_cast<Entity*>(entity)->Initialize(&_store, slot, bits);
+        return entity;
     }
 
     // Membership of every group is updated before any group fires, so observers see
@@ -211,7 +223,7 @@ private:
         }
         entity.InternalDestroy();
         ++_retainedCount;
-        entity.Release(this);
+        entity.Release(_retains);
     }
 
     void OnEntityReleased(Entity& entity) override {
@@ -224,48 +236,19 @@ private:
         _reusable.push_back(static_cast<TEntity*>(&entity));
     }
 
-    IComponent* TakePooledComponent(int index) override {
-        auto& pool = _componentPools[index];
-        if (pool.empty()) {
-            return nullptr;
-        }
-        IComponent* component = pool.back();
-        pool.pop_back();
-        return component;
-    }
-
-    void KeepComponent(int index, IComponent* component) override {
-        _ownedComponents.emplace_back(component);
-    }
-
-    void ReturnComponent(int index, IComponent* component) override {
-        if (component != nullptr && component != _sharedFlags[index]) {
-            _componentPools[index].push_back(component);
-        }
-    }
-
-    IComponent* SharedFlag(int index) override {
-        CheckIndex(index);
-        if (_sharedFlags[index] == nullptr) {
-            throw EcsException("Component " + std::to_string(index) + " of context '" + _info.name +
-                                   "' is not a flag.",
-                               "Only flag components have a shared instance.");
-        }
-        return _sharedFlags[index];
-    }
-
     int _totalComponents;
     int _startCreationIndex;
     int _creationIndex;
     ContextInfo _info;
-    std::vector<std::unique_ptr<TEntity>> _allEntities;
+    ComponentStore _store; // before everything that refers to it, so it goes last
+    RetainSet _retains{this};
+    std::vector<std::unique_ptr<TEntity[]>> _entityChunks;
+    std::vector<std::unique_ptr<std::uint64_t[]>> _bitRows; // for contexts too wide for inline bits
+    int _entityObjects = 0;
     std::vector<TEntity*> _reusable;
     EntitySet<TEntity> _entities;
     std::vector<TEntity*> _buffer;
     int _retainedCount = 0;
-    std::vector<std::unique_ptr<IComponent>> _ownedComponents;
-    std::vector<std::vector<IComponent*>> _componentPools;
-    std::vector<IComponent*> _sharedFlags;
     std::unordered_map<Matcher, std::unique_ptr<Group<TEntity>>, MatcherHash> _groups;
     std::vector<std::vector<Group<TEntity>*>> _groupsForIndex;
     std::deque<std::vector<GroupChange>> _changeBuffers; // deque: nested buffers never move

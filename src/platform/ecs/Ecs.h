@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Collector.h"
+#include "platform/ecs/ComponentStore.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/EcsException.h"

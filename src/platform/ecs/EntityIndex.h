@@ -50,7 +50,7 @@ public:
     ~PrimaryEntityIndex() override {
         _group.RemoveObserver(this);
         for (auto& [key, entity] : _index) {
-            entity->Release(this);
+            entity->Release(_retains);
         }
     }
 
@@ -70,7 +70,7 @@ private:
                                "Only one entity for a primary key is allowed (index \"" + _name + "\").");
         }
         _index.emplace(key, &entity);
-        entity.Retain(this);
+        entity.Retain(_retains);
     }
 
     void OnEntityAdded(Group<TEntity>&, TEntity& entity, int, IComponent* component) override {
@@ -81,7 +81,7 @@ private:
         auto found = _index.find(_getKey(entity, component));
         if (found != _index.end() && found->second == &entity) {
             _index.erase(found);
-            entity.Release(this);
+            entity.Release(_retains);
         }
     }
 
@@ -89,6 +89,7 @@ private:
     Group<TEntity>& _group;
     KeyGetter _getKey;
     std::unordered_map<TKey, TEntity*> _index;
+    RetainSet _retains{this};
 };
 
 } // namespace Quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ecs/ComponentStore.h"
 #include "platform/ecs/EcsException.h"
 #include "platform/ecs/EntitySet.h"
 #include "platform/ecs/IComponent.h"
@@ -23,6 +24,13 @@ public:
                                  IComponent* component) = 0;
     virtual void OnEntityUpdated(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
                                  IComponent* next) {}
+    // A replace, for an observer alone on its group: by default removed, added, updated, as
+    // long as the observer stays subscribed.
+    virtual void OnEntityReplaced(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
+                                  IComponent* next);
+    // Whether the observer looks at the component values it is handed. Only then does a replace
+    // keep the previous value apart for it; otherwise previous and next may be the same instance.
+    virtual bool ReadsComponents() const { return true; }
 
 protected:
     ~IGroupObserver() = default;
@@ -61,11 +69,26 @@ public:
     bool ContainsEntity(const TEntity* entity) const { return _entities.Contains(entity); }
     const Matcher& matcher() const { return _matcher; }
 
-    void AddObserver(IGroupObserver<TEntity>* observer) { _observers.push_back(observer); }
+    bool HasObserver(const IGroupObserver<TEntity>* observer) const {
+        return std::find(_observers.begin(), _observers.end(), observer) != _observers.end();
+    }
+    void AddObserver(IGroupObserver<TEntity>* observer) {
+        _observers.push_back(observer);
+        if (observer->ReadsComponents() && _valueReaders++ == 0 && _store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddValueReader(index);
+            }
+        }
+    }
     void RemoveObserver(IGroupObserver<TEntity>* observer) {
         auto found = std::find(_observers.begin(), _observers.end(), observer);
         if (found != _observers.end()) {
             _observers.erase(found);
+            if (observer->ReadsComponents() && --_valueReaders == 0 && _store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveValueReader(index);
+                }
+            }
         }
     }
 
@@ -101,6 +124,10 @@ public:
         if (!_entities.Contains(entity)) {
             return;
         }
+        if (_observers.size() == 1) {
+            _observers.front()->OnEntityReplaced(*this, *entity, index, previous, next);
+            return;
+        }
         ForEachObserver(
             [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, *entity, index, previous); });
         ForEachObserver([&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, *entity, index, next); });
@@ -109,6 +136,9 @@ public:
     }
 
 private:
+    template <class>
+    friend class Context;
+
     // Observers may unsubscribe while being called; walking by index keeps that safe.
     template <class F>
     void ForEachObserver(F&& call) {
@@ -120,6 +150,20 @@ private:
     Matcher _matcher;
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
+    int _valueReaders = 0;
+    ComponentStore* _store = nullptr; // of the context that made the group, told about value readers
 };
+
+template <class TEntity>
+void IGroupObserver<TEntity>::OnEntityReplaced(Group<TEntity>& group, TEntity& entity, int index,
+                                               IComponent* previous, IComponent* next) {
+    OnEntityRemoved(group, entity, index, previous);
+    if (group.HasObserver(this)) {
+        OnEntityAdded(group, entity, index, next);
+    }
+    if (group.HasObserver(this)) {
+        OnEntityUpdated(group, entity, index, previous, next);
+    }
+}
 
 } // namespace Quillon

@@ -10,8 +10,9 @@ namespace Quillon {
 
 // An execute system that owns a collector. Each pass: take what was collected, keep what
 // passes the filter at that moment, empty the collector, and call Execute once with the kept
-// entities when there are any. The kept entities are retained for the call, and the buffer is
-// reused from pass to pass.
+// entities when there are any. The kept entities are retained for the call (the collector hands
+// its retain over), and the buffer is reused from pass to pass. Whether Filter or Execute
+// throws or not, the pass ends with the collector empty and nothing retained by the system.
 template <class TEntity>
 class ReactiveSystem : public IReactiveSystem {
 public:
@@ -21,26 +22,20 @@ public:
         if (_collector.count() == 0) {
             return;
         }
-        for (TEntity* entity : _collector.collectedEntities()) {
-            if (Filter(*entity)) {
-                entity->Retain(this);
-                _buffer.push_back(entity);
-            }
-        }
-        _collector.ClearCollectedEntities();
-        if (_buffer.empty()) {
-            return;
-        }
         struct ReleaseOnExit {
             ReactiveSystem* system;
             ~ReleaseOnExit() {
                 for (TEntity* entity : system->_buffer) {
-                    entity->Release(system);
+                    entity->Release(system->_retains);
                 }
                 system->_buffer.clear();
             }
         } releaseOnExit{this};
-        Execute(std::span<TEntity* const>(_buffer.data(), _buffer.size()));
+        _collector.TakeCollectedEntities(_buffer, _retains,
+                                         [this](TEntity& entity) { return Filter(entity); });
+        if (!_buffer.empty()) {
+            Execute(std::span<TEntity* const>(_buffer.data(), _buffer.size()));
+        }
     }
 
     void Activate() override { _collector.Activate(); }
@@ -54,6 +49,7 @@ protected:
 private:
     Collector<TEntity> _collector;
     std::vector<TEntity*> _buffer;
+    RetainSet _retains{this};
 };
 
 } // namespace Quillon
