@@ -41,3 +41,19 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     operator delete(memory);
 }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++Quillon::Testing::allocationCount;
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
+    if (void* memory = std::aligned_alloc(align, rounded)) {
+        Quillon::Testing::liveHeapBytes += static_cast<long>(malloc_usable_size(memory));
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    operator delete(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    operator delete(memory);
+}

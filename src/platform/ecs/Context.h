@@ -9,10 +9,14 @@
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -37,6 +41,7 @@ public:
     virtual ~Context() {
         // Indices and collectors outside may still hold entities; drop observers first.
         _entityIndices.clear();
+        FreeChunks();
     }
 
     TEntity* CreateEntity() {
@@ -145,9 +150,6 @@ public:
     std::string ToString() const { return _info.name; }
 
 private:
-    static constexpr int kChunkShift = 8;
-    static constexpr int kChunkSize = 1 << kChunkShift;
-
     static int CheckedTotal(int totalComponents, const ContextInfo& info) {
         if (!info.componentNames.empty() && static_cast<int>(info.componentNames.size()) != totalComponents) {
             throw EcsException("Invalid ContextInfo for '" + info.name + "'!\nExpected " +
@@ -160,19 +162,57 @@ private:
 
     void CheckIndex(int index) const { _store.CheckIndex(index); }
 
-    // Entity objects come in chunks, so they never move and sit next to each other in memory.
+    // Entity objects live in aligned chunks (see Entity.h): they never move, and an entity finds
+    // its state from its own address. States are made zero: no components, not enabled.
+    static constexpr int kCellShift =
+        std::bit_width(std::max<std::size_t>(std::bit_ceil(sizeof(TEntity)), sizeof(Ecs::ChunkHeader)) - 1);
+    static constexpr int kHeaderCells =
+        static_cast<int>((sizeof(Ecs::ChunkHeader) + (std::size_t{1} << kCellShift) - 1) >> kCellShift);
+    static constexpr int kCellsPerChunk = static_cast<int>(Ecs::kChunkBytes >> kCellShift) - kHeaderCells;
+    static_assert(kCellsPerChunk >= 16, "entity type too large for a chunk");
+
+    struct Chunk {
+        std::byte* memory;
+        std::unique_ptr<std::byte[]> states;
+    };
+
     TEntity* NewEntity() {
         const int slot = _entityObjects++;
-        if ((slot >> kChunkShift) == static_cast<int>(_entityChunks.size())) {
-            _entityChunks.push_back(std::make_unique<TEntity[]>(kChunkSize));
+        const int cell = slot % kCellsPerChunk;
+        if (cell == 0) {
+            AddChunk(slot);
         }
-        TEntity* entity = &_entityChunks[slot >> kChunkShift][slot & (kChunkSize - 1)];
-        std::uint64_t* bits = nullptr;
-        if (_store.wordsPerEntity() > Entity::kInlineWords) {
-            bits = _bitRows.emplace_back(std::make_unique<std::uint64_t[]>(_store.wordsPerEntity())).get();
+        return std::launder(reinterpret_cast<TEntity*>(
+            _chunks.back().memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)));
+    }
+
+    void AddChunk(int firstSlot) {
+        const int stride = static_cast<int>(sizeof(Ecs::EntityState)) + 8 * _store.wordsPerEntity();
+        auto states = std::make_unique<std::byte[]>(static_cast<std::size_t>(stride) * kCellsPerChunk);
+        for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+            new (states.get() + static_cast<std::size_t>(stride) * cell) Ecs::EntityState();
         }
-        static_cast<Entity*>(entity)->Initialize(&_store, slot, bits);
-        return entity;
+        auto* memory =
+            static_cast<std::byte*>(::operator new (Ecs::kChunkBytes, std::align_val_t{Ecs::kChunkBytes}));
+        new (memory) Ecs::ChunkHeader{&_store, _store.views(), states.get(), firstSlot,
+                                      stride,  kCellShift,     kHeaderCells};
+        for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+            new (memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)) TEntity();
+        }
+        _chunks.push_back({memory, std::move(states)});
+    }
+
+    void FreeChunks() {
+        for (Chunk& chunk : _chunks) {
+            for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+                std::launder(
+                    reinterpret_cast<TEntity*>(chunk.memory +
+                                               (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)))
+                    ->~TEntity();
+            }
+            ::operator delete (chunk.memory, std::align_val_t{Ecs::kChunkBytes});
+        }
+        _chunks.clear();
     }
 
     // Membership of every group is updated before any group fires, so observers see
@@ -242,8 +282,7 @@ private:
     ContextInfo _info;
     ComponentStore _store; // before everything that refers to it, so it goes last
     RetainSet _retains{this};
-    std::vector<std::unique_ptr<TEntity[]>> _entityChunks;
-    std::vector<std::unique_ptr<std::uint64_t[]>> _bitRows; // for contexts too wide for inline bits
+    std::vector<Chunk> _chunks;
     int _entityObjects = 0;
     std::vector<TEntity*> _reusable;
     EntitySet<TEntity> _entities;

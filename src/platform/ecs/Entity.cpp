@@ -14,43 +14,37 @@ std::string OwnerName(const void* owner) {
 }
 } // namespace
 
-void Entity::Initialize(ComponentStore* store, int slot, std::uint64_t* bits) {
-    _store = store;
-    _columns = store->views();
-    _slot = slot;
-    if (bits != nullptr) {
-        _bits = bits;
-    }
-}
-
-void Entity::Reactivate(int creationIndex) {
-    _creationIndex = creationIndex;
-    _isEnabled = true;
-    ++_generation;
+void Entity::Reactivate(long long creationIndex) {
+    Ecs::EntityState& state = State();
+    state.creationIndex = creationIndex;
+    state.generationAndEnabled = (((state.generationAndEnabled >> 1) + 1) << 1) | 1u;
 }
 
 int Entity::componentCount() const {
     int count = 0;
-    for (int word = 0; word < _store->wordsPerEntity(); ++word) {
-        count += std::popcount(_bits[word]);
+    const std::uint64_t* bits = Bits();
+    for (int word = 0; word < Chunk().store->wordsPerEntity(); ++word) {
+        count += std::popcount(bits[word]);
     }
     return count;
 }
 
 void Entity::ThrowDisabled(const char* action, int index) const {
-    throw EcsException(std::string("Cannot ") + action + " component '" + _store->ComponentName(index) +
-                           "' on " + ToString() + "!",
+    throw EcsException(std::string("Cannot ") + action + " component '" +
+                           Chunk().store->ComponentName(index) + "' on " + ToString() + "!",
                        "The entity was destroyed; it can no longer be changed.");
 }
 
 void Entity::ThrowAlreadyHas(int index) const {
-    throw EcsException("Cannot add component '" + _store->ComponentName(index) + "' to " + ToString() + "!",
+    throw EcsException("Cannot add component '" + Chunk().store->ComponentName(index) + "' to " + ToString() +
+                           "!",
                        "You should check if an entity already has the component before adding it or use "
                        "entity.ReplaceComponent().");
 }
 
 void Entity::ThrowMissing(int index) const {
-    throw EcsException("Cannot get component '" + _store->ComponentName(index) + "' from " + ToString() + "!",
+    throw EcsException("Cannot get component '" + Chunk().store->ComponentName(index) + "' from " +
+                           ToString() + "!",
                        "You should check if an entity has the component before getting it.");
 }
 
@@ -75,8 +69,8 @@ namespace {
 } // namespace
 
 void Entity::CheckCanAdd(int index) const {
-    _store->CheckIndex(index);
-    if (!_isEnabled) {
+    Chunk().store->CheckIndex(index);
+    if (!isEnabled()) {
         ThrowDisabled("add", index);
     }
     if (HasComponent(index)) {
@@ -85,11 +79,11 @@ void Entity::CheckCanAdd(int index) const {
 }
 
 IComponent* Entity::SharedFlag(int index) const {
-    _store->CheckIndex(index);
-    IComponent* flag = _store->SharedFlag(index);
+    Chunk().store->CheckIndex(index);
+    IComponent* flag = Chunk().store->SharedFlag(index);
     if (flag == nullptr) {
-        throw EcsException("Component " + std::to_string(index) + " of context '" + _store->info().name +
-                               "' is not a flag.",
+        throw EcsException("Component " + std::to_string(index) + " of context '" +
+                               Chunk().store->info().name + "' is not a flag.",
                            "Only flag components have a shared instance.");
     }
     return flag;
@@ -97,28 +91,28 @@ IComponent* Entity::SharedFlag(int index) const {
 
 void Entity::AddComponent(int index, IComponent* component) {
     CheckCanAdd(index);
-    if (component != nullptr && component == _store->SharedFlag(index)) {
+    if (component != nullptr && component == Chunk().store->SharedFlag(index)) {
         MarkAdded(index, component);
         return;
     }
-    ColumnBase* column = _store->ColumnAt(index);
+    ColumnBase* column = Chunk().store->ColumnAt(index);
     if (column == nullptr || component == nullptr) {
-        ThrowNotMadeHere(_store->ComponentName(index), ToString());
+        ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
     }
-    IComponent* own = column->Address(_slot);
+    IComponent* own = column->Address(slot());
     if (component != own) {
         if (!column->IsLent(component)) {
-            ThrowNotMadeHere(_store->ComponentName(index), ToString());
+            ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
         }
-        column->MoveIn(_slot, component);
+        column->MoveIn(slot(), component);
         column->ReturnSpare(component);
     }
     MarkAdded(index, own);
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
-    _store->CheckIndex(index);
-    if (!_isEnabled) {
+    Chunk().store->CheckIndex(index);
+    if (!isEnabled()) {
         ThrowDisabled("replace", index);
     }
     if (!HasComponent(index)) {
@@ -131,45 +125,45 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         RemoveAt(index);
         return;
     }
-    if (IComponent* flag = _store->SharedFlag(index)) {
+    if (IComponent* flag = Chunk().store->SharedFlag(index)) {
         if (component != flag) {
-            ThrowNotMadeHere(_store->ComponentName(index), ToString());
+            ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
         }
-        if (_store->IsWatched(index)) {
-            _store->owner().OnComponentReplaced(*this, index, flag, flag);
+        if (Chunk().store->IsWatched(index)) {
+            Chunk().store->owner().OnComponentReplaced(*this, index, flag, flag);
         }
         return;
     }
-    ColumnBase* column = _store->ColumnAt(index);
-    IComponent* own = column->Address(_slot);
+    ColumnBase* column = Chunk().store->ColumnAt(index);
+    IComponent* own = column->Address(slot());
     if (component == own) {
-        if (_store->IsWatched(index)) {
-            _store->owner().OnComponentReplaced(*this, index, own, own);
+        if (Chunk().store->IsWatched(index)) {
+            Chunk().store->owner().OnComponentReplaced(*this, index, own, own);
         }
         return;
     }
     if (!column->IsLent(component)) {
-        ThrowNotMadeHere(_store->ComponentName(index), ToString());
+        ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
     }
     // The spare now holds the previous value, for the observers; it goes back when they are done.
-    column->SwapIn(_slot, component);
+    column->SwapIn(slot(), component);
     struct ReturnSpare {
         ColumnBase* column;
         IComponent* spare;
         ~ReturnSpare() { column->ReturnSpare(spare); }
     } returnSpare{column, component};
-    if (_store->IsWatched(index)) {
-        _store->owner().OnComponentReplaced(*this, index, component, own);
+    if (Chunk().store->IsWatched(index)) {
+        Chunk().store->owner().OnComponentReplaced(*this, index, component, own);
     }
 }
 
 void Entity::RemoveComponent(int index) {
-    _store->CheckIndex(index);
-    if (!_isEnabled) {
+    Chunk().store->CheckIndex(index);
+    if (!isEnabled()) {
         ThrowDisabled("remove", index);
     }
     if (!HasComponent(index)) {
-        throw EcsException("Cannot remove component '" + _store->ComponentName(index) + "' from " +
+        throw EcsException("Cannot remove component '" + Chunk().store->ComponentName(index) + "' from " +
                                ToString() + "!",
                            "You should check if an entity has the component before removing it.");
     }
@@ -189,39 +183,40 @@ void Entity::SetFlag(int index, bool value) {
 
 // The removed component keeps its values in its column, so observers can still read them.
 void Entity::RemoveAt(int index) {
-    _bits[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
-    if (_store->IsWatched(index)) {
-        IComponent* component = _store->SharedFlag(index);
+    Bits()[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
+    if (Chunk().store->IsWatched(index)) {
+        IComponent* component = Chunk().store->SharedFlag(index);
         if (component == nullptr) {
             component = static_cast<IComponent*>(AddressOf(index));
         }
-        _store->owner().OnComponentRemoved(*this, index, component);
+        Chunk().store->owner().OnComponentRemoved(*this, index, component);
     }
 }
 
 void Entity::Destroy() {
-    if (!_isEnabled) {
+    if (!isEnabled()) {
         throw EcsException("Cannot destroy " + ToString() + "!", "The entity was destroyed already.");
     }
-    _store->owner().OnDestroyEntity(*this);
+    Chunk().store->owner().OnDestroyEntity(*this);
 }
 
 // In ascending slot order. Observers cannot change a destroyed entity, so each word only loses bits.
 void Entity::InternalDestroy() {
-    _isEnabled = false;
-    for (int word = 0; word < _store->wordsPerEntity(); ++word) {
-        while (_bits[word] != 0) {
-            RemoveAt(word * 64 + std::countr_zero(_bits[word]));
+    State().generationAndEnabled &= ~1u;
+    std::uint64_t* bits = Bits();
+    for (int word = 0; word < Chunk().store->wordsPerEntity(); ++word) {
+        while (bits[word] != 0) {
+            RemoveAt(word * 64 + std::countr_zero(bits[word]));
         }
     }
 }
 
 void Entity::Retain(const void* owner) {
-    Retain(_store->RetainSetOf(owner));
+    Retain(Chunk().store->RetainSetOf(owner));
 }
 
 void Entity::Release(const void* owner) {
-    RetainSet* set = _store->FindRetainSet(owner);
+    RetainSet* set = Chunk().store->FindRetainSet(owner);
     if (set == nullptr) {
         ThrowNotRetained(owner);
     }
@@ -229,30 +224,32 @@ void Entity::Release(const void* owner) {
 }
 
 bool Entity::IsRetainedBy(const void* owner) const {
-    const RetainSet* set = _store->FindRetainSet(owner);
-    return set != nullptr && set->Holds(_slot);
+    const RetainSet* set = Chunk().store->FindRetainSet(owner);
+    return set != nullptr && set->Holds(slot());
 }
 
 void Entity::HandOver(RetainSet& from, RetainSet& to) {
-    if (!from.Holds(_slot)) {
+    const int slot = this->slot();
+    if (!from.Holds(slot)) {
         ThrowNotRetained(from.owner());
     }
-    if (to._store != _store) {
-        _store->Bind(to);
+    ComponentStore* store = Chunk().store;
+    if (to._store != store) {
+        store->Bind(to);
     }
-    if (to.Holds(_slot)) {
+    if (to.Holds(slot)) {
         ThrowRetainedTwice(to.owner());
     }
-    from.Clear(_slot);
-    to.Set(_slot);
+    from.Clear(slot);
+    to.Set(slot);
 }
 
 std::string Entity::ToString() const {
-    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    std::string text = "Entity_" + std::to_string(State().creationIndex) + "(";
     bool first = true;
-    for (int index = 0; index < _store->totalComponents(); ++index) {
+    for (int index = 0; index < Chunk().store->totalComponents(); ++index) {
         if (HasComponent(index)) {
-            text += (first ? "" : ", ") + _store->ComponentName(index);
+            text += (first ? "" : ", ") + Chunk().store->ComponentName(index);
             first = false;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/ecs/IComponent.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -29,24 +30,52 @@ protected:
 
 enum class ComponentChange { Add, Replace };
 
-// An entity: a bit per component slot (its components live in the context's columns, see
-// ComponentStore.h), a creation index and a count of the owners that keep it from going back to
-// the pool. Entities are made and reused only by their context.
+namespace Ecs {
+// Entity objects live in aligned chunks of kChunkBytes, one cell each, after the chunk's header;
+// an entity finds its header, and so its state, from its own address.
+inline constexpr std::uintptr_t kChunkBytes = 16384;
+
+// What an entity is, apart from its components: kept by storage slot in the context, so walking
+// entities or following handles touches these few bytes, not the entity objects.
+struct EntityState {
+    long long creationIndex = -1;
+    std::uint32_t generationAndEnabled = 0; // generation << 1 | enabled
+    std::int32_t retainCount = 0;
+    // followed by one word of component bits per 64 component slots
+};
+
+struct ChunkHeader {
+    ComponentStore* store;
+    const ColumnView* columns;
+    std::byte* states; // one EntityState and its bits per cell
+    int firstSlot;     // storage slot of the first cell
+    int stateStride;   // bytes per state
+    int cellShift;     // log2 of the cell size
+    int headerCells;   // cells taken by this header
+};
+} // namespace Ecs
+
+// An entity: a creation index, a bit per component slot (its components live in the context's
+// columns, see ComponentStore.h) and a count of the owners that keep it from going back to the
+// pool. Entities are made and reused only by their context; the object itself holds no state.
 class Entity {
 public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    int creationIndex() const { return _creationIndex; }
-    bool isEnabled() const { return _isEnabled; }
-    int totalComponents() const { return _store->totalComponents(); }
+    int creationIndex() const { return static_cast<int>(State().creationIndex); }
+    bool isEnabled() const { return (State().generationAndEnabled & 1u) != 0; }
+    int totalComponents() const { return Chunk().store->totalComponents(); }
     // Bumps every time the entity object is reused, so stale handles can tell.
-    unsigned generation() const { return _generation; }
+    unsigned generation() const { return State().generationAndEnabled >> 1; }
     // Stable position of this entity object in its context's storage.
-    int slot() const { return _slot; }
-    const ContextInfo& contextInfo() const { return _store->info(); }
+    int slot() const {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        return chunk.firstSlot + Cell(chunk);
+    }
+    const ContextInfo& contextInfo() const { return Chunk().store->info(); }
 
-    bool HasComponent(int index) const { return ((_bits[index >> 6] >> (index & 63)) & 1u) != 0; }
+    bool HasComponent(int index) const { return ((Bits()[index >> 6] >> (index & 63)) & 1u) != 0; }
     int componentCount() const;
 
     // The untyped interface: components handed around as IComponent pointers. CreateComponent
@@ -54,8 +83,8 @@ public:
     // previous user left. Flags are added with their shared instance, SharedFlag(index).
     template <class T>
     T* CreateComponent(int index) {
-        Column<T>& column = _store->ColumnFor<T>(index);
-        return HasComponent(index) ? &column.Lend() : &column.At(_slot);
+        Column<T>& column = Chunk().store->ColumnFor<T>(index);
+        return HasComponent(index) ? &column.Lend() : &column.At(slot());
     }
     IComponent* SharedFlag(int index) const;
     void AddComponent(int index, IComponent* component);
@@ -65,7 +94,7 @@ public:
         if (!HasComponent(index)) [[unlikely]] {
             ThrowMissing(index);
         }
-        if (IComponent* flag = _store->SharedFlag(index)) {
+        if (IComponent* flag = Chunk().store->SharedFlag(index)) {
             return flag;
         }
         return static_cast<IComponent*>(AddressOf(index));
@@ -75,27 +104,33 @@ public:
 
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return _retainCount; }
+    int retainCount() const { return State().retainCount; }
     bool IsRetainedBy(const void* owner) const;
 
     // Framework owners keep their own set; these are the constant-time forms of Retain/Release.
     void Retain(RetainSet& owner) {
-        if (owner._store != _store) [[unlikely]] {
-            _store->Bind(owner);
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        if (owner._store != chunk.store) [[unlikely]] {
+            chunk.store->Bind(owner);
         }
-        if (owner.Holds(_slot)) [[unlikely]] {
+        if (owner.Holds(slot)) [[unlikely]] {
             ThrowRetainedTwice(owner.owner());
         }
-        owner.Set(_slot);
-        ++_retainCount;
+        owner.Set(slot);
+        ++StateOf(chunk, cell).retainCount;
     }
     void Release(RetainSet& owner) {
-        if (!owner.Holds(_slot)) [[unlikely]] {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        if (!owner.Holds(slot)) [[unlikely]] {
             ThrowNotRetained(owner.owner());
         }
-        owner.Clear(_slot);
-        if (--_retainCount == 0) {
-            _store->owner().OnEntityReleased(*this);
+        owner.Clear(slot);
+        if (--StateOf(chunk, cell).retainCount == 0) {
+            chunk.store->owner().OnEntityReleased(*this);
         }
     }
     // Moves a retain from one owner to another without letting go of the entity.
@@ -122,12 +157,13 @@ protected:
     // that throws leaves the component as it was.
     template <class T, class Fill>
     void PutComponent(int index, ComponentChange change, Fill&& fill) {
-        if (!_isEnabled) [[unlikely]] {
+        if (!isEnabled()) [[unlikely]] {
             ThrowDisabled(change == ComponentChange::Add ? "add" : "replace", index);
         }
-        Column<T>& column = _store->ColumnFor<T>(index);
+        ComponentStore& store = *Chunk().store;
+        Column<T>& column = store.ColumnFor<T>(index);
         if (!HasComponent(index)) {
-            T& component = column.At(_slot);
+            T& component = column.At(slot());
             fill(component);
             MarkAdded(index, &component);
             return;
@@ -135,27 +171,27 @@ protected:
         if (change == ComponentChange::Add) [[unlikely]] {
             ThrowAlreadyHas(index);
         }
-        T& component = column.Existing(_slot);
+        T& component = column.Existing(slot());
         if constexpr (std::is_trivially_copyable_v<T>) {
             // Plain data: filling only assigns, so it writes in place.
-            if (!_store->KeepsPrevious(index)) {
+            if (!store.KeepsPrevious(index)) {
                 fill(component);
-                if (_store->IsWatched(index)) {
-                    _store->owner().OnComponentReplaced(*this, index, &component, &component);
+                if (store.IsWatched(index)) {
+                    store.owner().OnComponentReplaced(*this, index, &component, &component);
                 }
                 return;
             }
             LentSpare<T> previous(column);
             *previous = component;
             fill(component);
-            _store->owner().OnComponentReplaced(*this, index, previous.get(), &component);
+            store.owner().OnComponentReplaced(*this, index, previous.get(), &component);
         } else {
             LentSpare<T> staged(column);
             fill(*staged);
             using std::swap;
             swap(component, *staged);
-            if (_store->IsWatched(index)) {
-                _store->owner().OnComponentReplaced(*this, index, staged.get(), &component);
+            if (store.IsWatched(index)) {
+                store.owner().OnComponentReplaced(*this, index, staged.get(), &component);
             }
         }
     }
@@ -166,20 +202,41 @@ private:
     template <class TEntity>
     friend class Context;
 
+    const Ecs::ChunkHeader& Chunk() const {
+        return *reinterpret_cast<const Ecs::ChunkHeader*>(reinterpret_cast<std::uintptr_t>(this) &
+                                                          ~(Ecs::kChunkBytes - 1));
+    }
+    int Cell(const Ecs::ChunkHeader& chunk) const {
+        return static_cast<int>((reinterpret_cast<std::uintptr_t>(this) & (Ecs::kChunkBytes - 1)) >>
+                                chunk.cellShift) -
+               chunk.headerCells;
+    }
+    static Ecs::EntityState& StateOf(const Ecs::ChunkHeader& chunk, int cell) {
+        return *reinterpret_cast<Ecs::EntityState*>(chunk.states +
+                                                    static_cast<std::size_t>(cell) * chunk.stateStride);
+    }
+    Ecs::EntityState& State() const {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        return StateOf(chunk, Cell(chunk));
+    }
+    std::uint64_t* Bits() const { return reinterpret_cast<std::uint64_t*>(&State() + 1); }
+
     void* AddressOf(int index) const {
-        const ColumnView& view = _columns[index];
-        return view.pages[static_cast<unsigned>(_slot) >> Ecs::kPageShift] +
-               static_cast<std::size_t>(_slot & Ecs::kPageMask) * view.stride;
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const unsigned slot = static_cast<unsigned>(chunk.firstSlot + Cell(chunk));
+        const ColumnView& view = chunk.columns[index];
+        return view.pages[slot >> Ecs::kPageShift] +
+               static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride;
     }
     void MarkAdded(int index, IComponent* component) {
-        _bits[index >> 6] |= std::uint64_t{1} << (index & 63);
-        if (_store->IsWatched(index)) {
-            _store->owner().OnComponentAdded(*this, index, component);
+        Bits()[index >> 6] |= std::uint64_t{1} << (index & 63);
+        ComponentStore& store = *Chunk().store;
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentAdded(*this, index, component);
         }
     }
 
-    void Initialize(ComponentStore* store, int slot, std::uint64_t* bits);
-    void Reactivate(int creationIndex);
+    void Reactivate(long long creationIndex);
     void InternalDestroy();
     void RemoveAt(int index);
     void CheckCanAdd(int index) const;
@@ -189,18 +246,6 @@ private:
     [[noreturn]] void ThrowMissing(int index) const;
     [[noreturn]] void ThrowRetainedTwice(const void* owner) const;
     [[noreturn]] void ThrowNotRetained(const void* owner) const;
-
-    static constexpr int kInlineWords = 3;
-
-    ComponentStore* _store = nullptr;
-    const ColumnView* _columns = nullptr;
-    std::uint64_t* _bits = _inlineBits;
-    std::uint64_t _inlineBits[kInlineWords] = {};
-    int _creationIndex = -1;
-    int _slot = -1;
-    unsigned _generation = 0;
-    int _retainCount = 0;
-    bool _isEnabled = false;
 };
 
 } // namespace Quillon
