@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Quillon::Testing;
 
@@ -41,6 +44,67 @@ TEST(Harness, ACorruptStoreIsMovedAsideReportedOnceAndTheGameStartsFromDefaults)
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.json.corrupt-1"));
     EXPECT_NE(run.err.find("is corrupt"), std::string::npos) << run.err;
     EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
+}
+
+TEST(Harness, StoreFilesTheJsonReaderRejectsInAnyWayAreMovedAsideAndTheGameStarts) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text :
+         {std::string(R"({"version": 1, "entries": {"qln.level": {"type": "float", "value": 1e400}}})"),
+          deep}) {
+        auto dir = FreshDirectory("rejected-store");
+        std::filesystem::create_directories(dir / "data");
+        { std::ofstream(dir / "data" / "prefs.json") << text; }
+        HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string()}, dir);
+        EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(ReadFile(dir / "data" / "prefs.json.corrupt-1"), text);
+        EXPECT_NE(run.err.find("is corrupt"), std::string::npos) << run.err.substr(0, 2000);
+        EXPECT_LT(run.err.size(), 2000u) << "the warning quotes a short excerpt only";
+    }
+}
+
+TEST(Harness, ASecondInstanceOnTheSameDataFolderSaysSoAndExitsNonZero) {
+    auto dir = FreshDirectory("second-instance");
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    // The first instance, as far as the game can tell: the folder's lock is held.
+    const int lock = ::open((data / "quillon.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    HarnessResult second = RunQuillon({"--headless", "--data-dir", data.string()}, dir);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.err.find("quillon: prefs: the data folder \"" + data.string() +
+                              "\" is in use by another running instance of the game"),
+              std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.json")) << "the second instance wrote nothing";
+
+    ::close(lock);
+    HarnessResult after = RunQuillon({"--headless", "--data-dir", data.string()}, dir);
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+TEST(Harness, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    }
+    auto dir = FreshDirectory("unreadable-store");
+    const auto data = dir / "data";
+    const auto file = data / "prefs.json";
+    std::filesystem::create_directories(data);
+    const std::string stored = R"({"version": 1, "entries": {"qln.level": {"type": "int", "value": 4}}})";
+    { std::ofstream(file) << stored; }
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", data.string()}, dir);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("quillon: prefs: cannot read \"" + file.string() + "\": Permission denied"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadFile(file), stored);
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.corrupt-1"));
 }
 
 TEST(Harness, ValidateAcceptsTheShippedAssetsAndNamesFileObjectAndFieldOfABrokenScene) {

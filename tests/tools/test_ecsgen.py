@@ -13,7 +13,8 @@ import unittest
 REPO_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(REPO_ROOT, "tools", "ecsgen"))
 
-import ecsgen  # noqa: E402
+from entitygen.main import main  # noqa: E402
+from entitygen.reader import Reader  # noqa: E402
 
 CATALOGUE = os.path.join(REPO_ROOT, "src", "game", "Core", "Entities", "catalogue.json")
 GENERATED = os.path.join(REPO_ROOT, "src", "game", "Core", "Entities", "Generated")
@@ -23,7 +24,7 @@ def run(*args):
     """Runs the generator in-process; returns (exit code, stderr)."""
     errors = io.StringIO()
     with contextlib.redirect_stderr(errors), contextlib.redirect_stdout(io.StringIO()):
-        code = ecsgen.main(list(args))
+        code = main(list(args))
     return code, errors.getvalue()
 
 
@@ -80,7 +81,7 @@ class CheckTest(unittest.TestCase):
 
 class CatalogueTest(unittest.TestCase):
     def test_slots_and_system_orders(self):
-        catalogue = ecsgen.Reader(CATALOGUE).read()
+        catalogue = Reader(CATALOGUE).read()
         contexts = {context.name: context for context in catalogue.contexts}
         self.assertEqual([c.name for c in catalogue.contexts], ["Game", "Input", "Meta"])
         self.assertEqual({name: len(c.components) for name, c in contexts.items()},

@@ -64,4 +64,52 @@ RetainSet* ComponentStore::FindRetainSet(const void* owner) const {
     return found == _retainSets.end() ? nullptr : found->second;
 }
 
+void ComponentStore::HoldComponent(const IComponent* component) {
+    for (Hold& hold : _holds) {
+        if (hold.component == component) {
+            ++hold.count;
+            return;
+        }
+    }
+    _holds.push_back({component, 1});
+}
+
+void ComponentStore::ReleaseComponent(const IComponent* component) noexcept {
+    for (std::size_t i = 0; i < _holds.size(); ++i) {
+        if (_holds[i].component != component) {
+            continue;
+        }
+        if (--_holds[i].count == 0) {
+            _holds[i] = _holds.back();
+            _holds.pop_back();
+            SettleHolds();
+        }
+        return;
+    }
+}
+
+// Left spares go back, and relocated components go home, once nothing holds them any more.
+void ComponentStore::SettleHolds() noexcept {
+    for (std::size_t i = 0; i < _leftSpares.size();) {
+        if (IsHeld(_leftSpares[i].spare)) {
+            ++i;
+            continue;
+        }
+        _leftSpares[i].column->FreeSpare(_leftSpares[i].spare);
+        _leftSpares[i] = _leftSpares.back();
+        _leftSpares.pop_back();
+    }
+    if (!_mayHaveRelocations) {
+        return;
+    }
+    bool stillRelocated = false;
+    for (int index = 0; index < _totalComponents; ++index) {
+        if (_views[index].relocated != 0) {
+            _columns[index]->Settle(*this);
+            stillRelocated = stillRelocated || _views[index].relocated != 0;
+        }
+    }
+    _mayHaveRelocations = stillRelocated;
+}
+
 } // namespace Quillon

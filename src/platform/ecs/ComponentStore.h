@@ -26,6 +26,8 @@
 // - Flags store nothing: the bit is the flag, and reading one yields the context's shared instance.
 // - A replace writes in place. When a group whose observers read component values (an entity
 //   index) watches the slot, the previous value goes to a spare instance first, for them.
+// - A held component (ComponentHold) is never written: while it is held, the entity's component
+//   moves to a spare ("relocated"), and moves back when the last hold ends.
 // - Retains are counted on the entity; every owner keeps its own bit per storage slot, so a second
 //   retain by the same owner and a release by a stranger are refused in constant time.
 namespace Quillon {
@@ -43,7 +45,8 @@ inline constexpr int kPageMask = kPageSize - 1;
 // What an entity needs to reach the components of one slot without knowing their type.
 struct ColumnView {
     char* const* pages = nullptr;
-    std::size_t stride = 0;
+    std::uint32_t stride = 0;
+    std::uint32_t relocated = 0; // components living in a spare while their own instance is held
 };
 
 class ColumnBase {
@@ -58,13 +61,21 @@ public:
     }
     const std::type_info& type() const { return *_type; }
 
-    // The untyped side, for code that hands components around as IComponent pointers.
-    virtual IComponent* Address(int slot) = 0;
+    // The untyped side, for code that hands components around as IComponent pointers. "Current"
+    // is the instance the entity at the slot uses: its own, or a spare while its own is held.
+    virtual IComponent* Current(int slot) = 0;
     virtual IComponent* LendSpare() = 0;
     virtual bool IsLent(const IComponent* component) const = 0;
     virtual void ReturnSpare(IComponent* component) = 0;
     virtual void MoveIn(int slot, IComponent* spare) = 0;
     virtual void SwapIn(int slot, IComponent* spare) = 0;
+    // Makes a lent spare the slot's current instance; returns the spare it replaces, if any.
+    virtual IComponent* Relocate(int slot, IComponent* spare) = 0;
+    virtual void UndoRelocation(int slot, IComponent* spare, IComponent* before) = 0;
+    // Takes back a spare that served as a relocated instance.
+    virtual void FreeSpare(IComponent* spare) = 0;
+    // Moves every relocated component home whose own instance and spare are no longer held.
+    virtual void Settle(const ComponentStore& store) = 0;
 
 protected:
     ColumnBase(const std::type_info& type, ColumnView& view) : _type(&type), _view(view) {}
@@ -90,17 +101,32 @@ public:
         for (T* spare : _lent) {
             delete spare;
         }
+        for (const Relocation& relocation : _relocations) {
+            delete relocation.spare;
+        }
     }
 
+    // The slot's current instance, making its page when needed.
     T& At(int slot) {
         const std::size_t page = static_cast<std::size_t>(slot) >> Ecs::kPageShift;
         if (page >= _pageData.size() || _pageData[page] == nullptr) [[unlikely]] {
             AddPage(page);
         }
+        return CurrentAt(slot);
+    }
+
+    T& CurrentAt(int slot) {
+        if (!_relocations.empty()) [[unlikely]] {
+            for (const Relocation& relocation : _relocations) {
+                if (relocation.slot == slot) {
+                    return *relocation.spare;
+                }
+            }
+        }
         return Existing(slot);
     }
 
-    // A slot whose page exists: one that holds or held a component.
+    // The slot's own instance, whose page exists: one that holds or held a component.
     T& Existing(int slot) {
         return reinterpret_cast<T*>(
             _pageData[static_cast<std::size_t>(slot) >> Ecs::kPageShift])[slot & Ecs::kPageMask];
@@ -129,7 +155,7 @@ public:
         }
     }
 
-    IComponent* Address(int slot) override { return &At(slot); }
+    IComponent* Current(int slot) override { return &At(slot); }
     IComponent* LendSpare() override { return &Lend(); }
     bool IsLent(const IComponent* component) const override {
         for (const T* spare : _lent) {
@@ -140,13 +166,65 @@ public:
         return false;
     }
     void ReturnSpare(IComponent* component) override { Return(static_cast<T&>(*component)); }
-    void MoveIn(int slot, IComponent* spare) override { Existing(slot) = std::move(static_cast<T&>(*spare)); }
+    void MoveIn(int slot, IComponent* spare) override {
+        CurrentAt(slot) = std::move(static_cast<T&>(*spare));
+    }
     void SwapIn(int slot, IComponent* spare) override {
         using std::swap;
-        swap(Existing(slot), static_cast<T&>(*spare));
+        swap(CurrentAt(slot), static_cast<T&>(*spare));
     }
 
+    IComponent* Relocate(int slot, IComponent* spare) override {
+        T* typed = static_cast<T*>(spare);
+        Unlend(*typed);
+        for (Relocation& relocation : _relocations) {
+            if (relocation.slot == slot) {
+                T* before = relocation.spare;
+                relocation.spare = typed;
+                return before;
+            }
+        }
+        _relocations.push_back({slot, typed});
+        _view.relocated = static_cast<std::uint32_t>(_relocations.size());
+        return nullptr;
+    }
+
+    void UndoRelocation(int slot, IComponent* spare, IComponent* before) override {
+        for (std::size_t i = 0; i < _relocations.size(); ++i) {
+            if (_relocations[i].slot == slot) {
+                if (before != nullptr) {
+                    _relocations[i].spare = static_cast<T*>(before);
+                } else {
+                    _relocations[i] = _relocations.back();
+                    _relocations.pop_back();
+                    _view.relocated = static_cast<std::uint32_t>(_relocations.size());
+                }
+                break;
+            }
+        }
+        _spares.emplace_back(static_cast<T*>(spare));
+    }
+
+    void FreeSpare(IComponent* spare) override { _spares.emplace_back(static_cast<T*>(spare)); }
+
+    void Settle(const ComponentStore& store) override;
+
 private:
+    struct Relocation {
+        int slot;
+        T* spare; // owned while it is the slot's current instance
+    };
+
+    void Unlend(T& spare) {
+        for (std::size_t i = _lent.size(); i-- > 0;) {
+            if (_lent[i] == &spare) {
+                _lent[i] = _lent.back();
+                _lent.pop_back();
+                return;
+            }
+        }
+    }
+
     void AddPage(std::size_t page) {
         if (page >= _pageData.size()) {
             _pageData.resize(page + 1, nullptr);
@@ -158,6 +236,7 @@ private:
     std::vector<char*> _pageData;
     std::vector<std::unique_ptr<T>> _spares;
     std::vector<T*> _lent;
+    std::vector<Relocation> _relocations;
 };
 
 // A spare lent for the length of one replace.
@@ -167,13 +246,23 @@ public:
     explicit LentSpare(Column<T>& column) : _column(column), _spare(column.Lend()) {}
     LentSpare(const LentSpare&) = delete;
     LentSpare& operator=(const LentSpare&) = delete;
-    ~LentSpare() { _column.Return(_spare); }
+    ~LentSpare() {
+        if (!_kept) {
+            _column.Return(_spare);
+        }
+    }
     T& operator*() const { return _spare; }
     T* get() const { return &_spare; }
+    // The spare stays out: it became a component instance (see Column::Relocate).
+    T* Keep() {
+        _kept = true;
+        return &_spare;
+    }
 
 private:
     Column<T>& _column;
     T& _spare;
+    bool _kept = false;
 };
 
 // The entities one owner retains, as a bit per storage slot of one context.
@@ -213,6 +302,7 @@ private:
 struct ComponentSlotState {
     int groups = 0;       // groups that look at the slot
     int valueReaders = 0; // of those, groups with an observer that reads component values
+    int checks = 0;       // of those, groups with an entry check that may refuse a change
 };
 
 // The untyped storage of one context: columns, shared flags, the groups' interest per slot and
@@ -259,9 +349,30 @@ public:
 
     bool IsWatched(int index) const { return _slots[index].groups > 0; }
     bool KeepsPrevious(int index) const { return _slots[index].valueReaders > 0; }
+    bool HasChecks(int index) const { return _slots[index].checks > 0; }
     void AddGroup(int index) { ++_slots[index].groups; }
     void AddValueReader(int index) { ++_slots[index].valueReaders; }
     void RemoveValueReader(int index) { --_slots[index].valueReaders; }
+    void AddCheck(int index) { ++_slots[index].checks; }
+    void RemoveCheck(int index) { --_slots[index].checks; }
+
+    // Holds (see ComponentHold): a held instance is never written; holds nest.
+    bool AnyHeld() const { return !_holds.empty(); }
+    bool IsHeld(const IComponent* component) const {
+        for (const Hold& hold : _holds) {
+            if (hold.component == component) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void HoldComponent(const IComponent* component);
+    void ReleaseComponent(const IComponent* component) noexcept;
+    // A held spare that is no longer any entity's component: it goes back when its holds end.
+    void LeaveSpare(ColumnBase& column, IComponent* spare) { _leftSpares.push_back({&column, spare}); }
+    void NoteRelocation() { _mayHaveRelocations = true; }
+    // Whether a change of the slot must take the careful way: holds or entry checks.
+    bool NeedsCare(int index) const { return !_holds.empty() || _slots[index].checks > 0; }
 
     // Owners that retain through a plain pointer get a set of their own, kept while the context lives.
     RetainSet& RetainSetOf(const void* owner);
@@ -296,6 +407,16 @@ private:
 
     void Bind(RetainSet& set);
     void Unbind(RetainSet& set);
+    void SettleHolds() noexcept;
+
+    struct Hold {
+        const IComponent* component;
+        int count;
+    };
+    struct LeftSpare {
+        ColumnBase* column;
+        IComponent* spare;
+    };
 
     IEntityOwner& _owner;
     const ContextInfo& _info;
@@ -307,6 +428,26 @@ private:
     std::vector<ComponentSlotState> _slots;
     std::unordered_map<const void*, RetainSet*> _retainSets;
     std::vector<std::unique_ptr<RetainSet>> _plainOwnerSets;
+    std::vector<Hold> _holds;
+    std::vector<LeftSpare> _leftSpares;
+    bool _mayHaveRelocations = false;
 };
+
+template <class T>
+void Column<T>::Settle(const ComponentStore& store) {
+    for (std::size_t i = 0; i < _relocations.size();) {
+        Relocation relocation = _relocations[i];
+        T& own = Existing(relocation.slot);
+        if (store.IsHeld(&own) || store.IsHeld(relocation.spare)) {
+            ++i;
+            continue;
+        }
+        own = std::move(*relocation.spare);
+        _spares.emplace_back(relocation.spare);
+        _relocations[i] = _relocations.back();
+        _relocations.pop_back();
+    }
+    _view.relocated = static_cast<std::uint32_t>(_relocations.size());
+}
 
 } // namespace Quillon

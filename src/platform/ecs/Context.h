@@ -30,7 +30,7 @@ namespace Quillon {
 template <class TEntity>
 class Context : private IEntityOwner {
 public:
-    Context(int totalComponents, int startCreationIndex, ContextInfo info)
+    Context(int totalComponents, std::int64_t startCreationIndex, ContextInfo info)
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
           _creationIndex(startCreationIndex), _info(std::move(info)),
           _store(*this, _info, CheckedTotal(totalComponents, _info)), _groupsForIndex(totalComponents) {}
@@ -78,7 +78,7 @@ public:
 
     bool HasEntity(const TEntity* entity) const { return _entities.Contains(entity); }
     int count() const { return _entities.size(); }
-    int creationIndex() const { return _creationIndex; }
+    std::int64_t creationIndex() const { return _creationIndex; }
     int reusableEntitiesCount() const { return static_cast<int>(_reusable.size()); }
     int retainedEntitiesCount() const { return _retainedCount; }
     int totalComponents() const { return _totalComponents; }
@@ -148,6 +148,12 @@ public:
     }
 
     std::string ToString() const { return _info.name; }
+
+    // While a component instance is held it is never written: if its entity's component changes
+    // meanwhile, the new value lives in a spare, and comes home when the last hold ends. So what
+    // someone still reads keeps its values. Holds nest. See ComponentHold.
+    void HoldComponent(const IComponent* component) { _store.HoldComponent(component); }
+    void ReleaseComponent(const IComponent* component) noexcept { _store.ReleaseComponent(component); }
 
 private:
     static int CheckedTotal(int totalComponents, const ContextInfo& info) {
@@ -227,6 +233,11 @@ private:
             _changeBuffers.emplace_back();
         }
         auto& changes = _changeBuffers[_changeDepth++];
+        // An observer may throw; the next change must still use this depth's buffer.
+        struct DepthGuard {
+            int& depth;
+            ~DepthGuard() { --depth; }
+        } depthGuard{_changeDepth};
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
@@ -235,7 +246,19 @@ private:
         for (std::size_t i = 0; i < groupCount; ++i) {
             groups[i]->FireChange(changes[i], *typed, index, component);
         }
-        --_changeDepth;
+    }
+
+    // Lets entity indices refuse a change before any group or observer has seen it.
+    void CheckComponentChange(Entity& entity, int index, IComponent* previous, IComponent* next) override {
+        TEntity& typed = static_cast<TEntity&>(entity);
+        for (Group<TEntity>* group : _groupsForIndex[index]) {
+            if (previous != nullptr && next != nullptr) {
+                group->CheckReplacing(typed, index, next);
+            } else {
+                // The component an add or remove reports to observers.
+                group->CheckEntering(typed, index, next != nullptr ? next : previous);
+            }
+        }
     }
 
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {
@@ -277,8 +300,8 @@ private:
     }
 
     int _totalComponents;
-    int _startCreationIndex;
-    int _creationIndex;
+    std::int64_t _startCreationIndex;
+    std::int64_t _creationIndex;
     ContextInfo _info;
     ComponentStore _store; // before everything that refers to it, so it goes last
     RetainSet _retains{this};
@@ -293,6 +316,25 @@ private:
     std::deque<std::vector<GroupChange>> _changeBuffers; // deque: nested buffers never move
     int _changeDepth = 0;
     std::map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
+};
+
+// Holds a component of a context for the guard's lifetime (Context::HoldComponent), also when
+// the code in between throws.
+template <class TEntity>
+class ComponentHold {
+public:
+    ComponentHold(Context<TEntity>& context, const IComponent* component)
+        : _context(context), _component(component) {
+        _context.HoldComponent(_component);
+    }
+    ~ComponentHold() { _context.ReleaseComponent(_component); }
+
+    ComponentHold(const ComponentHold&) = delete;
+    ComponentHold& operator=(const ComponentHold&) = delete;
+
+private:
+    Context<TEntity>& _context;
+    const IComponent* _component;
 };
 
 } // namespace Quillon

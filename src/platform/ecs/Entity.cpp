@@ -14,7 +14,7 @@ std::string OwnerName(const void* owner) {
 }
 } // namespace
 
-void Entity::Reactivate(long long creationIndex) {
+void Entity::Reactivate(std::int64_t creationIndex) {
     Ecs::EntityState& state = State();
     state.creationIndex = creationIndex;
     state.generationAndEnabled = (((state.generationAndEnabled >> 1) + 1) << 1) | 1u;
@@ -89,29 +89,63 @@ IComponent* Entity::SharedFlag(int index) const {
     return flag;
 }
 
+IComponent* Entity::ComponentPointer(int index) const {
+    if (IComponent* flag = Chunk().store->SharedFlag(index)) {
+        return flag;
+    }
+    return static_cast<IComponent*>(AddressOf(index));
+}
+
 void Entity::AddComponent(int index, IComponent* component) {
     CheckCanAdd(index);
-    if (component != nullptr && component == Chunk().store->SharedFlag(index)) {
-        MarkAdded(index, component);
-        return;
-    }
-    ColumnBase* column = Chunk().store->ColumnAt(index);
-    if (column == nullptr || component == nullptr) {
-        ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
-    }
-    IComponent* own = column->Address(slot());
-    if (component != own) {
-        if (!column->IsLent(component)) {
-            ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
+    ComponentStore& store = *Chunk().store;
+    IComponent* target = component;
+    ColumnBase* column = nullptr;
+    IComponent* before = nullptr;
+    bool relocated = false;
+    if (component == nullptr || component != store.SharedFlag(index)) {
+        column = store.ColumnAt(index);
+        if (column == nullptr || component == nullptr) {
+            ThrowNotMadeHere(store.ComponentName(index), ToString());
         }
-        column->MoveIn(slot(), component);
-        column->ReturnSpare(component);
+        IComponent* current = column->Current(slot());
+        target = current;
+        if (component != current) {
+            if (!column->IsLent(component)) {
+                ThrowNotMadeHere(store.ComponentName(index), ToString());
+            }
+            if (store.AnyHeld() && store.IsHeld(current)) {
+                before = column->Relocate(slot(), component);
+                store.NoteRelocation();
+                target = component;
+                relocated = true;
+            } else {
+                column->MoveIn(slot(), component);
+                column->ReturnSpare(component);
+            }
+        }
     }
-    MarkAdded(index, own);
+    SetBit(index);
+    try {
+        CheckChange(store, index, nullptr, target);
+    } catch (...) {
+        ClearBit(index);
+        if (relocated) {
+            column->UndoRelocation(slot(), component, before);
+        }
+        throw;
+    }
+    if (before != nullptr) {
+        store.LeaveSpare(*column, before);
+    }
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentAdded(*this, index, target);
+    }
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
-    Chunk().store->CheckIndex(index);
+    ComponentStore& store = *Chunk().store;
+    store.CheckIndex(index);
     if (!isEnabled()) {
         ThrowDisabled("replace", index);
     }
@@ -125,25 +159,36 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         RemoveAt(index);
         return;
     }
-    if (IComponent* flag = Chunk().store->SharedFlag(index)) {
-        if (component != flag) {
-            ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
-        }
-        if (Chunk().store->IsWatched(index)) {
-            Chunk().store->owner().OnComponentReplaced(*this, index, flag, flag);
-        }
-        return;
-    }
-    ColumnBase* column = Chunk().store->ColumnAt(index);
-    IComponent* own = column->Address(slot());
-    if (component == own) {
-        if (Chunk().store->IsWatched(index)) {
-            Chunk().store->owner().OnComponentReplaced(*this, index, own, own);
+    IComponent* flag = store.SharedFlag(index);
+    ColumnBase* column = flag != nullptr ? nullptr : store.ColumnAt(index);
+    IComponent* current = flag != nullptr ? flag : column->Current(slot());
+    if (component == current) {
+        CheckChange(store, index, current, current);
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, current, current);
         }
         return;
     }
-    if (!column->IsLent(component)) {
-        ThrowNotMadeHere(Chunk().store->ComponentName(index), ToString());
+    if (column == nullptr || !column->IsLent(component)) {
+        ThrowNotMadeHere(store.ComponentName(index), ToString());
+    }
+    if (store.AnyHeld() && store.IsHeld(current)) {
+        // The held instance keeps the previous value; the new one becomes the entity's.
+        IComponent* before = column->Relocate(slot(), component);
+        store.NoteRelocation();
+        try {
+            CheckChange(store, index, current, component);
+        } catch (...) {
+            column->UndoRelocation(slot(), component, before);
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(*column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, current, component);
+        }
+        return;
     }
     // The spare now holds the previous value, for the observers; it goes back when they are done.
     column->SwapIn(slot(), component);
@@ -152,8 +197,14 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         IComponent* spare;
         ~ReturnSpare() { column->ReturnSpare(spare); }
     } returnSpare{column, component};
-    if (Chunk().store->IsWatched(index)) {
-        Chunk().store->owner().OnComponentReplaced(*this, index, component, own);
+    try {
+        CheckChange(store, index, component, current);
+    } catch (...) {
+        column->SwapIn(slot(), component);
+        throw;
+    }
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentReplaced(*this, index, component, current);
     }
 }
 
@@ -183,14 +234,19 @@ void Entity::SetFlag(int index, bool value) {
 
 // The removed component keeps its values in its column, so observers can still read them.
 void Entity::RemoveAt(int index) {
-    Bits()[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
-    if (Chunk().store->IsWatched(index)) {
-        IComponent* component = Chunk().store->SharedFlag(index);
-        if (component == nullptr) {
-            component = static_cast<IComponent*>(AddressOf(index));
-        }
-        Chunk().store->owner().OnComponentRemoved(*this, index, component);
+    ComponentStore& store = *Chunk().store;
+    ClearBit(index);
+    if (!store.IsWatched(index)) {
+        return;
     }
+    IComponent* component = ComponentPointer(index);
+    try {
+        CheckChange(store, index, component, nullptr);
+    } catch (...) {
+        SetBit(index);
+        throw;
+    }
+    store.owner().OnComponentRemoved(*this, index, component);
 }
 
 void Entity::Destroy() {

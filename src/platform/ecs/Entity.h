@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Quillon {
 
@@ -18,6 +19,10 @@ class Entity;
 // when a group looks at the component slot concerned, or for the entity's own life.
 class IEntityOwner {
 public:
+    // Called, when a group with entry checks looks at the slot, with the change already showing
+    // on the entity but before anyone has seen it; throws to refuse it, and the entity then undoes
+    // the change. `previous` or `next` is null for add or remove.
+    virtual void CheckComponentChange(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;
@@ -38,7 +43,7 @@ inline constexpr std::uintptr_t kChunkBytes = 16384;
 // What an entity is, apart from its components: kept by storage slot in the context, so walking
 // entities or following handles touches these few bytes, not the entity objects.
 struct EntityState {
-    long long creationIndex = -1;
+    std::int64_t creationIndex = -1;
     std::uint32_t generationAndEnabled = 0; // generation << 1 | enabled
     std::int32_t retainCount = 0;
     // followed by one word of component bits per 64 component slots
@@ -63,7 +68,8 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    int creationIndex() const { return static_cast<int>(State().creationIndex); }
+    // 64 bits: contexts that are never reset make an entity per contact for the whole run.
+    std::int64_t creationIndex() const { return State().creationIndex; }
     bool isEnabled() const { return (State().generationAndEnabled & 1u) != 0; }
     int totalComponents() const { return Chunk().store->totalComponents(); }
     // Bumps every time the entity object is reused, so stale handles can tell.
@@ -83,8 +89,13 @@ public:
     // previous user left. Flags are added with their shared instance, SharedFlag(index).
     template <class T>
     T* CreateComponent(int index) {
-        Column<T>& column = Chunk().store->ColumnFor<T>(index);
-        return HasComponent(index) ? &column.Lend() : &column.At(slot());
+        ComponentStore& store = *Chunk().store;
+        Column<T>& column = store.ColumnFor<T>(index);
+        if (HasComponent(index)) {
+            return &column.Lend();
+        }
+        T& current = column.At(slot());
+        return store.AnyHeld() && store.IsHeld(&current) ? &column.Lend() : &current;
     }
     IComponent* SharedFlag(int index) const;
     void AddComponent(int index, IComponent* component);
@@ -162,14 +173,23 @@ protected:
         }
         ComponentStore& store = *Chunk().store;
         Column<T>& column = store.ColumnFor<T>(index);
-        if (!HasComponent(index)) {
-            T& component = column.At(slot());
-            fill(component);
-            MarkAdded(index, &component);
+        const bool present = HasComponent(index);
+        if (present && change == ComponentChange::Add) [[unlikely]] {
+            ThrowAlreadyHas(index);
+        }
+        if (store.NeedsCare(index)) [[unlikely]] {
+            PutCarefully(store, column, index, present, fill);
             return;
         }
-        if (change == ComponentChange::Add) [[unlikely]] {
-            ThrowAlreadyHas(index);
+        // Without holds nothing is relocated: the slot's own instance is the component.
+        if (!present) {
+            T& component = column.At(slot());
+            fill(component);
+            SetBit(index);
+            if (store.IsWatched(index)) {
+                store.owner().OnComponentAdded(*this, index, &component);
+            }
+            return;
         }
         T& component = column.Existing(slot());
         if constexpr (std::is_trivially_copyable_v<T>) {
@@ -221,22 +241,33 @@ private:
     }
     std::uint64_t* Bits() const { return reinterpret_cast<std::uint64_t*>(&State() + 1); }
 
+    // The current instance of a component the entity has (see ColumnBase::Current).
     void* AddressOf(int index) const {
         const Ecs::ChunkHeader& chunk = Chunk();
         const unsigned slot = static_cast<unsigned>(chunk.firstSlot + Cell(chunk));
         const ColumnView& view = chunk.columns[index];
+        if (view.relocated != 0) [[unlikely]] {
+            return chunk.store->ColumnAt(index)->Current(static_cast<int>(slot));
+        }
         return view.pages[slot >> Ecs::kPageShift] +
                static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride;
     }
-    void MarkAdded(int index, IComponent* component) {
-        Bits()[index >> 6] |= std::uint64_t{1} << (index & 63);
-        ComponentStore& store = *Chunk().store;
-        if (store.IsWatched(index)) {
-            store.owner().OnComponentAdded(*this, index, component);
+    IComponent* ComponentPointer(int index) const;
+    void SetBit(int index) { Bits()[index >> 6] |= std::uint64_t{1} << (index & 63); }
+    void ClearBit(int index) { Bits()[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
+    void CheckChange(ComponentStore& store, int index, IComponent* previous, IComponent* next) {
+        if (store.HasChecks(index)) {
+            store.owner().CheckComponentChange(*this, index, previous, next);
         }
     }
 
-    void Reactivate(long long creationIndex);
+    // The way of changes while components are held or entry checks watch the slot: a held
+    // instance is never written (the entity's component moves to a spare), and a refused change
+    // is undone before anyone saw it.
+    template <class T, class Fill>
+    void PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill);
+
+    void Reactivate(std::int64_t creationIndex);
     void InternalDestroy();
     void RemoveAt(int index);
     void CheckCanAdd(int index) const;
@@ -247,5 +278,72 @@ private:
     [[noreturn]] void ThrowRetainedTwice(const void* owner) const;
     [[noreturn]] void ThrowNotRetained(const void* owner) const;
 };
+
+template <class T, class Fill>
+void Entity::PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill) {
+    const int slot = this->slot();
+    T& current = column.At(slot);
+    const bool held = store.IsHeld(&current);
+    T* fresh = nullptr;
+    IComponent* before = nullptr;
+    if (held) {
+        LentSpare<T> staged(column);
+        fill(*staged);
+        fresh = staged.Keep();
+        before = column.Relocate(slot, fresh);
+        store.NoteRelocation();
+    }
+    if (!present) {
+        T* target = held ? fresh : &current;
+        if (!held) {
+            fill(current);
+        }
+        SetBit(index);
+        try {
+            CheckChange(store, index, nullptr, target);
+        } catch (...) {
+            ClearBit(index);
+            if (held) {
+                column.UndoRelocation(slot, fresh, before);
+            }
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentAdded(*this, index, target);
+        }
+        return;
+    }
+    if (held) {
+        try {
+            CheckChange(store, index, &current, fresh);
+        } catch (...) {
+            column.UndoRelocation(slot, fresh, before);
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, &current, fresh);
+        }
+        return;
+    }
+    LentSpare<T> staged(column);
+    fill(*staged);
+    using std::swap;
+    swap(current, *staged);
+    try {
+        CheckChange(store, index, staged.get(), &current);
+    } catch (...) {
+        swap(current, *staged);
+        throw;
+    }
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentReplaced(*this, index, staged.get(), &current);
+    }
+}
 
 } // namespace Quillon

@@ -35,7 +35,9 @@ std::string KeyToString(const TKey& key) {
 // At most one entity per key: a second entity with a key already taken is an error of the index.
 // The index retains the entities it holds.
 template <class TEntity, class TKey>
-class PrimaryEntityIndex final : public IEntityIndex, private IGroupObserver<TEntity> {
+class PrimaryEntityIndex final : public IEntityIndex,
+                                 private IGroupObserver<TEntity>,
+                                 private IGroupEntryCheck<TEntity> {
 public:
     using KeyGetter = std::function<TKey(TEntity&, IComponent*)>;
 
@@ -45,10 +47,13 @@ public:
             Add(*entity, _getKey(*entity, nullptr));
         }
         group.AddObserver(this);
+        // Refuses a taken key before the change happens, so nothing is left half-changed.
+        group.AddEntryCheck(this);
     }
 
     ~PrimaryEntityIndex() override {
         _group.RemoveObserver(this);
+        _group.RemoveEntryCheck(this);
         for (auto& [key, entity] : _index) {
             entity->Release(_retains);
         }
@@ -64,13 +69,26 @@ public:
     int count() const { return static_cast<int>(_index.size()); }
 
 private:
+    [[noreturn]] void ThrowKeyTaken(const TKey& key) const {
+        throw EcsException("Entity for key '" + Detail::KeyToString(key) + "' already exists!",
+                           "Only one entity for a primary key is allowed (index \"" + _name + "\").");
+    }
+
     void Add(TEntity& entity, const TKey& key) {
         if (_index.contains(key)) {
-            throw EcsException("Entity for key '" + Detail::KeyToString(key) + "' already exists!",
-                               "Only one entity for a primary key is allowed (index \"" + _name + "\").");
+            ThrowKeyTaken(key);
         }
         _index.emplace(key, &entity);
         entity.Retain(_retains);
+    }
+
+    // An entity may keep its own key when its component is replaced.
+    void CheckEntityAdded(Group<TEntity>&, TEntity& entity, int, IComponent* component) override {
+        const TKey key = _getKey(entity, component);
+        auto found = _index.find(key);
+        if (found != _index.end() && found->second != &entity) {
+            ThrowKeyTaken(key);
+        }
     }
 
     void OnEntityAdded(Group<TEntity>&, TEntity& entity, int, IComponent* component) override {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
@@ -98,7 +99,7 @@ public:
     TEntity* any() { return empty() ? nullptr : Sorted().front(); }
 
 private:
-    static constexpr long long kNone = std::numeric_limits<long long>::min();
+    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     static constexpr int kFewHoles = 32;
 
     void Settle() {
@@ -123,7 +124,7 @@ private:
     int _count = 0;
     int _holes = 0;
     bool _sorted = true;
-    long long _lastCreationIndex = kNone;
+    std::int64_t _lastCreationIndex = kNone;
 };
 
 } // namespace Quillon

@@ -36,6 +36,20 @@ protected:
     ~IGroupObserver() = default;
 };
 
+// Can refuse an entity before anything has seen the change, so a refused change leaves the
+// entity, every group and every observer as they were. Entity indices with a taken key refuse.
+template <class TEntity>
+class IGroupEntryCheck {
+public:
+    // Throws to refuse. The entity already shows the change; `component` is the one an
+    // OnEntityAdded for this change would carry.
+    virtual void CheckEntityAdded(Group<TEntity>& group, TEntity& entity, int index,
+                                  IComponent* component) = 0;
+
+protected:
+    ~IGroupEntryCheck() = default;
+};
+
 enum class GroupChange { None, Added, Removed };
 
 // Every entity of a context that matches one matcher, in ascending creation-index order.
@@ -92,6 +106,39 @@ public:
         }
     }
 
+    void AddEntryCheck(IGroupEntryCheck<TEntity>* check) {
+        _checks.push_back(check);
+        if (_store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddCheck(index);
+            }
+        }
+    }
+    void RemoveEntryCheck(IGroupEntryCheck<TEntity>* check) {
+        auto found = std::find(_checks.begin(), _checks.end(), check);
+        if (found != _checks.end()) {
+            _checks.erase(found);
+            if (_store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveCheck(index);
+                }
+            }
+        }
+    }
+
+    // Used by the context only, before it applies a change: an entity about to enter the group...
+    void CheckEntering(TEntity& entity, int index, IComponent* component) {
+        if (!_checks.empty() && !_entities.Contains(&entity) && _matcher.Matches(entity)) {
+            RunChecks(entity, index, component);
+        }
+    }
+    // ...or a member whose component is about to be replaced (reported as removed, then added).
+    void CheckReplacing(TEntity& entity, int index, IComponent* next) {
+        if (!_checks.empty() && _entities.Contains(&entity)) {
+            RunChecks(entity, index, next);
+        }
+    }
+
     // Used by the context only.
     void HandleEntitySilently(TEntity* entity) {
         if (_matcher.Matches(*entity)) {
@@ -139,6 +186,12 @@ private:
     template <class>
     friend class Context;
 
+    void RunChecks(TEntity& entity, int index, IComponent* component) {
+        for (std::size_t i = 0; i < _checks.size(); ++i) {
+            _checks[i]->CheckEntityAdded(*this, entity, index, component);
+        }
+    }
+
     // Observers may unsubscribe while being called; walking by index keeps that safe.
     template <class F>
     void ForEachObserver(F&& call) {
@@ -150,6 +203,7 @@ private:
     Matcher _matcher;
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
+    std::vector<IGroupEntryCheck<TEntity>*> _checks;
     int _valueReaders = 0;
     ComponentStore* _store = nullptr; // of the context that made the group, told about value readers
 };

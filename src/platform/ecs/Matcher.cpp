@@ -1,5 +1,6 @@
 #include "platform/ecs/Matcher.h"
 
+#include "platform/ecs/EcsException.h"
 #include "platform/ecs/Entity.h"
 
 #include <algorithm>
@@ -13,10 +14,20 @@ void SortUnique(std::vector<int>& values) {
 }
 } // namespace
 
-std::vector<int> Matcher::Merge(std::initializer_list<Matcher> matchers) {
+std::vector<int> Matcher::Alternatives(std::initializer_list<Matcher> matchers, const char* into) {
     std::vector<int> indices;
     for (const Matcher& matcher : matchers) {
-        indices.insert(indices.end(), matcher._allOf.begin(), matcher._allOf.end());
+        if (matcher._allOf.size() == 1 && matcher._anyOf.empty() && matcher._noneOf.empty()) {
+            indices.push_back(matcher._allOf.front());
+        } else if (matcher._allOf.empty() && !matcher._anyOf.empty() && matcher._noneOf.empty()) {
+            indices.insert(indices.end(), matcher._anyOf.begin(), matcher._anyOf.end());
+        } else {
+            const std::string text = matcher.ToString();
+            throw EcsException(std::string("Cannot use matcher '") + (text.empty() ? "(matches all)" : text) +
+                                   "' in " + into + "!\nIt is not a single component or an any-of set.",
+                               "Build compound conditions as AllOf(...).AndAnyOf(...).NoneOf(...) on "
+                               "component indices.");
+        }
     }
     return indices;
 }
@@ -50,8 +61,25 @@ Matcher Matcher::AllOf(std::initializer_list<int> indices) {
 }
 
 Matcher Matcher::AllOf(std::initializer_list<Matcher> matchers) {
+    // All of them: their all-ofs and none-ofs add up; an any-of of one component is an all-of,
+    // and only one distinct wider any-of fits into a single matcher.
     Matcher matcher;
-    matcher._allOf = Merge(matchers);
+    const Matcher* anyOfOwner = nullptr;
+    for (const Matcher& part : matchers) {
+        matcher._allOf.insert(matcher._allOf.end(), part._allOf.begin(), part._allOf.end());
+        matcher._noneOf.insert(matcher._noneOf.end(), part._noneOf.begin(), part._noneOf.end());
+        if (part._anyOf.size() == 1) {
+            matcher._allOf.push_back(part._anyOf.front());
+        } else if (!part._anyOf.empty()) {
+            if (anyOfOwner != nullptr && part._anyOf != matcher._anyOf) {
+                throw EcsException("Cannot merge '" + anyOfOwner->ToString() + "' and '" + part.ToString() +
+                                       "' in AllOf!\nTwo any-of sets cannot be expressed by one matcher.",
+                                   "Give at most one of the matchers an any-of set of several components.");
+            }
+            anyOfOwner = &part;
+            matcher._anyOf = part._anyOf;
+        }
+    }
     if (matchers.size() > 0) {
         matcher._componentNames = matchers.begin()->_componentNames;
     }
@@ -68,7 +96,7 @@ Matcher Matcher::AnyOf(std::initializer_list<int> indices) {
 
 Matcher Matcher::AnyOf(std::initializer_list<Matcher> matchers) {
     Matcher matcher;
-    matcher._anyOf = Merge(matchers);
+    matcher._anyOf = Alternatives(matchers, "AnyOf");
     if (matchers.size() > 0) {
         matcher._componentNames = matchers.begin()->_componentNames;
     }
@@ -85,7 +113,7 @@ Matcher Matcher::AndAnyOf(std::initializer_list<int> indices) const {
 
 Matcher Matcher::AndAnyOf(std::initializer_list<Matcher> matchers) const {
     Matcher matcher = *this;
-    std::vector<int> merged = Merge(matchers);
+    std::vector<int> merged = Alternatives(matchers, "AndAnyOf");
     matcher._anyOf.insert(matcher._anyOf.end(), merged.begin(), merged.end());
     matcher.Update();
     return matcher;
@@ -100,7 +128,8 @@ Matcher Matcher::NoneOf(std::initializer_list<int> indices) const {
 
 Matcher Matcher::NoneOf(std::initializer_list<Matcher> matchers) const {
     Matcher matcher = *this;
-    std::vector<int> merged = Merge(matchers);
+    // None of the alternatives: not (a or b) is none of a and none of b.
+    std::vector<int> merged = Alternatives(matchers, "NoneOf");
     matcher._noneOf.insert(matcher._noneOf.end(), merged.begin(), merged.end());
     matcher.Update();
     return matcher;

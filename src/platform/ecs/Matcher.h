@@ -12,6 +12,9 @@ struct TriggerOnEvent;
 
 // Which entities a group holds: all of some components, any of others, none of a third set.
 // A value type; contexts cache one group per distinct matcher.
+// Matchers given as arguments are merged by meaning: AllOf(matchers) matches what every one of
+// them matches; AnyOf, AndAnyOf and NoneOf take matchers that stand for one component or one
+// any-of set. What a single matcher cannot express is refused with an EcsException.
 class Matcher {
 public:
     Matcher() = default;
@@ -46,7 +49,8 @@ public:
     std::size_t hash() const { return _hash; }
 
 private:
-    static std::vector<int> Merge(std::initializer_list<Matcher> matchers);
+    // The components a matcher stands for as alternatives, or an error when it is compound.
+    static std::vector<int> Alternatives(std::initializer_list<Matcher> matchers, const char* into);
     void Update();
 
     std::vector<int> _allOf;

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <pwd.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -69,6 +69,56 @@ fs::path AsideName(const fs::path& file) {
     }
 }
 
+[[noreturn]] void FailToRead(const fs::path& file, int error) {
+    throw PrefsError("prefs: cannot read \"" + file.string() + "\": " + std::strerror(error) +
+                     "; the file is left as it is");
+}
+
+// The store file's bytes; nullopt when there is none. A file that is there but cannot be read
+// is no sign of corruption and must not be discarded: that throws PrefsError. Something that
+// is not a regular file gets `problem` set and empty bytes.
+std::optional<std::string> ReadStoreFile(const fs::path& file, std::string& problem) {
+    // Non-blocking, so a FIFO in its place does not hang the start.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        FailToRead(file, errno);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        FailToRead(file, errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        problem = "it is a directory";
+        return std::string();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file";
+        return std::string();
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            FailToRead(file, errno);
+        }
+        if (got == 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path directory, WarningSink warnings)
@@ -94,25 +144,14 @@ std::filesystem::path PrefsStore::DefaultDirectory() {
 
 void PrefsStore::Load() {
     const fs::path file = FilePath();
-    std::error_code statusError;
-    fs::file_status status = fs::status(file, statusError);
-    if (!fs::exists(status)) {
+    std::string problem;
+    std::optional<std::string> text = ReadStoreFile(file, problem);
+    if (!text) {
         return;
     }
-
-    std::string problem;
-    if (fs::is_directory(status)) {
-        problem = "it is a directory";
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            problem = std::string("it cannot be read: ") + std::strerror(errno);
-        } else {
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (auto reason = PrefsFormat::Parse(text.str(), _values)) {
-                problem = *reason;
-            }
+    if (problem.empty()) {
+        if (auto reason = PrefsFormat::Parse(*text, _values)) {
+            problem = *reason;
         }
     }
     if (problem.empty()) {
@@ -181,6 +220,11 @@ void PrefsStore::Set(std::string_view key, PrefsValue value) {
 
 bool PrefsStore::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
+}
+
+std::optional<PrefsType> PrefsStore::TypeOfKey(std::string_view key) const {
+    auto found = _values.find(key);
+    return found == _values.end() ? std::nullopt : std::optional<PrefsType>(TypeOf(found->second));
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {

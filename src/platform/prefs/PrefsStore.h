@@ -18,7 +18,11 @@ namespace Quillon {
 // Reading a key with the getter of another type gives the default, as if the key were absent.
 // Save() replaces the file atomically (temp file, fsync, rename, fsync of the directory), so
 // a crash leaves either the previous file or the new one. A corrupt file found on opening is
-// moved aside to "prefs.json.corrupt-<n>" with one warning, and the store starts empty.
+// moved aside to "prefs.json.corrupt-<n>" with one warning, and the store starts empty; a file
+// that cannot be read (permissions, I/O) is left alone and opening throws PrefsError.
+//
+// Two stores writing one folder at once each leave a whole file, but one's changes are lost:
+// the game holds a DataFolderLock so that only one instance opens a folder.
 class PrefsStore {
 public:
     using WarningSink = std::function<void(const std::string& warning)>;
@@ -27,7 +31,8 @@ public:
     static constexpr int kFormatVersion = 1;
 
     // Opens the store kept in `directory`, which is created by the first Save(). Warnings go to
-    // `warnings`, or to stderr when none is given.
+    // `warnings`, or to stderr when none is given. Throws PrefsError when the file is there
+    // but cannot be read.
     explicit PrefsStore(std::filesystem::path directory, WarningSink warnings = {});
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -44,6 +49,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // The type the key holds; nullopt when absent.
+    std::optional<PrefsType> TypeOfKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

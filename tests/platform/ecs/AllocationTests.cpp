@@ -22,6 +22,13 @@ protected:
         }
     }
 };
+
+struct ObserverFailed {}; // thrown without a heap-allocated message
+
+struct ThrowOnAdded : IGroupObserver<TestEntity> {
+    void OnEntityAdded(Group<TestEntity>&, TestEntity&, int, IComponent*) override { throw ObserverFailed{}; }
+    void OnEntityRemoved(Group<TestEntity>&, TestEntity&, int, IComponent*) override {}
+};
 } // namespace
 
 TEST(Allocation, AWarmedUpReactivePassWithReplacesAllocatesNothing) {
@@ -44,4 +51,25 @@ TEST(Allocation, AWarmedUpReactivePassWithReplacesAllocatesNothing) {
     pass();
     EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_GT(system.sum, 0);
+}
+
+// Each change uses the change buffer of its nesting depth; a throw must not leave the depth raised.
+TEST(Allocation, ChangesAfterAnObserverThrewAllocateNothingOnceWarmedUp) {
+    TestContext context;
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    ThrowOnAdded observer;
+    group.AddObserver(&observer);
+    TestEntity* entity = context.CreateEntity();
+    auto cycle = [&] {
+        EXPECT_THROW(entity->AddValue(1), ObserverFailed);
+        entity->RemoveComponent(kValue);
+    };
+    cycle();
+    cycle();
+    long before = AllocationCount();
+    for (int i = 0; i < 3; ++i) {
+        cycle();
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+    group.RemoveObserver(&observer);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 using namespace Quillon;
 using namespace Quillon::Testing;
 
@@ -12,6 +16,25 @@ TEST(Entity, CreationIndicesCountUpAndResetGoesBackToZero) {
     context.Reset();
     EXPECT_EQ(context.count(), 0);
     EXPECT_EQ(context.CreateEntity()->creationIndex(), 0);
+}
+
+TEST(Entity, CreationIndicesGoPastTheThirtyTwoBitLimitAndGroupsKeepAscendingOrder) {
+    const std::int64_t start = std::numeric_limits<std::int32_t>::max() - 1;
+    TestContext context(start);
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    TestEntity* c = context.CreateEntity();
+    EXPECT_EQ(c->creationIndex(), start + 2);
+    EXPECT_EQ(context.creationIndex(), start + 3);
+    Group<TestEntity>& group = context.GetGroup(Matcher::AllOf({kValue}));
+    c->AddValue(3);
+    a->AddValue(1);
+    b->AddValue(2);
+    auto entities = group.GetEntities();
+    EXPECT_EQ(std::vector<TestEntity*>(entities.begin(), entities.end()),
+              (std::vector<TestEntity*>{a, b, c}));
+    context.Reset();
+    EXPECT_EQ(context.CreateEntity()->creationIndex(), start);
 }
 
 TEST(Entity, AddingAComponentTwiceRemovingOrReadingAMissingOneIsAnError) {
@@ -47,6 +70,27 @@ TEST(Entity, DestroyedEntitiesAndRemovedComponentsAreReused) {
     second->AddValue(8);
     EXPECT_EQ(second->GetComponent(kValue), component);
     EXPECT_EQ(second->value(), 8);
+}
+
+TEST(Entity, AHeldComponentThatLeavesItsEntityIsReusedOnlyWhenTheLastHoldEnds) {
+    TestContext context;
+    TestEntity* entity = context.CreateEntity();
+    entity->AddValue(1);
+    auto* held = static_cast<ValueComponent*>(entity->GetComponent(kValue));
+    {
+        ComponentHold<TestEntity> outer(context, held);
+        {
+            ComponentHold<TestEntity> inner(context, held);
+            entity->ReplaceValue(2);
+        }
+        entity->ReplaceValue(3);
+        entity->ReplaceValue(4);
+        EXPECT_NE(entity->GetComponent(kValue), held);
+        EXPECT_EQ(held->value, 1) << "no replace took the held instance";
+    }
+    entity->ReplaceValue(5);
+    EXPECT_EQ(entity->GetComponent(kValue), held) << "back in the pool once released";
+    EXPECT_EQ(entity->value(), 5);
 }
 
 TEST(Entity, FlagsShareOneInstanceAndSettingTheSameValueChangesNothing) {

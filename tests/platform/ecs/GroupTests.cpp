@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace Quillon;
@@ -100,22 +101,63 @@ TEST(Group, GetSingleEntityIsNothingForNoneAndAnErrorForTwo) {
     EXPECT_THROW(group.GetSingleEntity(), EcsException);
 }
 
-TEST(PrimaryEntityIndex, FindsByKeyAndRefusesASecondEntityWithTheSameKey) {
+TEST(Matcher, MatchersMadeOfMatchersKeepEveryPartOrAreRefused) {
     TestContext context;
-    auto index = std::make_unique<PrimaryEntityIndex<TestEntity, int>>(
-        "Value", context.GetGroup(Matcher::AllOf({kValue})),
-        [](TestEntity&, IComponent* c) { return static_cast<ValueComponent*>(c)->value; });
-    auto* lookup = index.get();
-    context.AddEntityIndex(std::move(index));
-    TestEntity* entity = context.CreateEntity();
-    entity->AddValue(5);
-    EXPECT_EQ(lookup->GetEntity(5), entity);
-    EXPECT_THROW(context.CreateEntity()->AddValue(5), EcsException);
-    entity->ReplaceValue(6);
-    EXPECT_EQ(lookup->GetEntity(5), nullptr);
-    EXPECT_EQ(lookup->GetEntity(6), entity);
-    entity->Destroy();
-    EXPECT_EQ(lookup->GetEntity(6), nullptr);
-    EXPECT_EQ(&context.GetEntityIndex("Value"), lookup);
-    EXPECT_THROW(context.GetEntityIndex("Missing"), EcsException);
+    TestEntity* valueOnly = context.CreateEntity();
+    valueOnly->AddValue(1);
+    TestEntity* valueAndName = context.CreateEntity();
+    valueAndName->AddValue(1);
+    valueAndName->AddName("a");
+    TestEntity* valueAndFlag = context.CreateEntity();
+    valueAndFlag->AddValue(1);
+    valueAndFlag->isFlag(true);
+
+    struct Case {
+        Matcher matcher;
+        std::vector<int> expected;
+    };
+    const Matcher value = Matcher::AllOf({kValue});
+    const std::vector<Case> cases = {
+        {Matcher::AllOf({value.NoneOf({kName})}), {0, 2}},
+        {Matcher::AllOf({value, Matcher::AnyOf({kName, kFlag})}), {1, 2}},
+        {Matcher::AllOf({value.AndAnyOf({kName, kFlag}), value.NoneOf({kFlag})}), {1}},
+        {Matcher::AllOf({Matcher::AnyOf({kName}), Matcher::AnyOf({kFlag})}), {}},
+        {Matcher::AllOf({Matcher::AnyOf({kName, kFlag}), value.AndAnyOf({kFlag, kName})}), {1, 2}},
+        {Matcher::AnyOf({Matcher::AnyOf({kName}), Matcher::AllOf({kFlag})}), {1, 2}},
+        {value.AndAnyOf({Matcher::AnyOf({kName}), Matcher::AllOf({kFlag})}), {1, 2}},
+        {value.NoneOf({Matcher::AnyOf({kName, kFlag})}), {0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CreationIndices(context.GetGroup(c.matcher).GetEntities()), c.expected)
+            << c.matcher.ToString();
+    }
+    EXPECT_EQ(&context.GetGroup(Matcher::AllOf({value.NoneOf({kName})})),
+              &context.GetGroup(value.NoneOf({kName})));
+
+    // Parts that no single matcher can express: an any-of of compound conditions, or two any-ofs.
+    const std::vector<std::function<Matcher()>> refused = {
+        [] {
+            return Matcher::AnyOf({Matcher::AllOf({kValue, kName})});
+        },
+        [&] { return Matcher::AnyOf({value.NoneOf({kFlag})}); },
+        [] { return Matcher::AnyOf({Matcher()}); },
+        [] {
+            return Matcher::AllOf({Matcher::AnyOf({kName, kFlag}), Matcher::AnyOf({kValue, kFlag})});
+        },
+        [&] {
+            return value.AndAnyOf({Matcher::AllOf({kName, kFlag})});
+        },
+        [&] {
+            return value.NoneOf({Matcher::AllOf({kName, kFlag})});
+        },
+    };
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_THROW(refused[i](), EcsException) << "case " << i;
+    }
+    try {
+        context.GetGroup(Matcher::AnyOf({Matcher::AllOf({kValue, kName})}));
+        ADD_FAILURE() << "a compound any-of argument was accepted";
+    } catch (const EcsException& error) {
+        EXPECT_NE(error.message().find("AllOf(0, 1)"), std::string::npos) << error.what();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 using namespace Quillon;
@@ -18,13 +20,23 @@ public:
     explicit RecordValuesSystem(TestContext& context)
         : ReactiveSystem(context.CreateCollector(Matcher::AllOf({kValue}).Added())) {}
     std::vector<std::vector<int>> calls;
+    std::function<void(TestEntity&)> onFilter; // may throw
+    std::function<void()> afterCall;           // may throw
 
 protected:
-    bool Filter(TestEntity& entity) override { return entity.HasComponent(kValue); }
+    bool Filter(TestEntity& entity) override {
+        if (onFilter) {
+            onFilter(entity);
+        }
+        return entity.HasComponent(kValue);
+    }
     void Execute(std::span<TestEntity* const> entities) override {
         auto& call = calls.emplace_back();
         for (TestEntity* entity : entities) {
             call.push_back(entity->value());
+        }
+        if (afterCall) {
+            afterCall();
         }
     }
 };
@@ -127,4 +139,46 @@ TEST(ReactiveSystem, SeesChangesMadeByAnyCodeBetweenPassesAndCanBeDeactivated) {
     context.CreateEntity()->AddValue(3);
     RunPass(system);
     EXPECT_EQ(system.calls, (std::vector<std::vector<int>>{{3}}));
+}
+
+TEST(ReactiveSystem, AFilterThatThrowsDropsThePassAndTheNextPassRunsNormally) {
+    TestContext context;
+    RecordValuesSystem system(context);
+    TestEntity* first = context.CreateEntity();
+    first->AddValue(1);
+    TestEntity* second = context.CreateEntity();
+    second->AddValue(2);
+    system.onFilter = [](TestEntity& entity) {
+        if (entity.value() == 2) {
+            throw std::runtime_error("filter failed");
+        }
+    };
+    EXPECT_THROW(RunPass(system), std::runtime_error);
+    // As after a normal pass: only the context holds them, the collector is empty.
+    EXPECT_EQ(first->retainCount(), 1);
+    EXPECT_EQ(second->retainCount(), 1);
+    system.onFilter = nullptr;
+    RunPass(system);
+    EXPECT_TRUE(system.calls.empty());
+    second->ReplaceValue(3);
+    first->ReplaceValue(4);
+    RunPass(system);
+    EXPECT_EQ(system.calls, (std::vector<std::vector<int>>{{3, 4}}));
+}
+
+TEST(ReactiveSystem, AHandlerThatThrowsReleasesItsEntitiesAndKeepsWhatChangedDuringTheCall) {
+    TestContext context;
+    RecordValuesSystem system(context);
+    TestEntity* entity = context.CreateEntity();
+    entity->AddValue(1);
+    system.afterCall = [&] {
+        entity->ReplaceValue(2);
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(RunPass(system), std::runtime_error);
+    EXPECT_EQ(entity->retainCount(), 2); // the context, and the collector that saw the replace
+    system.afterCall = nullptr;
+    RunPass(system);
+    EXPECT_EQ(system.calls, (std::vector<std::vector<int>>{{1}, {2}}));
+    EXPECT_EQ(entity->retainCount(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ecs/Ecs.h"
 
+#include <cstdint>
 #include <string>
 
 // A two-component context for exercising the framework without the generated catalogue.
@@ -45,7 +46,8 @@ public:
 
 class TestContext : public Context<TestEntity> {
 public:
-    TestContext() : Context(kTotal, 0, ContextInfo{"Test", {"Value", "Name", "Flag"}, {}}) {
+    explicit TestContext(std::int64_t startCreationIndex = 0)
+        : Context(kTotal, startCreationIndex, ContextInfo{"Test", {"Value", "Name", "Flag"}, {}}) {
         RegisterSharedFlag(kFlag, std::make_unique<FlagComponent>());
     }
 };

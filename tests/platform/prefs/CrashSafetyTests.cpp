@@ -1,9 +1,11 @@
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/internal/AtomicFile.h"
 
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <random>
@@ -13,7 +15,9 @@
 #include <vector>
 
 using namespace Quillon;
+using Quillon::Testing::ReadFile;
 using Quillon::Testing::TempDirectory;
+using Quillon::Testing::WriteFile;
 
 namespace {
 
@@ -54,18 +58,26 @@ std::string CheckGeneration(const PrefsStore& store, std::int32_t generation) {
     return "";
 }
 
-// The writer: continues from what the file holds, saving generation after generation and
-// reporting each finished save on `progress`. It only ends by being killed.
-[[noreturn]] void RunWriter(const std::filesystem::path& directory, int progress) {
+// Which generations a writer saves: `first`, first + step, ...; with `first` 0 it continues
+// from the generation the file holds.
+struct WriterPlan {
+    std::int32_t first = 0;
+    std::int32_t step = 1;
+};
+
+// The writer: saves generation after generation, reporting each finished save on `progress`.
+// It only ends by being killed.
+[[noreturn]] void RunWriter(const std::filesystem::path& directory, int progress, WriterPlan plan) {
     try {
         bool warned = false;
         PrefsStore store(directory, [&](const std::string&) { warned = true; });
-        std::int32_t generation = store.GetInt("generation", 0);
-        if (warned || (generation > 0 && !CheckGeneration(store, generation).empty())) {
+        std::int32_t found = store.GetInt("generation", 0);
+        if (warned || (found > 0 && !CheckGeneration(store, found).empty())) {
             ::_exit(2);
         }
+        std::int32_t generation = plan.first > 0 ? plan.first - plan.step : found;
         for (;;) {
-            ++generation;
+            generation += plan.step;
             WriteGeneration(store, generation);
             store.Save();
             if (::write(progress, &generation, sizeof generation) != sizeof generation) {
@@ -110,7 +122,7 @@ TEST(PrefsCrashSafety, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::close(pipeFds[0]);
-            RunWriter(dir.path(), pipeFds[1]);
+            RunWriter(dir.path(), pipeFds[1], WriterPlan{});
         }
         ::close(pipeFds[1]);
 
@@ -144,4 +156,108 @@ TEST(PrefsCrashSafety, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         EXPECT_EQ(CheckGeneration(store, found), "");
         lastSeen = found;
     }
+}
+
+namespace {
+
+// A forked writer that starts once told to, so that names can be planted for its pid first.
+struct Writer {
+    pid_t pid = -1;
+    int progress = -1;
+    int go = -1;
+    std::int32_t last = 0; // the last save it reported
+};
+
+Writer StartWriter(const std::filesystem::path& directory, WriterPlan plan) {
+    int progressFds[2];
+    int goFds[2];
+    if (::pipe(progressFds) != 0 || ::pipe(goFds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(progressFds[0]);
+        ::close(goFds[1]);
+        char byte = 0;
+        if (::read(goFds[0], &byte, 1) != 1) {
+            ::_exit(5);
+        }
+        RunWriter(directory, progressFds[1], plan);
+    }
+    ::close(progressFds[1]);
+    ::close(goFds[0]);
+    return Writer{pid, progressFds[0], goFds[1]};
+}
+
+} // namespace
+
+// Two writers on one folder, both killed at seeded random points, with symlinks planted at the
+// name each will first try for its temp file and at the single name older builds used. Each
+// rename puts a whole file in place, so the file holds the last save one of them reported, or
+// the save it was finishing; and nothing is written through a symlink.
+TEST(PrefsCrashSafety, TwoWritersRacingOnOneFolderAndKilledAtAnyMomentLeaveOneWholeFile) {
+    TempDirectory dir;
+    TempDirectory outside;
+    const auto file = dir.path() / PrefsStore::kFileName;
+    const auto target = outside.path() / "target.txt";
+    WriteFile(target, "must stay untouched");
+    auto oldTempName = file;
+    oldTempName += ".tmp";
+    std::filesystem::create_symlink(target, oldTempName);
+    std::vector<std::filesystem::path> planted = {oldTempName};
+    std::mt19937 random(20240612);
+
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Odd generations from one writer, even from the other.
+        Writer writers[2] = {StartWriter(dir.path(), {round * 100'000 + 1, 2}),
+                             StartWriter(dir.path(), {round * 100'000 + 2, 2})};
+        for (Writer& writer : writers) {
+            ASSERT_GT(writer.pid, 0);
+            planted.push_back(TempFileName(file, writer.pid, 0));
+            std::filesystem::create_symlink(target, planted.back());
+            ASSERT_EQ(::write(writer.go, "g", 1), 1);
+        }
+        const int savesToWait = 1 + static_cast<int>(random() % 4);
+        for (Writer& writer : writers) {
+            for (int i = 0; i < savesToWait; ++i) {
+                ASSERT_TRUE(ReadGeneration(writer.progress, writer.last)) << "a writer ended by itself";
+            }
+        }
+        volatile std::uint32_t spin = 0;
+        for (std::uint32_t i = random() % 4'000'000; i > 0; --i) {
+            spin = spin + 1;
+        }
+        for (Writer& writer : writers) {
+            ::kill(writer.pid, SIGKILL);
+        }
+        for (Writer& writer : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(writer.pid, &status, 0), writer.pid);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "a writer ended by itself with code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            while (ReadGeneration(writer.progress, writer.last)) {
+            }
+            ::close(writer.progress);
+            ::close(writer.go);
+        }
+
+        std::vector<std::string> warnings;
+        PrefsStore store(dir.path(), [&](const std::string& w) { warnings.push_back(w); });
+        ASSERT_TRUE(warnings.empty()) << warnings.front();
+        const std::int32_t found = store.GetInt("generation", -1);
+        const std::vector<std::int32_t> possible = {writers[0].last, writers[0].last + 2, writers[1].last,
+                                                    writers[1].last + 2};
+        EXPECT_NE(std::find(possible.begin(), possible.end(), found), possible.end())
+            << "the writers reported " << writers[0].last << " and " << writers[1].last << ", the file holds "
+            << found;
+        EXPECT_EQ(CheckGeneration(store, found), "");
+    }
+
+    EXPECT_EQ(ReadFile(target), "must stay untouched");
+    for (const auto& link : planted) {
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
 }

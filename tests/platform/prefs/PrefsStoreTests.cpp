@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsError.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/internal/AtomicFile.h"
 
 #include "support/TempDirectory.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Quillon;
@@ -209,6 +211,8 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
         std::string text;
         std::string reason;
     };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string longText(100'000, 'x');
     const std::vector<Case> cases = {
         // The JSON library words its own messages; only where it found the fault is checked.
         {"empty (a torn write)", "", "not valid JSON: parse error at line 1, column 1:"},
@@ -238,6 +242,23 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
          "entry \"a\": value 1e+300 does not fit a float"},
         {"a string that is a number", R"({"version": 1, "entries": {"a": {"type": "string", "value": 5}}})",
          "entry \"a\": value 5 is not a string"},
+        // What the JSON library throws besides syntax errors, and values that are costly to quote.
+        {"a number beyond a double", R"({"version": 1, "entries": {"a": {"type": "float", "value": 1e400}}})",
+         "not valid JSON: number overflow parsing '1e400'"},
+        {"nested 100,000 levels deep", deep, "the top level is not an object: [[...]]"},
+        {"a value nested 100,000 levels deep",
+         R"({"version": 1, "entries": {"a": {"type": "int", "value": )" + deep + "}}}",
+         "entry \"a\": value [[...]] is not an integer"},
+        {"an unclosed nesting 100,000 levels deep", std::string(100'000, '['),
+         "not valid JSON: parse error at line 1, column 100001:"},
+        {"a long string left open",
+         R"({"version": 1, "entries": {"a": {"type": "int", "value": ")" + longText,
+         "not valid JSON: parse error at line 1, column 100059:"},
+        {"a long key and value",
+         R"({"version": 1, "entries": {")" + longText + R"(": {"type": "int", "value": ")" + longText +
+             R"("}}})",
+         "entry \"" + std::string(40, 'x') + "...\": value \"" + std::string(39, 'x') +
+             "... is not an integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,6 +279,8 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
         } else {
             EXPECT_EQ(warnings[0], head + tail);
         }
+        // A warning quotes a short excerpt of the file, never the file.
+        EXPECT_LE(warnings[0].size(), head.size() - c.reason.size() + tail.size() + 240) << warnings[0];
         EXPECT_EQ(store.LoadWarning(), warnings[0]);
         EXPECT_TRUE(store.Keys().empty());
         EXPECT_FALSE(std::filesystem::exists(file));
@@ -303,17 +326,20 @@ TEST_F(PrefsStoreTest, AFailedWriteNamesTheTempFileAndLeavesTheOldFile) {
     PrefsStore store = Open();
     store.SetInt("qln.level", 1);
     store.Save();
-    // A directory in the way of the temp file makes the write itself fail.
-    std::filesystem::create_directory(dir.path() / "prefs.json.tmp");
+    // Directories in the way of every temp name the write may try make the write itself fail.
+    std::filesystem::path lastTemp;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        lastTemp = TempFileName(store.FilePath(), ::getpid(), attempt);
+        std::filesystem::create_directory(lastTemp);
+    }
     store.SetInt("qln.level", 2);
 
     try {
         store.Save();
         FAIL() << "expected a PrefsError";
     } catch (const PrefsError& error) {
-        EXPECT_EQ(std::string(error.what()), "prefs: cannot create \"" +
-                                                 (dir.path() / "prefs.json.tmp").string() +
-                                                 "\": Is a directory");
+        EXPECT_EQ(std::string(error.what()),
+                  "prefs: cannot create \"" + lastTemp.string() + "\": File exists");
     }
     EXPECT_EQ(Open().GetInt("qln.level"), 1);
 }

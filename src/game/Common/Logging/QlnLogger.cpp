@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Quillon {
 
@@ -161,14 +162,25 @@ void QlnLogger::FlushLogs(const std::string& fileName) {
         text += '\n';
     }
     const std::filesystem::path path = DataFolder() / fileName;
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (file) {
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
+    // Never through a symlink: one planted at the log's name would redirect the append anywhere.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int error = fd < 0 ? errno : 0;
+    std::string_view rest = text;
+    while (error == 0 && !rest.empty()) {
+        ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) {
+            error = errno;
+        } else if (written > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
     }
-    if (!file) {
+    if (fd >= 0 && ::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        const std::string reason = error == ELOOP ? "it is a symbolic link" : std::strerror(error);
         throw std::runtime_error("QlnLogger::FlushLogs: cannot append to \"" + path.string() +
-                                 "\": " + std::strerror(errno));
+                                 "\": " + reason);
     }
     buffer.clear();
 }

@@ -6,7 +6,9 @@
 
 #include <any>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -63,7 +65,8 @@ public:
         return GetObject<T>(key, T{});
     }
     // The held value converted to T (numbers and strings convert into each other); the default
-    // when nothing is held or the conversion fails. A held empty value gives T{}.
+    // when nothing is held or the conversion fails, as does a number outside T's range. A held
+    // empty value gives T{}.
     template <class T>
     T GetObject(const std::string& key, T defaultValue);
 
@@ -84,6 +87,8 @@ private:
     static std::optional<T> Convert(const std::any& held);
     template <class T, class U>
     static bool TryConvertFrom(const std::any& held, std::optional<T>& out);
+    template <class T, class U>
+    static bool FitsIn(U value);
 };
 
 template <class T>
@@ -113,10 +118,38 @@ bool IStorageService::TryConvertFrom(const std::any& held, std::optional<T>& out
         }
     } else if constexpr (std::is_same_v<T, bool>) {
         out = *value != U{};
-    } else {
+    } else if (FitsIn<T>(*value)) {
         out = static_cast<T>(*value);
     }
     return true;
+}
+
+// Whether a number converts to T without leaving T's range: a narrowing cast would wrap or be
+// undefined. A fraction is cut; NaN fits no integer.
+template <class T, class U>
+bool IStorageService::FitsIn(U value) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_same_v<U, bool>) {
+        return true;
+    } else if constexpr (std::is_integral_v<T> && std::is_integral_v<U>) {
+        if constexpr (std::is_signed_v<U> && !std::is_signed_v<T>) {
+            return value >= 0 && static_cast<std::make_unsigned_t<U>>(value) <= Limits::max();
+        } else if constexpr (!std::is_signed_v<U> && std::is_signed_v<T>) {
+            return value <= static_cast<std::make_unsigned_t<T>>(Limits::max());
+        } else {
+            return value >= Limits::min() && value <= Limits::max();
+        }
+    } else if constexpr (std::is_integral_v<T>) {
+        // T's range is [-2^digits, 2^digits) or [0, 2^digits), bounds a long double holds exactly.
+        const long double bound = std::ldexp(1.0L, Limits::digits);
+        const long double whole = std::trunc(static_cast<long double>(value));
+        return whole < bound && (std::is_signed_v<T> ? whole >= -bound : whole >= 0);
+    } else if constexpr (std::is_floating_point_v<U>) {
+        // Infinities and NaN carry over; a finite value beyond T's range does not.
+        return !std::isfinite(value) || std::abs(static_cast<long double>(value)) <= Limits::max();
+    } else {
+        return true; // every integer is within a floating type's range
+    }
 }
 
 template <class T>

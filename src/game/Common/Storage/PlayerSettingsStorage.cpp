@@ -17,6 +17,7 @@ bool PlayerSettingsStorage::HasKey(const std::string& key) {
 }
 
 bool PlayerSettingsStorage::GetBool(const std::string& key, bool defaultValue) {
+    WarnIfHeldAsOtherType(key, PrefsType::Int);
     return _prefs.GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
@@ -25,6 +26,7 @@ void PlayerSettingsStorage::SetBool(const std::string& key, bool value) {
 }
 
 int PlayerSettingsStorage::GetInt(const std::string& key, int defaultValue) {
+    WarnIfHeldAsOtherType(key, PrefsType::Int);
     return _prefs.GetInt(key, defaultValue);
 }
 
@@ -52,6 +54,7 @@ void PlayerSettingsStorage::SetLong(const std::string& key, std::int64_t value) 
 }
 
 float PlayerSettingsStorage::GetFloat(const std::string& key, float defaultValue) {
+    WarnIfHeldAsOtherType(key, PrefsType::Float);
     return _prefs.GetFloat(key, defaultValue);
 }
 
@@ -60,6 +63,7 @@ void PlayerSettingsStorage::SetFloat(const std::string& key, float value) {
 }
 
 std::string PlayerSettingsStorage::GetString(const std::string& key, const std::string& defaultValue) {
+    WarnIfHeldAsOtherType(key, PrefsType::String);
     return _prefs.GetString(key, defaultValue);
 }
 
@@ -97,6 +101,20 @@ std::string PlayerSettingsStorage::StoredText(const std::string& key, const char
                            ", expected a string with " + what);
     }
     return stored ? std::get<std::string>(*stored) : std::string();
+}
+
+void PlayerSettingsStorage::WarnIfHeldAsOtherType(const std::string& key, PrefsType readAs) {
+    std::optional<PrefsType> held = _prefs.TypeOfKey(key);
+    if (!held || *held == readAs || !_keysWarnedOfType.insert(key).second) {
+        return;
+    }
+    auto withArticle = [](PrefsType type) {
+        return std::string(type == PrefsType::Int ? "an " : "a ") + PrefsTypeName(type);
+    };
+    Log::Warning("storage: key \"" + key + "\" holds " + withArticle(*held) + " but is read as " +
+                 withArticle(readAs) +
+                 "; the default is used, and the stored value is replaced when the key "
+                 "is next written");
 }
 
 void PlayerSettingsStorage::Clear() {

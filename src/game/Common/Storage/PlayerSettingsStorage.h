@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/Common/Storage/StorageBase.h"
+#include "platform/prefs/PrefsValue.h"
+
+#include <unordered_set>
 
 namespace Quillon {
 
@@ -47,8 +50,12 @@ public:
 private:
     // The stored string of a key that must hold one; throws StorageError naming `what` otherwise.
     std::string StoredText(const std::string& key, const char* what) const;
+    // A key holding another type than it is read as reads as the default and is lost at its
+    // next write: said once per key.
+    void WarnIfHeldAsOtherType(const std::string& key, PrefsType readAs);
 
     PrefsStore& _prefs;
+    std::unordered_set<std::string> _keysWarnedOfType;
 };
 
 } // namespace Quillon

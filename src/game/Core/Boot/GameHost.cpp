@@ -1,8 +1,8 @@
 #include "game/Core/Boot/GameHost.h"
 
+#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
-#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
@@ -11,6 +11,7 @@
 #include "platform/async/Log.h"
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
 
@@ -18,6 +19,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace Quillon {
@@ -62,13 +64,25 @@ int RunGameHost(const GameHostOptions& options) {
         return Validate(options.assetRoot);
     }
 
+    // The data folder is this instance's alone, and a store that cannot be read stops the start
+    // before anything could overwrite it.
+    std::optional<DataFolderLock> folderLock;
+    std::optional<PrefsStore> store;
+    try {
+        folderLock.emplace(options.dataDir);
+        store.emplace(options.dataDir, [](const std::string& warning) { std::cerr << warning << "\n"; });
+    } catch (...) {
+        std::cerr << "quillon: " << DescribeException(std::current_exception()) << "\n";
+        return 2;
+    }
+    PrefsStore& prefs = *store;
+
     ApplicationSettings settings;
     settings.assetRoot = options.assetRoot.string();
     settings.headless = options.headless;
     Application application(settings);
 
     QlnLogger::PersistentDataPath(options.dataDir);
-    PrefsStore prefs(options.dataDir, [](const std::string& warning) { std::cerr << warning << "\n"; });
     Console console;
     console.SetOutputSink([](std::string_view line) { std::cout << line << "\n"; });
 

@@ -179,6 +179,26 @@ TEST_F(QlnLoggerTest, AFailingAppendReachesTheCaller) {
     EXPECT_EQ(QlnLogger::logBuffer().size(), 1u);
 }
 
+TEST_F(QlnLoggerTest, ASymlinkAtTheLogFileNameIsNotFollowed) {
+    Parameters()._logToFile = true;
+    QlnLogger::Log("A", "line");
+    const auto outside = folder.parent_path() / (folder.filename().string() + "-outside.txt");
+    std::ofstream(outside, std::ios::binary) << "not the log\n";
+    std::filesystem::create_symlink(outside, folder / "game.log");
+
+    try {
+        QlnLogger::FlushLogs("game.log");
+        ADD_FAILURE() << "appended through a symlink";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("game.log\": it is a symbolic link"), std::string::npos)
+            << error.what();
+    }
+    std::ifstream target(outside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not the log\n");
+    EXPECT_EQ(QlnLogger::logBuffer().size(), 1u) << "the line stays for a later flush";
+    std::filesystem::remove(outside);
+}
+
 TEST_F(QlnLoggerTest, TheLineFormatComesFromTheParameters) {
     LoggerParameters& parameters = Parameters();
     parameters._logFormat = "{2} @ {0:F1}s #{3:D4}{1,8}|{{x}}";

@@ -2,6 +2,7 @@
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
 #include "game/Common/Storage/SaveKeys.h"
+#include "platform/async/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST_F(StorageEncodings, PlainIntFloatAndStringGoStraightToThePlayerSettingsStor
     EXPECT_EQ(storage.GetString("s"), "text");
     EXPECT_EQ(storage.GetString("absent"), "");
     EXPECT_EQ(storage.GetString("absent", "fallback"), "fallback");
+}
+
+TEST_F(StorageEncodings, AKeyHoldingAnotherTypeReadsAsTheDefaultWithOneWarningNamingIt) {
+    std::vector<std::string> warnings;
+    Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    prefs.SetString(SaveKeys::level, "3");
+    prefs.SetInt(SaveKeys::currentSkin, 2);
+    storage.SetInt(SaveKeys::zone, 1);
+
+    EXPECT_EQ(storage.GetInt(SaveKeys::level, 0), 0);
+    EXPECT_EQ(storage.GetInt(SaveKeys::level, 0), 0);
+    EXPECT_TRUE(storage.GetBool(SaveKeys::level, true));
+    EXPECT_EQ(storage.GetString(SaveKeys::currentSkin, "none"), "none");
+    EXPECT_EQ(storage.GetInt(SaveKeys::zone, 0), 1);
+    Log::SetSink(previous);
+
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "storage: key \"qln.level\" holds a string but is read as an int; the default is "
+                  "used, and the stored value is replaced when the key is next written",
+                  "storage: key \"qln.currentSkin\" holds an int but is read as a string; the default "
+                  "is used, and the stored value is replaced when the key is next written",
+              }));
 }
 
 TEST_F(StorageEncodings, LongIsStoredAsDecimalTextWithALeadingMinus) {

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +169,72 @@ TEST_F(StorageObjects, GetObjectConvertsBetweenNumbersAndStrings) {
     EXPECT_EQ(storage->GetObject<int>("absent", -1), -1);
     EXPECT_EQ(storage->GetObject<int>("null", -1), 0) << "a held null gives the empty value";
     EXPECT_EQ(storage->GetObject<TestPoint>("int", TestPoint{1, 1}), (TestPoint{1, 1}));
+}
+
+// One held number read as T: the converted value, or `fallback` when it does not fit.
+template <class T>
+struct Narrowing {
+    const char* what;
+    std::any held;
+    T expected;
+};
+
+template <class T>
+void ExpectNarrowings(PlayerSettingsStorage& storage, T fallback, const std::vector<Narrowing<T>>& cases) {
+    for (const Narrowing<T>& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage.SetObject("n", c.held);
+        T read = storage.GetObject<T>("n", fallback);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(c.expected)) {
+                EXPECT_TRUE(std::isnan(read)) << read;
+                continue;
+            }
+        }
+        EXPECT_EQ(read, c.expected);
+    }
+}
+
+TEST_F(StorageObjects, GetObjectGivesTheDefaultForANumberOutsideTheTargetRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ExpectNarrowings<int>(*storage, -7,
+                          {
+                              {"an int64 beyond int", std::any(std::int64_t{5'000'000'000}), -7},
+                              {"an int64 below int", std::any(std::int64_t{-5'000'000'000}), -7},
+                              {"an int64 that fits", std::any(std::int64_t{-2'147'483'648}), -2'147'483'648},
+                              {"an unsigned beyond int", std::any(2'147'483'648u), -7},
+                              {"a uint64 that fits", std::any(std::uint64_t{2'147'483'647}), 2'147'483'647},
+                              {"a double far beyond int", std::any(1e20), -7},
+                              {"a double just beyond int", std::any(2147483648.0), -7},
+                              {"a double at the lowest int", std::any(-2147483648.0), -2'147'483'648},
+                              {"a float beyond int", std::any(3e9f), -7},
+                              {"NaN", std::any(nan), -7},
+                              {"infinity", std::any(inf), -7},
+                          });
+    ExpectNarrowings<unsigned>(*storage, 7u,
+                               {
+                                   {"a negative int", std::any(-3), 7u},
+                                   {"a negative int64", std::any(std::int64_t{-1}), 7u},
+                                   {"a uint64 beyond unsigned", std::any(std::uint64_t{1} << 32), 7u},
+                                   {"a double that fits", std::any(3e9), 3'000'000'000u},
+                                   {"a negative double", std::any(-1.0), 7u},
+                               });
+    ExpectNarrowings<std::int64_t>(*storage, 7,
+                                   {
+                                       {"a uint64 beyond int64", std::any(std::uint64_t{1} << 63), 7},
+                                       {"a double at 2^63", std::any(9223372036854775808.0), 7},
+                                       {"an int", std::any(-3), -3},
+                                   });
+    ExpectNarrowings<std::uint64_t>(*storage, 7, {{"a negative int64", std::any(std::int64_t{-1}), 7}});
+    ExpectNarrowings<float>(
+        *storage, 7.0f,
+        {
+            {"a double beyond float", std::any(1e300), 7.0f},
+            {"a double infinity", std::any(-inf), -std::numeric_limits<float>::infinity()},
+            {"a double NaN", std::any(nan), std::numeric_limits<float>::quiet_NaN()},
+            {"a double that fits", std::any(0.5), 0.5f},
+        });
 }
 
 TEST_F(StorageObjects, GetClassObjectGivesTheHeldValueOnlyWhenItHasThatType) {

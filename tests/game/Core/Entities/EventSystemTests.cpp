@@ -76,6 +76,23 @@ private:
     Log& _log;
 };
 
+// Replaces ConfirmIAP on the changed entity during its call, noting the value it was handed
+// before and after doing so.
+class ReplacingListener final : public IAnyConfirmIAPListener {
+public:
+    ReplacingListener(std::string replacement, Log& log) : _replacement(std::move(replacement)), _log(log) {}
+
+    void OnAnyConfirmIAP(MetaEntity& entity, const std::string& value) override {
+        _log.push_back(value);
+        entity.ReplaceConfirmIAP(_replacement);
+        _log.push_back(value);
+    }
+
+private:
+    std::string _replacement;
+    Log& _log;
+};
+
 // The three event groups, run in the order the per-frame tree runs them.
 struct EventSystems {
     explicit EventSystems(Contexts& contexts) : game(contexts), input(contexts), meta(contexts) {}
@@ -218,6 +235,22 @@ TEST_F(EventSystemTest, ACarrierDestroyedByAnEarlierListenerIsSkipped) {
     EXPECT_NO_THROW(events.Run());
 
     EXPECT_EQ(log, (Log{"first AnyConfirmIAP x"}));
+}
+
+TEST_F(EventSystemTest, EveryListenerOfAChangeHearsTheSameValuesWhileListenersReplaceTheComponent) {
+    ReplacingListener first("replaced by first", log), second("replaced by second", log);
+    Recorder after("after", log);
+    MetaEntity* carrier = contexts.meta->CreateEntity();
+    carrier->AddAnyConfirmIAPListener(&first);
+    carrier->AddAnyConfirmIAPListener(&second);
+    carrier->AddAnyConfirmIAPListener(&after);
+    MetaEntity* purchase = contexts.meta->CreateEntity();
+
+    purchase->AddConfirmIAP("x");
+    events.Run();
+
+    EXPECT_EQ(log, (Log{"x", "x", "x", "x", "after AnyConfirmIAP x"}));
+    EXPECT_EQ(purchase->confirmIAP().value, "replaced by second");
 }
 
 TEST_F(EventSystemTest, AThrowingListenerEndsThePassAndItsChangesAreNotDeliveredAgain) {

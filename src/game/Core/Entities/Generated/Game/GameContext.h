@@ -19,7 +19,7 @@ public:
 
     const ContextInfo& contextInfo() const override { return Context::contextInfo(); }
     int count() const override { return Context::count(); }
-    int creationIndex() const override { return Context::creationIndex(); }
+    std::int64_t creationIndex() const override { return Context::creationIndex(); }
     void DestroyAllEntities() override { Context::DestroyAllEntities(); }
     void Reset() override { Context::Reset(); }
 

@@ -26,6 +26,7 @@
 #include "game/Core/Entities/Generated/Listeners/ITurretShootListener.h"
 #include "game/Core/Entities/Generated/Listeners/IUndergroundListener.h"
 #include "game/Core/Entities/Generated/Listeners/IUndergroundRemovedListener.h"
+#include "platform/ecs/Context.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <span>
@@ -122,6 +123,7 @@ class AnyCurrentSectorEventSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit AnyCurrentSectorEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::CurrentSector().Added())),
+          _context(*contexts.game),
           _carriers(contexts.game->GetGroup(GameMatcher::AnyCurrentSectorListener())) {}
 
 protected:
@@ -133,6 +135,9 @@ protected:
                 continue;
             }
             const CurrentSectorComponent& component = entity->currentSector();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<GameEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<GameEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyCurrentSectorListener()) {
@@ -148,6 +153,7 @@ protected:
     }
 
 private:
+    Context<GameEntity>& _context;
     Group<GameEntity>& _carriers;
     std::vector<ListenerCarrier<GameEntity>> _carrierBuffer;
     std::vector<IAnyCurrentSectorListener*> _listenerBuffer;
@@ -211,6 +217,7 @@ class AnyEnemySpawnRequestEventSystem final : public ReactiveSystem<GameEntity> 
 public:
     explicit AnyEnemySpawnRequestEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::EnemySpawnRequest().Added())),
+          _context(*contexts.game),
           _carriers(contexts.game->GetGroup(GameMatcher::AnyEnemySpawnRequestListener())) {}
 
 protected:
@@ -222,6 +229,9 @@ protected:
                 continue;
             }
             const EnemySpawnRequestComponent& component = entity->enemySpawnRequest();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<GameEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<GameEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyEnemySpawnRequestListener()) {
@@ -238,6 +248,7 @@ protected:
     }
 
 private:
+    Context<GameEntity>& _context;
     Group<GameEntity>& _carriers;
     std::vector<ListenerCarrier<GameEntity>> _carrierBuffer;
     std::vector<IAnyEnemySpawnRequestListener*> _listenerBuffer;
@@ -248,7 +259,8 @@ private:
 class EnemyStepEventSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit EnemyStepEventSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::EnemyStep().Added())) {}
+        : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::EnemyStep().Added())),
+          _context(*contexts.game) {}
 
 protected:
     bool Filter(GameEntity& entity) override {
@@ -261,6 +273,9 @@ protected:
                 continue;
             }
             const EnemyStepComponent& component = entity->enemyStep();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<GameEntity> hold(_context, &component);
             const auto& listeners = entity->enemyStepListener().value;
             _listenerBuffer.assign(listeners.begin(), listeners.end());
             for (IEnemyStepListener* listener : _listenerBuffer) {
@@ -270,6 +285,7 @@ protected:
     }
 
 private:
+    Context<GameEntity>& _context;
     std::vector<IEnemyStepListener*> _listenerBuffer;
 };
 

@@ -19,6 +19,7 @@
 #include "game/Core/Entities/Generated/Listeners/IAnySkinUnlockedListener.h"
 #include "game/Core/Entities/Generated/Listeners/IAnyStartPurchaseIAPListener.h"
 #include "game/Core/Entities/Generated/Listeners/IAnyStoredResourcesListener.h"
+#include "platform/ecs/Context.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <span>
@@ -32,7 +33,8 @@ class AnyConfirmIAPEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyConfirmIAPEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::ConfirmIAP().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnyConfirmIAPListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnyConfirmIAPListener())) {
+    }
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasConfirmIAP(); }
@@ -43,6 +45,9 @@ protected:
                 continue;
             }
             const ConfirmIAPComponent& component = entity->confirmIAP();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyConfirmIAPListener()) {
@@ -58,6 +63,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyConfirmIAPListener*> _listenerBuffer;
@@ -69,6 +75,7 @@ class AnyCurrentLevelEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyCurrentLevelEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::CurrentLevel().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyCurrentLevelListener())) {}
 
 protected:
@@ -80,6 +87,9 @@ protected:
                 continue;
             }
             const CurrentLevelComponent& component = entity->currentLevel();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyCurrentLevelListener()) {
@@ -95,6 +105,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyCurrentLevelListener*> _listenerBuffer;
@@ -106,6 +117,7 @@ class AnyCurrentSkinEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyCurrentSkinEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::CurrentSkin().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyCurrentSkinListener())) {}
 
 protected:
@@ -117,6 +129,9 @@ protected:
                 continue;
             }
             const CurrentSkinComponent& component = entity->currentSkin();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyCurrentSkinListener()) {
@@ -132,6 +147,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyCurrentSkinListener*> _listenerBuffer;
@@ -143,6 +159,7 @@ class AnyCurrentZoneEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyCurrentZoneEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::CurrentZone().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyCurrentZoneListener())) {}
 
 protected:
@@ -154,6 +171,9 @@ protected:
                 continue;
             }
             const CurrentZoneComponent& component = entity->currentZone();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyCurrentZoneListener()) {
@@ -169,6 +189,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyCurrentZoneListener*> _listenerBuffer;
@@ -180,7 +201,8 @@ class AnyGameResultEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyGameResultEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::GameResult().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnyGameResultListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnyGameResultListener())) {
+    }
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasGameResult(); }
@@ -191,6 +213,9 @@ protected:
                 continue;
             }
             const GameResultComponent& component = entity->gameResult();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyGameResultListener()) {
@@ -206,6 +231,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyGameResultListener*> _listenerBuffer;
@@ -217,7 +243,7 @@ class AnyGameStateEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyGameStateEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::GameState().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnyGameStateListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnyGameStateListener())) {}
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasGameState(); }
@@ -228,6 +254,9 @@ protected:
                 continue;
             }
             const GameStateComponent& component = entity->gameState();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyGameStateListener()) {
@@ -243,6 +272,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyGameStateListener*> _listenerBuffer;
@@ -254,6 +284,7 @@ class AnyLevelLoadingEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyLevelLoadingEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::LevelLoading().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyLevelLoadingListener())) {}
 
 protected:
@@ -265,6 +296,9 @@ protected:
                 continue;
             }
             const LevelLoadingComponent& component = entity->levelLoading();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyLevelLoadingListener()) {
@@ -280,6 +314,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyLevelLoadingListener*> _listenerBuffer;
@@ -291,6 +326,7 @@ class AnyLevelProgressEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyLevelProgressEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::LevelProgress().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyLevelProgressListener())) {}
 
 protected:
@@ -302,6 +338,9 @@ protected:
                 continue;
             }
             const LevelProgressComponent& component = entity->levelProgress();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyLevelProgressListener()) {
@@ -317,6 +356,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyLevelProgressListener*> _listenerBuffer;
@@ -328,7 +368,7 @@ class AnyOfferEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyOfferEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::Offer().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnyOfferListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnyOfferListener())) {}
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasOffer(); }
@@ -339,6 +379,9 @@ protected:
                 continue;
             }
             const OfferComponent& component = entity->offer();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyOfferListener()) {
@@ -354,6 +397,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyOfferListener*> _listenerBuffer;
@@ -365,7 +409,8 @@ class AnyRequestIAPEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyRequestIAPEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::RequestIAP().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnyRequestIAPListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnyRequestIAPListener())) {
+    }
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasRequestIAP(); }
@@ -376,6 +421,9 @@ protected:
                 continue;
             }
             const RequestIAPComponent& component = entity->requestIAP();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyRequestIAPListener()) {
@@ -391,6 +439,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyRequestIAPListener*> _listenerBuffer;
@@ -402,6 +451,7 @@ class AnyRoundResourcesEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyRoundResourcesEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::RoundResources().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyRoundResourcesListener())) {}
 
 protected:
@@ -413,6 +463,9 @@ protected:
                 continue;
             }
             const RoundResourcesComponent& component = entity->roundResources();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyRoundResourcesListener()) {
@@ -428,6 +481,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyRoundResourcesListener*> _listenerBuffer;
@@ -439,7 +493,7 @@ class AnySignalEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnySignalEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::Signal().Added())),
-          _carriers(contexts.meta->GetGroup(MetaMatcher::AnySignalListener())) {}
+          _context(*contexts.meta), _carriers(contexts.meta->GetGroup(MetaMatcher::AnySignalListener())) {}
 
 protected:
     bool Filter(MetaEntity& entity) override { return entity.hasSignal(); }
@@ -450,6 +504,9 @@ protected:
                 continue;
             }
             const SignalComponent& component = entity->signal();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnySignalListener()) {
@@ -465,6 +522,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnySignalListener*> _listenerBuffer;
@@ -476,6 +534,7 @@ class AnySkinUnlockedEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnySkinUnlockedEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::SkinUnlocked().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnySkinUnlockedListener())) {}
 
 protected:
@@ -487,6 +546,9 @@ protected:
                 continue;
             }
             const SkinUnlockedComponent& component = entity->skinUnlocked();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnySkinUnlockedListener()) {
@@ -502,6 +564,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnySkinUnlockedListener*> _listenerBuffer;
@@ -513,6 +576,7 @@ class AnyStartPurchaseIAPEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyStartPurchaseIAPEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::StartPurchaseIAP().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyStartPurchaseIAPListener())) {}
 
 protected:
@@ -524,6 +588,9 @@ protected:
                 continue;
             }
             const StartPurchaseIAPComponent& component = entity->startPurchaseIAP();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyStartPurchaseIAPListener()) {
@@ -539,6 +606,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyStartPurchaseIAPListener*> _listenerBuffer;
@@ -550,6 +618,7 @@ class AnyStoredResourcesEventSystem final : public ReactiveSystem<MetaEntity> {
 public:
     explicit AnyStoredResourcesEventSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta->CreateCollector(MetaMatcher::StoredResources().Added())),
+          _context(*contexts.meta),
           _carriers(contexts.meta->GetGroup(MetaMatcher::AnyStoredResourcesListener())) {}
 
 protected:
@@ -561,6 +630,9 @@ protected:
                 continue;
             }
             const StoredResourcesComponent& component = entity->storedResources();
+            // A listener may replace the component; held, its instance keeps the values every
+            // listener of this change hears.
+            ComponentHold<MetaEntity> hold(_context, &component);
             CopyCarriers(_carriers, _carrierBuffer);
             for (const ListenerCarrier<MetaEntity>& carrier : _carrierBuffer) {
                 if (!carrier.IsLive() || !carrier.entity->hasAnyStoredResourcesListener()) {
@@ -576,6 +648,7 @@ protected:
     }
 
 private:
+    Context<MetaEntity>& _context;
     Group<MetaEntity>& _carriers;
     std::vector<ListenerCarrier<MetaEntity>> _carrierBuffer;
     std::vector<IAnyStoredResourcesListener*> _listenerBuffer;
