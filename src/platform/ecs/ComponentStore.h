@@ -303,6 +303,7 @@ struct ComponentSlotState {
     int groups = 0;       // groups that look at the slot
     int valueReaders = 0; // of those, groups with an observer that reads component values
     int checks = 0;       // of those, groups with an entry check that may refuse a change
+    int observed = 0;     // of those, groups with observers: only they hear of replaces
 };
 
 // The untyped storage of one context: columns, shared flags, the groups' interest per slot and
@@ -312,7 +313,8 @@ public:
     ComponentStore(IEntityOwner& owner, const ContextInfo& info, int totalComponents)
         : _owner(owner), _info(info), _totalComponents(totalComponents),
           _wordsPerEntity((totalComponents + 63) / 64), _views(new ColumnView[totalComponents]),
-          _columns(totalComponents), _sharedFlags(totalComponents), _slots(totalComponents) {}
+          _columns(totalComponents), _sharedFlags(totalComponents), _flags(totalComponents, nullptr),
+          _slots(totalComponents) {}
     ComponentStore(const ComponentStore&) = delete;
     ComponentStore& operator=(const ComponentStore&) = delete;
     ~ComponentStore();
@@ -343,16 +345,21 @@ public:
                                "Register shared flags for flag components only.");
         }
         _sharedFlags[index] = std::shared_ptr<T>(std::move(flag));
+        _flags[index] = _sharedFlags[index].get();
     }
-    IComponent* SharedFlag(int index) const { return _sharedFlags[index].get(); }
-    bool IsFlag(int index) const { return _sharedFlags[index] != nullptr; }
+    IComponent* SharedFlag(int index) const { return _flags[index]; }
+    bool IsFlag(int index) const { return _flags[index] != nullptr; }
 
+    const ComponentSlotState& SlotState(int index) const { return _slots[index]; }
     bool IsWatched(int index) const { return _slots[index].groups > 0; }
     bool KeepsPrevious(int index) const { return _slots[index].valueReaders > 0; }
     bool HasChecks(int index) const { return _slots[index].checks > 0; }
     void AddGroup(int index) { ++_slots[index].groups; }
     void AddValueReader(int index) { ++_slots[index].valueReaders; }
     void RemoveValueReader(int index) { --_slots[index].valueReaders; }
+    bool IsObserved(int index) const { return _slots[index].observed > 0; }
+    void AddObserved(int index) { ++_slots[index].observed; }
+    void RemoveObserved(int index) { --_slots[index].observed; }
     void AddCheck(int index) { ++_slots[index].checks; }
     void RemoveCheck(int index) { --_slots[index].checks; }
 
@@ -425,6 +432,7 @@ private:
     std::unique_ptr<ColumnView[]> _views;
     std::vector<std::unique_ptr<ColumnBase>> _columns;
     std::vector<std::shared_ptr<IComponent>> _sharedFlags;
+    std::vector<IComponent*> _flags;
     std::vector<ComponentSlotState> _slots;
     std::unordered_map<const void*, RetainSet*> _retainSets;
     std::vector<std::unique_ptr<RetainSet>> _plainOwnerSets;

@@ -223,12 +223,17 @@ private:
 
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
-    void UpdateGroups(Entity& entity, int index, IComponent* component) {
+    void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
         auto& groups = _groupsForIndex[index];
+        TEntity* typed = static_cast<TEntity*>(&entity);
+        if (groups.size() == 1) {
+            Group<TEntity>& group = *groups.front();
+            group.FireChange(group.HandleEntity(typed, index, added), *typed, index, component);
+            return;
+        }
         if (groups.empty()) {
             return;
         }
-        TEntity* typed = static_cast<TEntity*>(&entity);
         if (_changeDepth >= static_cast<int>(_changeBuffers.size())) {
             _changeBuffers.emplace_back();
         }
@@ -241,7 +246,7 @@ private:
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
-            changes.push_back(groups[i]->HandleEntity(typed));
+            changes.push_back(groups[i]->HandleEntity(typed, index, added));
         }
         for (std::size_t i = 0; i < groupCount; ++i) {
             groups[i]->FireChange(changes[i], *typed, index, component);
@@ -262,11 +267,11 @@ private:
     }
 
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {
-        UpdateGroups(entity, index, component);
+        UpdateGroups(entity, index, component, true);
     }
 
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) override {
-        UpdateGroups(entity, index, component);
+        UpdateGroups(entity, index, component, false);
     }
 
     void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) override {

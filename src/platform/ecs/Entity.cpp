@@ -208,17 +208,15 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     }
 }
 
-void Entity::RemoveComponent(int index) {
-    Chunk().store->CheckIndex(index);
+void Entity::RefuseRemove(int index) const {
+    const ComponentStore& store = *Chunk().store;
+    store.CheckIndex(index);
     if (!isEnabled()) {
         ThrowDisabled("remove", index);
     }
-    if (!HasComponent(index)) {
-        throw EcsException("Cannot remove component '" + Chunk().store->ComponentName(index) + "' from " +
-                               ToString() + "!",
-                           "You should check if an entity has the component before removing it.");
-    }
-    RemoveAt(index);
+    throw EcsException("Cannot remove component '" + store.ComponentName(index) + "' from " + ToString() +
+                           "!",
+                       "You should check if an entity has the component before removing it.");
 }
 
 void Entity::SetFlag(int index, bool value) {
@@ -232,13 +230,17 @@ void Entity::SetFlag(int index, bool value) {
     }
 }
 
-// The removed component keeps its values in its column, so observers can still read them.
 void Entity::RemoveAt(int index) {
-    ComponentStore& store = *Chunk().store;
     ClearBit(index);
-    if (!store.IsWatched(index)) {
-        return;
+    if (Chunk().store->IsWatched(index)) {
+        NotifyRemoved(index);
     }
+}
+
+// The removed component keeps its values in its column, so observers can still read them. A
+// refused removal puts the bit back before anyone saw it.
+void Entity::NotifyRemoved(int index) {
+    ComponentStore& store = *Chunk().store;
     IComponent* component = ComponentPointer(index);
     try {
         CheckChange(store, index, component, nullptr);

@@ -100,7 +100,20 @@ public:
     IComponent* SharedFlag(int index) const;
     void AddComponent(int index, IComponent* component);
     void ReplaceComponent(int index, IComponent* component);
-    void RemoveComponent(int index);
+    void RemoveComponent(int index) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        Ecs::EntityState& state = StateOf(chunk, Cell(chunk));
+        std::uint64_t* bits = BitsOf(state);
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(chunk.store->totalComponents()) ||
+            (state.generationAndEnabled & 1u) == 0 || ((bits[index >> 6] >> (index & 63)) & 1u) == 0)
+            [[unlikely]] {
+            RefuseRemove(index);
+        }
+        bits[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
+        if (chunk.store->IsWatched(index)) {
+            NotifyRemoved(index);
+        }
+    }
     IComponent* GetComponent(int index) const {
         if (!HasComponent(index)) [[unlikely]] {
             ThrowMissing(index);
@@ -167,53 +180,66 @@ protected:
     // groups. A replace of a component with owning fields fills a spare and swaps it in, so a copy
     // that throws leaves the component as it was.
     template <class T, class Fill>
-    void PutComponent(int index, ComponentChange change, Fill&& fill) {
-        if (!isEnabled()) [[unlikely]] {
+    [[gnu::always_inline]] void PutComponent(int index, ComponentChange change, Fill&& fill) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        Ecs::EntityState& state = StateOf(chunk, cell);
+        if ((state.generationAndEnabled & 1u) == 0) [[unlikely]] {
             ThrowDisabled(change == ComponentChange::Add ? "add" : "replace", index);
         }
-        ComponentStore& store = *Chunk().store;
-        Column<T>& column = store.ColumnFor<T>(index);
-        const bool present = HasComponent(index);
+        ComponentStore& store = *chunk.store;
+        const ComponentSlotState& watch = store.SlotState(index);
+        const bool present = ((BitsOf(state)[index >> 6] >> (index & 63)) & 1u) != 0;
         if (present && change == ComponentChange::Add) [[unlikely]] {
             ThrowAlreadyHas(index);
         }
-        if (store.NeedsCare(index)) [[unlikely]] {
-            PutCarefully(store, column, index, present, fill);
+        if (watch.checks > 0 || store.AnyHeld()) [[unlikely]] {
+            PutCarefully(store, store.ColumnFor<T>(index), index, present, fill);
             return;
         }
         // Without holds nothing is relocated: the slot's own instance is the component.
+        const int slot = chunk.firstSlot + cell;
         if (!present) {
-            T& component = column.At(slot());
+            T& component = store.ColumnFor<T>(index).At(slot);
             fill(component);
-            SetBit(index);
-            if (store.IsWatched(index)) {
+            BitsOf(state)[index >> 6] |= std::uint64_t{1} << (index & 63);
+            if (watch.groups > 0) {
                 store.owner().OnComponentAdded(*this, index, &component);
             }
             return;
         }
-        T& component = column.Existing(slot());
+        // Present, so its column exists and holds T (checked by the add).
+        const ColumnView& view = chunk.columns[index];
+        T& component = *reinterpret_cast<T*>(view.pages[static_cast<unsigned>(slot) >> Ecs::kPageShift] +
+                                             static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride);
         if constexpr (std::is_trivially_copyable_v<T>) {
             // Plain data: filling only assigns, so it writes in place.
-            if (!store.KeepsPrevious(index)) {
+            if (watch.valueReaders == 0) {
                 fill(component);
-                if (store.IsWatched(index)) {
+                if (watch.observed > 0) {
                     store.owner().OnComponentReplaced(*this, index, &component, &component);
                 }
                 return;
             }
-            LentSpare<T> previous(column);
+            LentSpare<T> previous(store.ColumnFor<T>(index));
             *previous = component;
             fill(component);
             store.owner().OnComponentReplaced(*this, index, previous.get(), &component);
         } else {
-            LentSpare<T> staged(column);
+            LentSpare<T> staged(store.ColumnFor<T>(index));
             fill(*staged);
             using std::swap;
             swap(component, *staged);
-            if (store.IsWatched(index)) {
+            if (watch.observed > 0) {
                 store.owner().OnComponentReplaced(*this, index, staged.get(), &component);
             }
         }
+    }
+
+    // Adds or replaces a data component through its Assign, the one place that sets its fields.
+    template <class T, class... Args>
+    void PutFields(int index, ComponentChange change, Args&&... args) {
+        PutComponent<T>(index, change, [&](T& component) { component.Assign(std::forward<Args>(args)...); });
     }
 
     void SetFlag(int index, bool value);
@@ -239,7 +265,10 @@ private:
         const Ecs::ChunkHeader& chunk = Chunk();
         return StateOf(chunk, Cell(chunk));
     }
-    std::uint64_t* Bits() const { return reinterpret_cast<std::uint64_t*>(&State() + 1); }
+    static std::uint64_t* BitsOf(Ecs::EntityState& state) {
+        return reinterpret_cast<std::uint64_t*>(&state + 1);
+    }
+    std::uint64_t* Bits() const { return BitsOf(State()); }
 
     // The current instance of a component the entity has (see ColumnBase::Current).
     void* AddressOf(int index) const {
@@ -270,6 +299,8 @@ private:
     void Reactivate(std::int64_t creationIndex);
     void InternalDestroy();
     void RemoveAt(int index);
+    void NotifyRemoved(int index);
+    [[noreturn]] void RefuseRemove(int index) const;
     void CheckCanAdd(int index) const;
 
     [[noreturn]] void ThrowDisabled(const char* action, int index) const;

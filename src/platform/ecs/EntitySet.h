@@ -12,29 +12,28 @@
 
 namespace Quillon {
 
-// Where each entity sits in a packed array, by storage slot, in pages made on first use: a set
-// costs memory for the slots its members use, not for the whole context.
+// Where each entity sits in a packed array, by storage slot, up to the highest slot of a member.
 class SlotPositions {
 public:
     int Get(int slot) const {
-        const std::size_t page = static_cast<std::size_t>(slot) >> Ecs::kPageShift;
-        return page < _pages.size() && _pages[page] != nullptr ? _pages[page][slot & Ecs::kPageMask] : -1;
+        return static_cast<std::size_t>(slot) < _positions.size() ? _positions[slot] : -1;
     }
 
     void Set(int slot, int position) {
-        const std::size_t page = static_cast<std::size_t>(slot) >> Ecs::kPageShift;
-        if (page >= _pages.size()) {
-            _pages.resize(page + 1);
+        if (static_cast<std::size_t>(slot) >= _positions.size()) {
+            _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
         }
-        if (_pages[page] == nullptr) {
-            _pages[page] = std::make_unique<int[]>(Ecs::kPageSize);
-            std::fill_n(_pages[page].get(), Ecs::kPageSize, -1);
+        _positions[slot] = position;
+    }
+
+    void Clear(int slot) {
+        if (static_cast<std::size_t>(slot) < _positions.size()) {
+            _positions[slot] = -1;
         }
-        _pages[page][slot & Ecs::kPageMask] = position;
     }
 
 private:
-    std::vector<std::unique_ptr<int[]>> _pages;
+    std::vector<int> _positions;
 };
 
 // A set of entities kept in ascending creation-index order, which is the order every group and
@@ -69,7 +68,7 @@ public:
             return false;
         }
         const int position = _positions.Get(entity->slot());
-        _positions.Set(entity->slot(), -1);
+        _positions.Clear(entity->slot());
         --_count;
         if (_count == 0) {
             _entities.clear();

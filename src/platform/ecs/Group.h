@@ -57,7 +57,11 @@ enum class GroupChange { None, Added, Removed };
 template <class TEntity>
 class Group {
 public:
-    explicit Group(Matcher matcher) : _matcher(std::move(matcher)) {}
+    explicit Group(Matcher matcher) : _matcher(std::move(matcher)) {
+        if (_matcher.allOfIndices().size() == 1 && _matcher.indices().size() == 1) {
+            _onlyComponent = _matcher.allOfIndices().front();
+        }
+    }
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -88,6 +92,11 @@ public:
     }
     void AddObserver(IGroupObserver<TEntity>* observer) {
         _observers.push_back(observer);
+        if (_observers.size() == 1 && _store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddObserved(index);
+            }
+        }
         if (observer->ReadsComponents() && _valueReaders++ == 0 && _store != nullptr) {
             for (int index : _matcher.indices()) {
                 _store->AddValueReader(index);
@@ -98,6 +107,11 @@ public:
         auto found = std::find(_observers.begin(), _observers.end(), observer);
         if (found != _observers.end()) {
             _observers.erase(found);
+            if (_observers.empty() && _store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveObserved(index);
+                }
+            }
             if (observer->ReadsComponents() && --_valueReaders == 0 && _store != nullptr) {
                 for (int index : _matcher.indices()) {
                     _store->RemoveValueReader(index);
@@ -128,7 +142,7 @@ public:
 
     // Used by the context only, before it applies a change: an entity about to enter the group...
     void CheckEntering(TEntity& entity, int index, IComponent* component) {
-        if (!_checks.empty() && !_entities.Contains(&entity) && _matcher.Matches(entity)) {
+        if (!_checks.empty() && !_entities.Contains(&entity) && Matches(entity)) {
             RunChecks(entity, index, component);
         }
     }
@@ -141,7 +155,7 @@ public:
 
     // Used by the context only.
     void HandleEntitySilently(TEntity* entity) {
-        if (_matcher.Matches(*entity)) {
+        if (Matches(*entity)) {
             _entities.Add(entity);
         } else {
             _entities.Remove(entity);
@@ -150,8 +164,10 @@ public:
 
     // Updates membership and says what changed; the context fires the events once every
     // group has been updated, so observers always see consistent groups.
-    GroupChange HandleEntity(TEntity* entity) {
-        if (_matcher.Matches(*entity)) {
+    // `index` is the component that changed; for a group of that one component alone, whether it
+    // was added says whether the entity matches.
+    GroupChange HandleEntity(TEntity* entity, int index, bool added) {
+        if (_onlyComponent == index ? added : Matches(*entity)) {
             return _entities.Add(entity) ? GroupChange::Added : GroupChange::None;
         }
         return _entities.Remove(entity) ? GroupChange::Removed : GroupChange::None;
@@ -168,7 +184,7 @@ public:
     }
 
     void UpdateEntity(TEntity* entity, int index, IComponent* previous, IComponent* next) {
-        if (!_entities.Contains(entity)) {
+        if (_observers.empty() || !_entities.Contains(entity)) {
             return;
         }
         if (_observers.size() == 1) {
@@ -186,6 +202,33 @@ private:
     template <class>
     friend class Context;
 
+    // Matcher::Matches, inline: it runs for every group on every add and remove.
+    bool Matches(const TEntity& entity) const {
+        if (_onlyComponent >= 0) {
+            return entity.HasComponent(_onlyComponent);
+        }
+        for (int index : _matcher.allOfIndices()) {
+            if (!entity.HasComponent(index)) {
+                return false;
+            }
+        }
+        if (!_matcher.anyOfIndices().empty()) {
+            bool any = false;
+            for (int index : _matcher.anyOfIndices()) {
+                any = any || entity.HasComponent(index);
+            }
+            if (!any) {
+                return false;
+            }
+        }
+        for (int index : _matcher.noneOfIndices()) {
+            if (entity.HasComponent(index)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     void RunChecks(TEntity& entity, int index, IComponent* component) {
         for (std::size_t i = 0; i < _checks.size(); ++i) {
             _checks[i]->CheckEntityAdded(*this, entity, index, component);
@@ -201,6 +244,7 @@ private:
     }
 
     Matcher _matcher;
+    int _onlyComponent = -1; // when the matcher is all-of one component, the usual case
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
     std::vector<IGroupEntryCheck<TEntity>*> _checks;
