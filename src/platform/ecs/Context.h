@@ -33,7 +33,8 @@ public:
     Context(int totalComponents, std::int64_t startCreationIndex, ContextInfo info)
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
           _creationIndex(startCreationIndex), _info(std::move(info)),
-          _store(*this, _info, CheckedTotal(totalComponents, _info)), _groupsForIndex(totalComponents) {}
+          _store(*this, _info, CheckedTotal(totalComponents, _info)), _groupsForIndex(totalComponents),
+          _onlyGroupForIndex(totalComponents, nullptr) {}
 
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -100,6 +101,7 @@ public:
         for (int index : named.indices()) {
             CheckIndex(index);
             _groupsForIndex[index].push_back(&result);
+            _onlyGroupForIndex[index] = _groupsForIndex[index].size() == 1 ? &result : nullptr;
             _store.AddGroup(index);
         }
         result._store = &_store;
@@ -224,13 +226,12 @@ private:
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
     void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
-        auto& groups = _groupsForIndex[index];
         TEntity* typed = static_cast<TEntity*>(&entity);
-        if (groups.size() == 1) {
-            Group<TEntity>& group = *groups.front();
-            group.FireChange(group.HandleEntity(typed, index, added), *typed, index, component);
+        if (Group<TEntity>* group = _onlyGroupForIndex[index]) {
+            group->FireChange(group->HandleEntity(typed, index, added), *typed, index, component);
             return;
         }
+        auto& groups = _groupsForIndex[index];
         if (groups.empty()) {
             return;
         }
@@ -318,6 +319,7 @@ private:
     int _retainedCount = 0;
     std::unordered_map<Matcher, std::unique_ptr<Group<TEntity>>, MatcherHash> _groups;
     std::vector<std::vector<Group<TEntity>*>> _groupsForIndex;
+    std::vector<Group<TEntity>*> _onlyGroupForIndex;     // the group, when a slot has exactly one
     std::deque<std::vector<GroupChange>> _changeBuffers; // deque: nested buffers never move
     int _changeDepth = 0;
     std::map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;

@@ -89,6 +89,10 @@ IComponent* Entity::SharedFlag(int index) const {
     return flag;
 }
 
+void* Entity::RelocatedAddress(int index) const {
+    return Chunk().store->ColumnAt(index)->Current(slot());
+}
+
 IComponent* Entity::ComponentPointer(int index) const {
     if (IComponent* flag = Chunk().store->SharedFlag(index)) {
         return flag;
@@ -241,7 +245,9 @@ void Entity::RemoveAt(int index) {
 // refused removal puts the bit back before anyone saw it.
 void Entity::NotifyRemoved(int index) {
     ComponentStore& store = *Chunk().store;
-    IComponent* component = ComponentPointer(index);
+    // Only observers and checks look at the component; membership does not.
+    const ComponentSlotState& watch = store.SlotState(index);
+    IComponent* component = watch.observed > 0 || watch.checks > 0 ? ComponentPointer(index) : nullptr;
     try {
         CheckChange(store, index, component, nullptr);
     } catch (...) {

@@ -69,19 +69,21 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     // 64 bits: contexts that are never reset make an entity per contact for the whole run.
-    std::int64_t creationIndex() const { return State().creationIndex; }
-    bool isEnabled() const { return (State().generationAndEnabled & 1u) != 0; }
+    [[gnu::always_inline]] std::int64_t creationIndex() const { return State().creationIndex; }
+    [[gnu::always_inline]] bool isEnabled() const { return (State().generationAndEnabled & 1u) != 0; }
     int totalComponents() const { return Chunk().store->totalComponents(); }
     // Bumps every time the entity object is reused, so stale handles can tell.
-    unsigned generation() const { return State().generationAndEnabled >> 1; }
+    [[gnu::always_inline]] unsigned generation() const { return State().generationAndEnabled >> 1; }
     // Stable position of this entity object in its context's storage.
-    int slot() const {
+    [[gnu::always_inline]] int slot() const {
         const Ecs::ChunkHeader& chunk = Chunk();
         return chunk.firstSlot + Cell(chunk);
     }
     const ContextInfo& contextInfo() const { return Chunk().store->info(); }
 
-    bool HasComponent(int index) const { return ((Bits()[index >> 6] >> (index & 63)) & 1u) != 0; }
+    [[gnu::always_inline]] bool HasComponent(int index) const {
+        return ((Bits()[index >> 6] >> (index & 63)) & 1u) != 0;
+    }
     int componentCount() const;
 
     // The untyped interface: components handed around as IComponent pointers. CreateComponent
@@ -113,6 +115,15 @@ public:
         if (chunk.store->IsWatched(index)) {
             NotifyRemoved(index);
         }
+    }
+    // A data component read as what its slot holds (T must be that type); needs only a
+    // declaration of T, so entity headers can stay light.
+    template <class T>
+    [[gnu::always_inline]] T& Get(int index) const {
+        if (!HasComponent(index)) [[unlikely]] {
+            ThrowMissing(index);
+        }
+        return *static_cast<T*>(AddressOf(index));
     }
     IComponent* GetComponent(int index) const {
         if (!HasComponent(index)) [[unlikely]] {
@@ -166,16 +177,8 @@ protected:
     Entity() = default;
     ~Entity() = default;
 
-    // The typed interface of generated entities: read, add or replace one data component.
-    // Reading needs only a declaration of T; adding and replacing need its definition.
-    template <class T>
-    T& Get(int index) const {
-        if (!HasComponent(index)) [[unlikely]] {
-            ThrowMissing(index);
-        }
-        return *static_cast<T*>(AddressOf(index));
-    }
-
+    // The typed interface of generated entities: add or replace one data component. Adding and
+    // replacing need T's definition.
     // Fills the component in place (or, for an add, the unused instance of the slot) and tells the
     // groups. A replace of a component with owning fields fills a spare and swaps it in, so a copy
     // that throws leaves the component as it was.
@@ -248,40 +251,41 @@ private:
     template <class TEntity>
     friend class Context;
 
-    const Ecs::ChunkHeader& Chunk() const {
+    [[gnu::always_inline]] const Ecs::ChunkHeader& Chunk() const {
         return *reinterpret_cast<const Ecs::ChunkHeader*>(reinterpret_cast<std::uintptr_t>(this) &
                                                           ~(Ecs::kChunkBytes - 1));
     }
-    int Cell(const Ecs::ChunkHeader& chunk) const {
+    [[gnu::always_inline]] int Cell(const Ecs::ChunkHeader& chunk) const {
         return static_cast<int>((reinterpret_cast<std::uintptr_t>(this) & (Ecs::kChunkBytes - 1)) >>
                                 chunk.cellShift) -
                chunk.headerCells;
     }
-    static Ecs::EntityState& StateOf(const Ecs::ChunkHeader& chunk, int cell) {
+    [[gnu::always_inline]] static Ecs::EntityState& StateOf(const Ecs::ChunkHeader& chunk, int cell) {
         return *reinterpret_cast<Ecs::EntityState*>(chunk.states +
                                                     static_cast<std::size_t>(cell) * chunk.stateStride);
     }
-    Ecs::EntityState& State() const {
+    [[gnu::always_inline]] Ecs::EntityState& State() const {
         const Ecs::ChunkHeader& chunk = Chunk();
         return StateOf(chunk, Cell(chunk));
     }
-    static std::uint64_t* BitsOf(Ecs::EntityState& state) {
+    [[gnu::always_inline]] static std::uint64_t* BitsOf(Ecs::EntityState& state) {
         return reinterpret_cast<std::uint64_t*>(&state + 1);
     }
-    std::uint64_t* Bits() const { return BitsOf(State()); }
+    [[gnu::always_inline]] std::uint64_t* Bits() const { return BitsOf(State()); }
 
     // The current instance of a component the entity has (see ColumnBase::Current).
-    void* AddressOf(int index) const {
+    [[gnu::always_inline]] void* AddressOf(int index) const {
         const Ecs::ChunkHeader& chunk = Chunk();
         const unsigned slot = static_cast<unsigned>(chunk.firstSlot + Cell(chunk));
         const ColumnView& view = chunk.columns[index];
         if (view.relocated != 0) [[unlikely]] {
-            return chunk.store->ColumnAt(index)->Current(static_cast<int>(slot));
+            return RelocatedAddress(index);
         }
         return view.pages[slot >> Ecs::kPageShift] +
                static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride;
     }
     IComponent* ComponentPointer(int index) const;
+    void* RelocatedAddress(int index) const;
     void SetBit(int index) { Bits()[index >> 6] |= std::uint64_t{1} << (index & 63); }
     void ClearBit(int index) { Bits()[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
     void CheckChange(ComponentStore& store, int index, IComponent* previous, IComponent* next) {

@@ -101,7 +101,7 @@ protected:
                 continue;
             }
             if constexpr (sizeof...(Fields) > 0) {
-                const auto& component = static_cast<const TComponent&>(*entity->GetComponent(Index));
+                const auto& component = entity->template Get<TComponent>(Index);
                 ComponentHold<TEntity> hold(_context, &component);
                 Deliver(*entity, component);
             } else {
@@ -127,9 +127,8 @@ private:
 
     template <class TFields>
     void CallListeners(TEntity& carrier, TEntity& entity, const TFields& component) {
-        const auto& listeners =
-            static_cast<const ListenersComponent<TListener>&>(*carrier.GetComponent(ListenerIndex));
-        _listenerBuffer.assign(listeners.value.begin(), listeners.value.end());
+        const auto& listeners = carrier.template Get<ListenersComponent<TListener>>(ListenerIndex).value;
+        _listenerBuffer.assign(listeners.begin(), listeners.end());
         for (TListener* listener : _listenerBuffer) {
             if constexpr (sizeof...(Fields) > 0) {
                 (listener->*Callback)(entity, component.*Fields...);
