@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Collector.h"
+#include "platform/ecs/Column.h"
 #include "platform/ecs/ComponentStore.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/ContextInfo.h"
@@ -15,4 +16,5 @@
 #include "platform/ecs/ListenersComponent.h"
 #include "platform/ecs/Matcher.h"
 #include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/RetainSet.h"
 #include "platform/ecs/Systems.h"
