@@ -166,6 +166,8 @@ class MalformedCatalogueTest(unittest.TestCase):
             (self.catalogue([{"name": "Health", "fields": [{"name": "value", "type": "float"}]},
                              {"name": "Health", "flag": True}]),
              'context "Game": component "Health": declared twice'),
+            (self.catalogue([{"name": "Listeners", "fields": [{"name": "value", "type": "int"}]}]),
+             'generated name "ListenersComponent" of component "Listeners" clashes with the entity framework'),
             ('{"contexts": [\n  {"name": "Game",, }\n]}', "catalogue.json:2:19: malformed JSON"),
         ]
         for text, expected in cases:

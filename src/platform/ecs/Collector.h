@@ -32,7 +32,9 @@ public:
         bool wasActive = other._active;
         other.DeactivateFrom(_groups);
         for (TEntity* entity : other._collected) {
-            Collect(*entity);
+            if (other._retains.Holds(entity->slot())) {
+                Collect(*entity);
+            }
         }
         other.ReleaseAll();
         if (wasActive) {
@@ -67,6 +69,24 @@ public:
 
     void ClearCollectedEntities() { ReleaseAll(); }
 
+    // Passes the collected entities that `keep` accepts on to `owner`, with the collector's retain,
+    // then lets go of the rest. `keep` may throw: everything is released and the collector is empty.
+    template <class Keep>
+    void TakeCollectedEntities(std::vector<TEntity*>& kept, RetainSet& owner, Keep&& keep) {
+        struct ReleaseRest {
+            Collector* collector;
+            ~ReleaseRest() { collector->ReleaseAll(); }
+        } releaseRest{this};
+        // By index: a filter that changes entities may collect more while we walk.
+        for (std::size_t i = 0; i < _collected.size(); ++i) {
+            TEntity* entity = _collected[i];
+            if (_retains.Holds(entity->slot()) && keep(*entity)) {
+                entity->HandOver(_retains, owner);
+                kept.push_back(entity);
+            }
+        }
+    }
+
 private:
     void DeactivateFrom(const std::vector<Group<TEntity>*>& groups) {
         if (!_active) {
@@ -78,14 +98,14 @@ private:
         _active = false;
     }
 
+    // Entities handed over are no longer held and are skipped. Releasing can hand an entity back
+    // to the pool, never to user code, so nothing collects while this runs.
     void ReleaseAll() {
-        // Release after clearing: a release can hand the entity back to the pool.
         std::swap(_releasing, _collected);
         for (TEntity* entity : _releasing) {
-            _isCollectedBySlot[entity->slot()] = 0;
-        }
-        for (TEntity* entity : _releasing) {
-            entity->Release(this);
+            if (_retains.Holds(entity->slot())) {
+                entity->Release(_retains);
+            }
         }
         _releasing.clear();
     }
@@ -100,16 +120,11 @@ private:
     }
 
     void Collect(TEntity& entity) {
-        int slot = entity.slot();
-        if (slot >= static_cast<int>(_isCollectedBySlot.size())) {
-            _isCollectedBySlot.resize(slot + 1, 0);
-        }
-        if (_isCollectedBySlot[slot]) {
+        if (_retains.Holds(entity.slot())) {
             return;
         }
-        _isCollectedBySlot[slot] = 1;
+        entity.Retain(_retains);
         _collected.push_back(&entity);
-        entity.Retain(this);
     }
 
     void OnEntityAdded(Group<TEntity>& group, TEntity& entity, int, IComponent*) override {
@@ -124,11 +139,20 @@ private:
         }
     }
 
+    // Removed then added: either wish collects it, once.
+    void OnEntityReplaced(Group<TEntity>& group, TEntity& entity, int, IComponent*, IComponent*) override {
+        if (Wants(group, GroupEvent::Removed) || Wants(group, GroupEvent::Added)) {
+            Collect(entity);
+        }
+    }
+
+    bool ReadsComponents() const override { return false; }
+
     std::vector<Group<TEntity>*> _groups;
     std::vector<GroupEvent> _events;
     std::vector<TEntity*> _collected;
     std::vector<TEntity*> _releasing;
-    std::vector<unsigned char> _isCollectedBySlot;
+    RetainSet _retains{this};
     bool _active = false;
 };
 

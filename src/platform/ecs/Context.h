@@ -9,11 +9,14 @@
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -21,24 +24,17 @@
 
 namespace Quillon {
 
-// Owns the entities of one context, their component pools, the cached groups and the entity
-// indices. Entities and components are never freed while the context lives: destroyed ones
-// go back to pools and are reused.
+// Owns the entities of one context, their component storage, the cached groups and the entity
+// indices. Entities and components are never freed while the context lives: destroyed entities
+// go back to a pool and are reused; components stay in their columns (see ComponentStore.h).
 template <class TEntity>
 class Context : private IEntityOwner {
 public:
     Context(int totalComponents, std::int64_t startCreationIndex, ContextInfo info)
         : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex),
-          _creationIndex(startCreationIndex), _info(std::move(info)), _componentPools(totalComponents),
-          _sharedFlags(totalComponents, nullptr), _groupsForIndex(totalComponents) {
-        if (!_info.componentNames.empty() &&
-            static_cast<int>(_info.componentNames.size()) != totalComponents) {
-            throw EcsException("Invalid ContextInfo for '" + _info.name + "'!\nExpected " +
-                                   std::to_string(totalComponents) + " componentName(s) but got " +
-                                   std::to_string(_info.componentNames.size()) + ".",
-                               "The context info must name every component slot.");
-        }
-    }
+          _creationIndex(startCreationIndex), _info(std::move(info)),
+          _store(*this, _info, CheckedTotal(totalComponents, _info)), _groupsForIndex(totalComponents),
+          _onlyGroupForIndex(totalComponents, nullptr) {}
 
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -46,6 +42,7 @@ public:
     virtual ~Context() {
         // Indices and collectors outside may still hold entities; drop observers first.
         _entityIndices.clear();
+        FreeChunks();
     }
 
     TEntity* CreateEntity() {
@@ -54,15 +51,11 @@ public:
             entity = _reusable.back();
             _reusable.pop_back();
         } else {
-            auto fresh = std::make_unique<TEntity>();
-            entity = fresh.get();
-            static_cast<Entity*>(entity)->Initialize(this, &_info, _totalComponents,
-                                                     static_cast<int>(_allEntities.size()));
-            _allEntities.push_back(std::move(fresh));
+            entity = NewEntity();
         }
         static_cast<Entity*>(entity)->Reactivate(_creationIndex++);
         _entities.Add(entity);
-        entity->Retain(this);
+        entity->Retain(_retains);
         return entity;
     }
 
@@ -108,7 +101,10 @@ public:
         for (int index : named.indices()) {
             CheckIndex(index);
             _groupsForIndex[index].push_back(&result);
+            _onlyGroupForIndex[index] = _groupsForIndex[index].size() == 1 ? &result : nullptr;
+            _store.AddGroup(index);
         }
+        result._store = &_store;
         _groups.emplace(named, std::move(group));
         return result;
     }
@@ -148,68 +144,97 @@ public:
     }
 
     // Generated contexts register the single shared instance of every flag component.
-    void RegisterSharedFlag(int index, std::unique_ptr<IComponent> flag) {
-        CheckIndex(index);
-        _sharedFlags[index] = flag.get();
-        _ownedComponents.push_back(std::move(flag));
+    template <class T>
+    void RegisterSharedFlag(int index, std::unique_ptr<T> flag) {
+        _store.RegisterSharedFlag(index, std::move(flag));
     }
 
     std::string ToString() const { return _info.name; }
 
-    // Keeps a component out of its pool while it is held: if it leaves its entity meanwhile, it
-    // goes back to the pool only when the last hold ends, so a later add or replace cannot take it
-    // back out and overwrite fields that someone still reads. Holds nest. See ComponentHold.
-    void HoldComponent(const IComponent* component) {
-        for (HeldComponent& held : _held) {
-            if (held.component == component) {
-                ++held.holds;
-                return;
-            }
-        }
-        _held.push_back({component, nullptr, -1, 1});
-    }
-
-    void ReleaseComponent(const IComponent* component) noexcept {
-        for (std::size_t i = 0; i < _held.size(); ++i) {
-            HeldComponent& held = _held[i];
-            if (held.component != component) {
-                continue;
-            }
-            if (--held.holds == 0) {
-                if (held.left != nullptr) {
-                    _componentPools[held.index].push_back(held.left);
-                }
-                held = _held.back();
-                _held.pop_back();
-            }
-            return;
-        }
-    }
+    // While a component instance is held it is never written: if its entity's component changes
+    // meanwhile, the new value lives in a spare, and comes home when the last hold ends. So what
+    // someone still reads keeps its values. Holds nest. See ComponentHold.
+    void HoldComponent(const IComponent* component) { _store.HoldComponent(component); }
+    void ReleaseComponent(const IComponent* component) noexcept { _store.ReleaseComponent(component); }
 
 private:
-    struct HeldComponent {
-        const IComponent* component;
-        IComponent* left; // the component once it has left its entity, else nullptr
-        int index;
-        int holds;
+    static int CheckedTotal(int totalComponents, const ContextInfo& info) {
+        if (!info.componentNames.empty() && static_cast<int>(info.componentNames.size()) != totalComponents) {
+            throw EcsException("Invalid ContextInfo for '" + info.name + "'!\nExpected " +
+                                   std::to_string(totalComponents) + " componentName(s) but got " +
+                                   std::to_string(info.componentNames.size()) + ".",
+                               "The context info must name every component slot.");
+        }
+        return totalComponents;
+    }
+
+    void CheckIndex(int index) const { _store.CheckIndex(index); }
+
+    // Entity objects live in aligned chunks (see Entity.h): they never move, and an entity finds
+    // its state from its own address. States are made zero: no components, not enabled.
+    static constexpr int kCellShift =
+        std::bit_width(std::max<std::size_t>(std::bit_ceil(sizeof(TEntity)), sizeof(Ecs::ChunkHeader)) - 1);
+    static constexpr int kHeaderCells =
+        static_cast<int>((sizeof(Ecs::ChunkHeader) + (std::size_t{1} << kCellShift) - 1) >> kCellShift);
+    static constexpr int kCellsPerChunk = static_cast<int>(Ecs::kChunkBytes >> kCellShift) - kHeaderCells;
+    static_assert(kCellsPerChunk >= 16, "entity type too large for a chunk");
+
+    struct Chunk {
+        std::byte* memory;
+        std::unique_ptr<std::byte[]> states;
     };
 
-    void CheckIndex(int index) const {
-        if (index < 0 || index >= _totalComponents) {
-            throw EcsException("Component index " + std::to_string(index) + " is outside context '" +
-                                   _info.name + "' (" + std::to_string(_totalComponents) + " components).",
-                               "Use the context's own ComponentsLookup.");
+    TEntity* NewEntity() {
+        const int slot = _entityObjects++;
+        const int cell = slot % kCellsPerChunk;
+        if (cell == 0) {
+            AddChunk(slot);
         }
+        return std::launder(reinterpret_cast<TEntity*>(
+            _chunks.back().memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)));
+    }
+
+    void AddChunk(int firstSlot) {
+        const int stride = static_cast<int>(sizeof(Ecs::EntityState)) + 8 * _store.wordsPerEntity();
+        auto states = std::make_unique<std::byte[]>(static_cast<std::size_t>(stride) * kCellsPerChunk);
+        for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+            new (states.get() + static_cast<std::size_t>(stride) * cell) Ecs::EntityState();
+        }
+        auto* memory =
+            static_cast<std::byte*>(::operator new (Ecs::kChunkBytes, std::align_val_t{Ecs::kChunkBytes}));
+        new (memory) Ecs::ChunkHeader{&_store, _store.views(), states.get(), firstSlot,
+                                      stride,  kCellShift,     kHeaderCells};
+        for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+            new (memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)) TEntity();
+        }
+        _chunks.push_back({memory, std::move(states)});
+    }
+
+    void FreeChunks() {
+        for (Chunk& chunk : _chunks) {
+            for (int cell = 0; cell < kCellsPerChunk; ++cell) {
+                std::launder(
+                    reinterpret_cast<TEntity*>(chunk.memory +
+                                               (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)))
+                    ->~TEntity();
+            }
+            ::operator delete (chunk.memory, std::align_val_t{Ecs::kChunkBytes});
+        }
+        _chunks.clear();
     }
 
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
-    void UpdateGroups(Entity& entity, int index, IComponent* component) {
+    void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
+        TEntity* typed = static_cast<TEntity*>(&entity);
+        if (Group<TEntity>* group = _onlyGroupForIndex[index]) {
+            group->FireChange(group->HandleEntity(typed, index, added), *typed, index, component);
+            return;
+        }
         auto& groups = _groupsForIndex[index];
         if (groups.empty()) {
             return;
         }
-        TEntity* typed = static_cast<TEntity*>(&entity);
         if (_changeDepth >= static_cast<int>(_changeBuffers.size())) {
             _changeBuffers.emplace_back();
         }
@@ -222,7 +247,7 @@ private:
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
-            changes.push_back(groups[i]->HandleEntity(typed));
+            changes.push_back(groups[i]->HandleEntity(typed, index, added));
         }
         for (std::size_t i = 0; i < groupCount; ++i) {
             groups[i]->FireChange(changes[i], *typed, index, component);
@@ -243,11 +268,11 @@ private:
     }
 
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {
-        UpdateGroups(entity, index, component);
+        UpdateGroups(entity, index, component, true);
     }
 
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) override {
-        UpdateGroups(entity, index, component);
+        UpdateGroups(entity, index, component, false);
     }
 
     void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) override {
@@ -267,7 +292,7 @@ private:
         }
         entity.InternalDestroy();
         ++_retainedCount;
-        entity.Release(this);
+        entity.Release(_retains);
     }
 
     void OnEntityReleased(Entity& entity) override {
@@ -280,62 +305,24 @@ private:
         _reusable.push_back(static_cast<TEntity*>(&entity));
     }
 
-    IComponent* TakePooledComponent(int index) override {
-        auto& pool = _componentPools[index];
-        if (pool.empty()) {
-            return nullptr;
-        }
-        IComponent* component = pool.back();
-        pool.pop_back();
-        return component;
-    }
-
-    void KeepComponent(int index, IComponent* component) override {
-        _ownedComponents.emplace_back(component);
-    }
-
-    void ReturnComponent(int index, IComponent* component) override {
-        if (component == nullptr || component == _sharedFlags[index]) {
-            return;
-        }
-        for (HeldComponent& held : _held) {
-            if (held.component == component) {
-                held.left = component;
-                held.index = index;
-                return;
-            }
-        }
-        _componentPools[index].push_back(component);
-    }
-
-    IComponent* SharedFlag(int index) override {
-        CheckIndex(index);
-        if (_sharedFlags[index] == nullptr) {
-            throw EcsException("Component " + std::to_string(index) + " of context '" + _info.name +
-                                   "' is not a flag.",
-                               "Only flag components have a shared instance.");
-        }
-        return _sharedFlags[index];
-    }
-
     int _totalComponents;
     std::int64_t _startCreationIndex;
     std::int64_t _creationIndex;
     ContextInfo _info;
-    std::vector<std::unique_ptr<TEntity>> _allEntities;
+    ComponentStore _store; // before everything that refers to it, so it goes last
+    RetainSet _retains{this};
+    std::vector<Chunk> _chunks;
+    int _entityObjects = 0;
     std::vector<TEntity*> _reusable;
     EntitySet<TEntity> _entities;
     std::vector<TEntity*> _buffer;
     int _retainedCount = 0;
-    std::vector<std::unique_ptr<IComponent>> _ownedComponents;
-    std::vector<std::vector<IComponent*>> _componentPools;
-    std::vector<IComponent*> _sharedFlags;
     std::unordered_map<Matcher, std::unique_ptr<Group<TEntity>>, MatcherHash> _groups;
     std::vector<std::vector<Group<TEntity>*>> _groupsForIndex;
+    std::vector<Group<TEntity>*> _onlyGroupForIndex;     // the group, when a slot has exactly one
     std::deque<std::vector<GroupChange>> _changeBuffers; // deque: nested buffers never move
     int _changeDepth = 0;
     std::map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
-    std::vector<HeldComponent> _held;
 };
 
 // Holds a component of a context for the guard's lifetime (Context::HoldComponent), also when

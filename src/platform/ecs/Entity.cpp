@@ -2,7 +2,6 @@
 
 #include "platform/ecs/EcsException.h"
 
-#include <algorithm>
 #include <sstream>
 
 namespace Quillon {
@@ -15,161 +14,306 @@ std::string OwnerName(const void* owner) {
 }
 } // namespace
 
-void Entity::Initialize(IEntityOwner* owner, const ContextInfo* info, int totalComponents, int slot) {
-    _owner = owner;
-    _contextInfo = info;
-    _components.assign(totalComponents, nullptr);
-    _slot = slot;
-}
-
 void Entity::Reactivate(std::int64_t creationIndex) {
-    _creationIndex = creationIndex;
-    _isEnabled = true;
-    ++_generation;
+    Ecs::EntityState& state = State();
+    state.creationIndex = creationIndex;
+    state.generationAndEnabled = (((state.generationAndEnabled >> 1) + 1) << 1) | 1u;
 }
 
-const std::string& Entity::ComponentName(int index) const {
-    static const std::string unnamed = "?";
-    const auto& names = _contextInfo->componentNames;
-    return index >= 0 && index < static_cast<int>(names.size()) ? names[index] : unnamed;
-}
-
-void Entity::ThrowIfDisabled(const char* action, int index) const {
-    if (!_isEnabled) {
-        throw EcsException(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' on " +
-                               ToString() + "!",
-                           "The entity was destroyed; it can no longer be changed.");
+int Entity::componentCount() const {
+    int count = 0;
+    const std::uint64_t* bits = Bits();
+    for (int word = 0; word < Chunk().store->wordsPerEntity(); ++word) {
+        count += std::popcount(bits[word]);
     }
+    return count;
+}
+
+void Entity::ThrowDisabled(const char* action, int index) const {
+    throw EcsException(std::string("Cannot ") + action + " component '" +
+                           Chunk().store->ComponentName(index) + "' on " + ToString() + "!",
+                       "The entity was destroyed; it can no longer be changed.");
+}
+
+void Entity::ThrowAlreadyHas(int index) const {
+    throw EcsException("Cannot add component '" + Chunk().store->ComponentName(index) + "' to " + ToString() +
+                           "!",
+                       "You should check if an entity already has the component before adding it or use "
+                       "entity.ReplaceComponent().");
+}
+
+void Entity::ThrowMissing(int index) const {
+    throw EcsException("Cannot get component '" + Chunk().store->ComponentName(index) + "' from " +
+                           ToString() + "!",
+                       "You should check if an entity has the component before getting it.");
+}
+
+void Entity::ThrowRetainedTwice(const void* owner) const {
+    throw EcsException("'" + OwnerName(owner) + "' cannot retain " + ToString() +
+                           "!\nEntity is already retained by this object!",
+                       "The entity must be released by this object first.");
+}
+
+void Entity::ThrowNotRetained(const void* owner) const {
+    throw EcsException("'" + OwnerName(owner) + "' cannot release " + ToString() +
+                           "!\nEntity is not retained by this object!",
+                       "An entity can only be released from objects that retain it.");
+}
+
+namespace {
+[[noreturn]] void ThrowNotMadeHere(const std::string& component, const std::string& entity) {
+    throw EcsException("Cannot use this instance of component '" + component + "' on " + entity + "!",
+                       "Make the instance with entity.CreateComponent() (or SharedFlag() for a flag) of the "
+                       "same entity and slot.");
+}
+} // namespace
+
+void Entity::CheckCanAdd(int index) const {
+    Chunk().store->CheckIndex(index);
+    if (!isEnabled()) {
+        ThrowDisabled("add", index);
+    }
+    if (HasComponent(index)) {
+        ThrowAlreadyHas(index);
+    }
+}
+
+IComponent* Entity::SharedFlag(int index) const {
+    Chunk().store->CheckIndex(index);
+    IComponent* flag = Chunk().store->SharedFlag(index);
+    if (flag == nullptr) {
+        throw EcsException("Component " + std::to_string(index) + " of context '" +
+                               Chunk().store->info().name + "' is not a flag.",
+                           "Only flag components have a shared instance.");
+    }
+    return flag;
+}
+
+void* Entity::RelocatedAddress(int index) const {
+    return Chunk().store->ColumnAt(index)->Current(slot());
+}
+
+IComponent* Entity::ComponentPointer(int index) const {
+    if (IComponent* flag = Chunk().store->SharedFlag(index)) {
+        return flag;
+    }
+    return static_cast<IComponent*>(AddressOf(index));
 }
 
 void Entity::AddComponent(int index, IComponent* component) {
-    ThrowIfDisabled("add", index);
-    if (HasComponent(index)) {
-        throw EcsException("Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
-                           "You should check if an entity already has the component before adding it or use "
-                           "entity.ReplaceComponent().");
+    CheckCanAdd(index);
+    ComponentStore& store = *Chunk().store;
+    IComponent* target = component;
+    ColumnBase* column = nullptr;
+    IComponent* before = nullptr;
+    bool relocated = false;
+    if (component == nullptr || component != store.SharedFlag(index)) {
+        column = store.ColumnAt(index);
+        if (column == nullptr || component == nullptr) {
+            ThrowNotMadeHere(store.ComponentName(index), ToString());
+        }
+        IComponent* current = column->Current(slot());
+        target = current;
+        if (component != current) {
+            if (!column->IsLent(component)) {
+                ThrowNotMadeHere(store.ComponentName(index), ToString());
+            }
+            if (store.AnyHeld() && store.IsHeld(current)) {
+                before = column->Relocate(slot(), component);
+                store.NoteRelocation();
+                target = component;
+                relocated = true;
+            } else {
+                column->MoveIn(slot(), component);
+                column->ReturnSpare(component);
+            }
+        }
     }
-    _components[index] = component;
-    ++_componentCount;
+    SetBit(index);
     try {
-        _owner->CheckComponentChange(*this, index, nullptr, component);
+        CheckChange(store, index, nullptr, target);
     } catch (...) {
-        _components[index] = nullptr;
-        --_componentCount;
-        _owner->ReturnComponent(index, component);
+        ClearBit(index);
+        if (relocated) {
+            column->UndoRelocation(slot(), component, before);
+        }
         throw;
     }
-    _owner->OnComponentAdded(*this, index, component);
-}
-
-void Entity::RemoveComponent(int index) {
-    ThrowIfDisabled("remove", index);
-    if (!HasComponent(index)) {
-        throw EcsException("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before removing it.");
+    if (before != nullptr) {
+        store.LeaveSpare(*column, before);
     }
-    SetComponent(index, nullptr);
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentAdded(*this, index, target);
+    }
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
-    ThrowIfDisabled("replace", index);
-    if (HasComponent(index)) {
-        SetComponent(index, component);
-    } else if (component != nullptr) {
-        AddComponent(index, component);
+    ComponentStore& store = *Chunk().store;
+    store.CheckIndex(index);
+    if (!isEnabled()) {
+        ThrowDisabled("replace", index);
     }
-}
-
-void Entity::SetComponent(int index, IComponent* component) {
-    IComponent* previous = _components[index];
-    _components[index] = component;
-    if (component == nullptr) {
-        --_componentCount;
-    }
-    try {
-        _owner->CheckComponentChange(*this, index, previous, component);
-    } catch (...) {
-        _components[index] = previous;
-        if (component == nullptr) {
-            ++_componentCount;
-        } else if (component != previous) {
-            _owner->ReturnComponent(index, component);
+    if (!HasComponent(index)) {
+        if (component != nullptr) {
+            AddComponent(index, component);
         }
-        throw;
-    }
-    if (component == previous) {
-        _owner->OnComponentReplaced(*this, index, previous, component);
         return;
     }
-    if (component != nullptr) {
-        _owner->OnComponentReplaced(*this, index, previous, component);
-    } else {
-        _owner->OnComponentRemoved(*this, index, previous);
+    if (component == nullptr) {
+        RemoveAt(index);
+        return;
     }
-    _owner->ReturnComponent(index, previous);
-}
-
-IComponent* Entity::GetComponent(int index) const {
-    if (!HasComponent(index)) {
-        throw EcsException("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before getting it.");
-    }
-    return _components[index];
-}
-
-void Entity::RemoveAllComponents() {
-    for (int index = 0; index < static_cast<int>(_components.size()) && _componentCount > 0; ++index) {
-        if (_components[index] != nullptr) {
-            SetComponent(index, nullptr);
+    IComponent* flag = store.SharedFlag(index);
+    ColumnBase* column = flag != nullptr ? nullptr : store.ColumnAt(index);
+    IComponent* current = flag != nullptr ? flag : column->Current(slot());
+    if (component == current) {
+        CheckChange(store, index, current, current);
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, current, current);
         }
+        return;
     }
+    if (column == nullptr || !column->IsLent(component)) {
+        ThrowNotMadeHere(store.ComponentName(index), ToString());
+    }
+    if (store.AnyHeld() && store.IsHeld(current)) {
+        // The held instance keeps the previous value; the new one becomes the entity's.
+        IComponent* before = column->Relocate(slot(), component);
+        store.NoteRelocation();
+        try {
+            CheckChange(store, index, current, component);
+        } catch (...) {
+            column->UndoRelocation(slot(), component, before);
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(*column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, current, component);
+        }
+        return;
+    }
+    // The spare now holds the previous value, for the observers; it goes back when they are done.
+    column->SwapIn(slot(), component);
+    struct ReturnSpare {
+        ColumnBase* column;
+        IComponent* spare;
+        ~ReturnSpare() { column->ReturnSpare(spare); }
+    } returnSpare{column, component};
+    try {
+        CheckChange(store, index, component, current);
+    } catch (...) {
+        column->SwapIn(slot(), component);
+        throw;
+    }
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentReplaced(*this, index, component, current);
+    }
+}
+
+void Entity::RefuseRemove(int index) const {
+    const ComponentStore& store = *Chunk().store;
+    store.CheckIndex(index);
+    if (!isEnabled()) {
+        ThrowDisabled("remove", index);
+    }
+    throw EcsException("Cannot remove component '" + store.ComponentName(index) + "' from " + ToString() +
+                           "!",
+                       "You should check if an entity has the component before removing it.");
+}
+
+void Entity::SetFlag(int index, bool value) {
+    if (value == HasComponent(index)) {
+        return;
+    }
+    if (value) {
+        AddComponent(index, SharedFlag(index));
+    } else {
+        RemoveComponent(index);
+    }
+}
+
+void Entity::RemoveAt(int index) {
+    ClearBit(index);
+    if (Chunk().store->IsWatched(index)) {
+        NotifyRemoved(index);
+    }
+}
+
+// The removed component keeps its values in its column, so observers can still read them. A
+// refused removal puts the bit back before anyone saw it.
+void Entity::NotifyRemoved(int index) {
+    ComponentStore& store = *Chunk().store;
+    // Only observers and checks look at the component; membership does not.
+    const ComponentSlotState& watch = store.SlotState(index);
+    IComponent* component = watch.observed > 0 || watch.checks > 0 ? ComponentPointer(index) : nullptr;
+    try {
+        CheckChange(store, index, component, nullptr);
+    } catch (...) {
+        SetBit(index);
+        throw;
+    }
+    store.owner().OnComponentRemoved(*this, index, component);
 }
 
 void Entity::Destroy() {
-    if (!_isEnabled) {
+    if (!isEnabled()) {
         throw EcsException("Cannot destroy " + ToString() + "!", "The entity was destroyed already.");
     }
-    _owner->OnDestroyEntity(*this);
+    Chunk().store->owner().OnDestroyEntity(*this);
 }
 
+// In ascending slot order. Observers cannot change a destroyed entity, so each word only loses bits.
 void Entity::InternalDestroy() {
-    _isEnabled = false;
-    RemoveAllComponents();
-}
-
-bool Entity::IsRetainedBy(const void* owner) const {
-    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+    State().generationAndEnabled &= ~1u;
+    std::uint64_t* bits = Bits();
+    for (int word = 0; word < Chunk().store->wordsPerEntity(); ++word) {
+        while (bits[word] != 0) {
+            RemoveAt(word * 64 + std::countr_zero(bits[word]));
+        }
+    }
 }
 
 void Entity::Retain(const void* owner) {
-    if (IsRetainedBy(owner)) {
-        throw EcsException("'" + OwnerName(owner) + "' cannot retain " + ToString() +
-                               "!\nEntity is already retained by this object!",
-                           "The entity must be released by this object first.");
-    }
-    _owners.push_back(owner);
+    Retain(Chunk().store->RetainSetOf(owner));
 }
 
 void Entity::Release(const void* owner) {
-    auto found = std::find(_owners.begin(), _owners.end(), owner);
-    if (found == _owners.end()) {
-        throw EcsException("'" + OwnerName(owner) + "' cannot release " + ToString() +
-                               "!\nEntity is not retained by this object!",
-                           "An entity can only be released from objects that retain it.");
+    RetainSet* set = Chunk().store->FindRetainSet(owner);
+    if (set == nullptr) {
+        ThrowNotRetained(owner);
     }
-    *found = _owners.back();
-    _owners.pop_back();
-    if (_owners.empty()) {
-        _owner->OnEntityReleased(*this);
+    Release(*set);
+}
+
+bool Entity::IsRetainedBy(const void* owner) const {
+    const RetainSet* set = Chunk().store->FindRetainSet(owner);
+    return set != nullptr && set->Holds(slot());
+}
+
+void Entity::HandOver(RetainSet& from, RetainSet& to) {
+    const int slot = this->slot();
+    if (!from.Holds(slot)) {
+        ThrowNotRetained(from.owner());
     }
+    ComponentStore* store = Chunk().store;
+    if (to._store != store) {
+        store->Bind(to);
+    }
+    if (to.Holds(slot)) {
+        ThrowRetainedTwice(to.owner());
+    }
+    from.Clear(slot);
+    to.Set(slot);
 }
 
 std::string Entity::ToString() const {
-    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    std::string text = "Entity_" + std::to_string(State().creationIndex) + "(";
     bool first = true;
-    for (int index = 0; index < static_cast<int>(_components.size()); ++index) {
-        if (_components[index] != nullptr) {
-            text += (first ? "" : ", ") + ComponentName(index);
+    for (int index = 0; index < Chunk().store->totalComponents(); ++index) {
+        if (HasComponent(index)) {
+            text += (first ? "" : ", ") + Chunk().store->ComponentName(index);
             first = false;
         }
     }

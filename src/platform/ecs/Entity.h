@@ -1,106 +1,384 @@
 #pragma once
 
+#include "platform/ecs/ComponentStore.h"
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/IComponent.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <type_traits>
+#include <utility>
 
 namespace Quillon {
 
 class Entity;
 
-// What an entity tells the context that owns it. Only contexts implement it.
+// What an entity tells the context that owns it. Only contexts implement it; it is called only
+// when a group looks at the component slot concerned, or for the entity's own life.
 class IEntityOwner {
 public:
-    // Called with the change already in the entity's slot, before anyone has seen it; throws to
-    // refuse it, and the entity then undoes the slot. `previous` or `next` is null for add or remove.
+    // Called, when a group with entry checks looks at the slot, with the change already showing
+    // on the entity but before anyone has seen it; throws to refuse it, and the entity then undoes
+    // the change. `previous` or `next` is null for add or remove.
     virtual void CheckComponentChange(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* next) = 0;
     virtual void OnDestroyEntity(Entity& entity) = 0;
     virtual void OnEntityReleased(Entity& entity) = 0;
-    virtual IComponent* TakePooledComponent(int index) = 0;
-    virtual void KeepComponent(int index, IComponent* component) = 0; // takes ownership of a new one
-    virtual void ReturnComponent(int index, IComponent* component) = 0;
-    virtual IComponent* SharedFlag(int index) = 0;
 
 protected:
     ~IEntityOwner() = default;
 };
 
-// An entity: component slots, a creation index and the owners that keep it from going back
-// to the pool. Entities are made and reused only by their context.
+enum class ComponentChange { Add, Replace };
+
+namespace Ecs {
+// Entity objects live in aligned chunks of kChunkBytes, one cell each, after the chunk's header;
+// an entity finds its header, and so its state, from its own address.
+inline constexpr std::uintptr_t kChunkBytes = 16384;
+
+// What an entity is, apart from its components: kept by storage slot in the context, so walking
+// entities or following handles touches these few bytes, not the entity objects.
+struct EntityState {
+    std::int64_t creationIndex = -1;
+    std::uint32_t generationAndEnabled = 0; // generation << 1 | enabled
+    std::int32_t retainCount = 0;
+    // followed by one word of component bits per 64 component slots
+};
+
+struct ChunkHeader {
+    ComponentStore* store;
+    const ColumnView* columns;
+    std::byte* states; // one EntityState and its bits per cell
+    int firstSlot;     // storage slot of the first cell
+    int stateStride;   // bytes per state
+    int cellShift;     // log2 of the cell size
+    int headerCells;   // cells taken by this header
+};
+} // namespace Ecs
+
+// An entity: a creation index, a bit per component slot (its components live in the context's
+// columns, see ComponentStore.h) and a count of the owners that keep it from going back to the
+// pool. Entities are made and reused only by their context; the object itself holds no state.
 class Entity {
 public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
-    virtual ~Entity() = default;
 
     // 64 bits: contexts that are never reset make an entity per contact for the whole run.
-    std::int64_t creationIndex() const { return _creationIndex; }
-    bool isEnabled() const { return _isEnabled; }
-    int totalComponents() const { return static_cast<int>(_components.size()); }
+    [[gnu::always_inline]] std::int64_t creationIndex() const { return State().creationIndex; }
+    [[gnu::always_inline]] bool isEnabled() const { return (State().generationAndEnabled & 1u) != 0; }
+    int totalComponents() const { return Chunk().store->totalComponents(); }
     // Bumps every time the entity object is reused, so stale handles can tell.
-    unsigned generation() const { return _generation; }
+    [[gnu::always_inline]] unsigned generation() const { return State().generationAndEnabled >> 1; }
     // Stable position of this entity object in its context's storage.
-    int slot() const { return _slot; }
-    const ContextInfo& contextInfo() const { return *_contextInfo; }
+    [[gnu::always_inline]] int slot() const {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        return chunk.firstSlot + Cell(chunk);
+    }
+    const ContextInfo& contextInfo() const { return Chunk().store->info(); }
 
-    void AddComponent(int index, IComponent* component);
-    void ReplaceComponent(int index, IComponent* component);
-    void RemoveComponent(int index);
-    IComponent* GetComponent(int index) const;
-    bool HasComponent(int index) const { return _components[index] != nullptr; }
-    int componentCount() const { return _componentCount; }
+    [[gnu::always_inline]] bool HasComponent(int index) const {
+        return ((Bits()[index >> 6] >> (index & 63)) & 1u) != 0;
+    }
+    int componentCount() const;
 
-    // A pooled instance of T for the slot; its fields keep whatever a previous user left.
+    // The untyped interface: components handed around as IComponent pointers. CreateComponent
+    // gives the instance to fill for an add or a replace of that slot; its fields keep whatever a
+    // previous user left. Flags are added with their shared instance, SharedFlag(index).
     template <class T>
     T* CreateComponent(int index) {
-        if (IComponent* pooled = _owner->TakePooledComponent(index)) {
-            return static_cast<T*>(pooled);
+        ComponentStore& store = *Chunk().store;
+        Column<T>& column = store.ColumnFor<T>(index);
+        if (HasComponent(index)) {
+            return &column.Lend();
         }
-        T* fresh = new T();
-        _owner->KeepComponent(index, fresh);
-        return fresh;
+        T& current = column.At(slot());
+        return store.AnyHeld() && store.IsHeld(&current) ? &column.Lend() : &current;
     }
-    IComponent* SharedFlag(int index) { return _owner->SharedFlag(index); }
+    IComponent* SharedFlag(int index) const;
+    void AddComponent(int index, IComponent* component);
+    void ReplaceComponent(int index, IComponent* component);
+    void RemoveComponent(int index) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        Ecs::EntityState& state = StateOf(chunk, Cell(chunk));
+        std::uint64_t* bits = BitsOf(state);
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(chunk.store->totalComponents()) ||
+            (state.generationAndEnabled & 1u) == 0 || ((bits[index >> 6] >> (index & 63)) & 1u) == 0)
+            [[unlikely]] {
+            RefuseRemove(index);
+        }
+        bits[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
+        if (chunk.store->IsWatched(index)) {
+            NotifyRemoved(index);
+        }
+    }
+    // A data component read as what its slot holds (T must be that type); needs only a
+    // declaration of T, so entity headers can stay light.
+    template <class T>
+    [[gnu::always_inline]] T& Get(int index) const {
+        if (!HasComponent(index)) [[unlikely]] {
+            ThrowMissing(index);
+        }
+        return *static_cast<T*>(AddressOf(index));
+    }
+    IComponent* GetComponent(int index) const {
+        if (!HasComponent(index)) [[unlikely]] {
+            ThrowMissing(index);
+        }
+        if (IComponent* flag = Chunk().store->SharedFlag(index)) {
+            return flag;
+        }
+        return static_cast<IComponent*>(AddressOf(index));
+    }
 
     void Destroy();
 
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return static_cast<int>(_owners.size()); }
+    int retainCount() const { return State().retainCount; }
     bool IsRetainedBy(const void* owner) const;
+
+    // Framework owners keep their own set; these are the constant-time forms of Retain/Release.
+    void Retain(RetainSet& owner) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        if (owner._store != chunk.store) [[unlikely]] {
+            chunk.store->Bind(owner);
+        }
+        if (owner.Holds(slot)) [[unlikely]] {
+            ThrowRetainedTwice(owner.owner());
+        }
+        owner.Set(slot);
+        ++StateOf(chunk, cell).retainCount;
+    }
+    void Release(RetainSet& owner) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        if (!owner.Holds(slot)) [[unlikely]] {
+            ThrowNotRetained(owner.owner());
+        }
+        owner.Clear(slot);
+        if (--StateOf(chunk, cell).retainCount == 0) {
+            chunk.store->owner().OnEntityReleased(*this);
+        }
+    }
+    // Moves a retain from one owner to another without letting go of the entity.
+    void HandOver(RetainSet& from, RetainSet& to);
 
     std::string ToString() const;
 
 protected:
     Entity() = default;
+    ~Entity() = default;
+
+    // The typed interface of generated entities: add or replace one data component. Adding and
+    // replacing need T's definition.
+    // Fills the component in place (or, for an add, the unused instance of the slot) and tells the
+    // groups. A replace of a component with owning fields fills a spare and swaps it in, so a copy
+    // that throws leaves the component as it was.
+    template <class T, class Fill>
+    [[gnu::always_inline]] void PutComponent(int index, ComponentChange change, Fill&& fill) {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const int cell = Cell(chunk);
+        Ecs::EntityState& state = StateOf(chunk, cell);
+        if ((state.generationAndEnabled & 1u) == 0) [[unlikely]] {
+            ThrowDisabled(change == ComponentChange::Add ? "add" : "replace", index);
+        }
+        ComponentStore& store = *chunk.store;
+        const ComponentSlotState& watch = store.SlotState(index);
+        const bool present = ((BitsOf(state)[index >> 6] >> (index & 63)) & 1u) != 0;
+        if (present && change == ComponentChange::Add) [[unlikely]] {
+            ThrowAlreadyHas(index);
+        }
+        if (watch.checks > 0 || store.AnyHeld()) [[unlikely]] {
+            PutCarefully(store, store.ColumnFor<T>(index), index, present, fill);
+            return;
+        }
+        // Without holds nothing is relocated: the slot's own instance is the component.
+        const int slot = chunk.firstSlot + cell;
+        if (!present) {
+            T& component = store.ColumnFor<T>(index).At(slot);
+            fill(component);
+            BitsOf(state)[index >> 6] |= std::uint64_t{1} << (index & 63);
+            if (watch.groups > 0) {
+                store.owner().OnComponentAdded(*this, index, &component);
+            }
+            return;
+        }
+        // Present, so its column exists and holds T (checked by the add).
+        const ColumnView& view = chunk.columns[index];
+        T& component = *reinterpret_cast<T*>(view.pages[static_cast<unsigned>(slot) >> Ecs::kPageShift] +
+                                             static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // Plain data: filling only assigns, so it writes in place.
+            if (watch.valueReaders == 0) {
+                fill(component);
+                if (watch.observed > 0) {
+                    store.owner().OnComponentReplaced(*this, index, &component, &component);
+                }
+                return;
+            }
+            LentSpare<T> previous(store.ColumnFor<T>(index));
+            *previous = component;
+            fill(component);
+            store.owner().OnComponentReplaced(*this, index, previous.get(), &component);
+        } else {
+            LentSpare<T> staged(store.ColumnFor<T>(index));
+            fill(*staged);
+            using std::swap;
+            swap(component, *staged);
+            if (watch.observed > 0) {
+                store.owner().OnComponentReplaced(*this, index, staged.get(), &component);
+            }
+        }
+    }
+
+    // Adds or replaces a data component through its Assign, the one place that sets its fields.
+    template <class T, class... Args>
+    void PutFields(int index, ComponentChange change, Args&&... args) {
+        PutComponent<T>(index, change, [&](T& component) { component.Assign(std::forward<Args>(args)...); });
+    }
+
+    void SetFlag(int index, bool value);
 
 private:
     template <class TEntity>
     friend class Context;
 
-    void Initialize(IEntityOwner* owner, const ContextInfo* info, int totalComponents, int slot);
+    [[gnu::always_inline]] const Ecs::ChunkHeader& Chunk() const {
+        return *reinterpret_cast<const Ecs::ChunkHeader*>(reinterpret_cast<std::uintptr_t>(this) &
+                                                          ~(Ecs::kChunkBytes - 1));
+    }
+    [[gnu::always_inline]] int Cell(const Ecs::ChunkHeader& chunk) const {
+        return static_cast<int>((reinterpret_cast<std::uintptr_t>(this) & (Ecs::kChunkBytes - 1)) >>
+                                chunk.cellShift) -
+               chunk.headerCells;
+    }
+    [[gnu::always_inline]] static Ecs::EntityState& StateOf(const Ecs::ChunkHeader& chunk, int cell) {
+        return *reinterpret_cast<Ecs::EntityState*>(chunk.states +
+                                                    static_cast<std::size_t>(cell) * chunk.stateStride);
+    }
+    [[gnu::always_inline]] Ecs::EntityState& State() const {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        return StateOf(chunk, Cell(chunk));
+    }
+    [[gnu::always_inline]] static std::uint64_t* BitsOf(Ecs::EntityState& state) {
+        return reinterpret_cast<std::uint64_t*>(&state + 1);
+    }
+    [[gnu::always_inline]] std::uint64_t* Bits() const { return BitsOf(State()); }
+
+    // The current instance of a component the entity has (see ColumnBase::Current).
+    [[gnu::always_inline]] void* AddressOf(int index) const {
+        const Ecs::ChunkHeader& chunk = Chunk();
+        const unsigned slot = static_cast<unsigned>(chunk.firstSlot + Cell(chunk));
+        const ColumnView& view = chunk.columns[index];
+        if (view.relocated != 0) [[unlikely]] {
+            return RelocatedAddress(index);
+        }
+        return view.pages[slot >> Ecs::kPageShift] +
+               static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride;
+    }
+    IComponent* ComponentPointer(int index) const;
+    void* RelocatedAddress(int index) const;
+    void SetBit(int index) { Bits()[index >> 6] |= std::uint64_t{1} << (index & 63); }
+    void ClearBit(int index) { Bits()[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
+    void CheckChange(ComponentStore& store, int index, IComponent* previous, IComponent* next) {
+        if (store.HasChecks(index)) {
+            store.owner().CheckComponentChange(*this, index, previous, next);
+        }
+    }
+
+    // The way of changes while components are held or entry checks watch the slot: a held
+    // instance is never written (the entity's component moves to a spare), and a refused change
+    // is undone before anyone saw it.
+    template <class T, class Fill>
+    void PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill);
+
     void Reactivate(std::int64_t creationIndex);
     void InternalDestroy();
-    void RemoveAllComponents();
-    void SetComponent(int index, IComponent* component);
-    void ThrowIfDisabled(const char* action, int index) const;
-    const std::string& ComponentName(int index) const;
+    void RemoveAt(int index);
+    void NotifyRemoved(int index);
+    [[noreturn]] void RefuseRemove(int index) const;
+    void CheckCanAdd(int index) const;
 
-    IEntityOwner* _owner = nullptr;
-    const ContextInfo* _contextInfo = nullptr;
-    std::vector<IComponent*> _components;
-    std::vector<const void*> _owners;
-    int _componentCount = 0;
-    std::int64_t _creationIndex = -1;
-    int _slot = -1;
-    unsigned _generation = 0;
-    bool _isEnabled = false;
+    [[noreturn]] void ThrowDisabled(const char* action, int index) const;
+    [[noreturn]] void ThrowAlreadyHas(int index) const;
+    [[noreturn]] void ThrowMissing(int index) const;
+    [[noreturn]] void ThrowRetainedTwice(const void* owner) const;
+    [[noreturn]] void ThrowNotRetained(const void* owner) const;
 };
+
+template <class T, class Fill>
+void Entity::PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill) {
+    const int slot = this->slot();
+    T& current = column.At(slot);
+    const bool held = store.IsHeld(&current);
+    T* fresh = nullptr;
+    IComponent* before = nullptr;
+    if (held) {
+        LentSpare<T> staged(column);
+        fill(*staged);
+        fresh = staged.Keep();
+        before = column.Relocate(slot, fresh);
+        store.NoteRelocation();
+    }
+    if (!present) {
+        T* target = held ? fresh : &current;
+        if (!held) {
+            fill(current);
+        }
+        SetBit(index);
+        try {
+            CheckChange(store, index, nullptr, target);
+        } catch (...) {
+            ClearBit(index);
+            if (held) {
+                column.UndoRelocation(slot, fresh, before);
+            }
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentAdded(*this, index, target);
+        }
+        return;
+    }
+    if (held) {
+        try {
+            CheckChange(store, index, &current, fresh);
+        } catch (...) {
+            column.UndoRelocation(slot, fresh, before);
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(column, before);
+        }
+        if (store.IsWatched(index)) {
+            store.owner().OnComponentReplaced(*this, index, &current, fresh);
+        }
+        return;
+    }
+    LentSpare<T> staged(column);
+    fill(*staged);
+    using std::swap;
+    swap(current, *staged);
+    try {
+        CheckChange(store, index, staged.get(), &current);
+    } catch (...) {
+        swap(current, *staged);
+        throw;
+    }
+    if (store.IsWatched(index)) {
+        store.owner().OnComponentReplaced(*this, index, staged.get(), &current);
+    }
+}
 
 } // namespace Quillon

@@ -55,7 +55,7 @@ public:
         _group.RemoveObserver(this);
         _group.RemoveEntryCheck(this);
         for (auto& [key, entity] : _index) {
-            entity->Release(this);
+            entity->Release(_retains);
         }
     }
 
@@ -79,7 +79,7 @@ private:
             ThrowKeyTaken(key);
         }
         _index.emplace(key, &entity);
-        entity.Retain(this);
+        entity.Retain(_retains);
     }
 
     // An entity may keep its own key when its component is replaced.
@@ -99,7 +99,7 @@ private:
         auto found = _index.find(_getKey(entity, component));
         if (found != _index.end() && found->second == &entity) {
             _index.erase(found);
-            entity.Release(this);
+            entity.Release(_retains);
         }
     }
 
@@ -107,6 +107,7 @@ private:
     Group<TEntity>& _group;
     KeyGetter _getKey;
     std::unordered_map<TKey, TEntity*> _index;
+    RetainSet _retains{this};
 };
 
 } // namespace Quillon

@@ -1,77 +1,129 @@
 #pragma once
 
+#include "platform/ecs/ComponentStore.h"
+
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace Quillon {
 
-// A set of entities kept in ascending creation-index order, which is the order every group
-// and context hands out. Membership is O(1) by the entity's slot; the order is restored
-// lazily, only when someone asks for the entities after an out-of-order change.
+// Where each entity sits in a packed array, by storage slot, up to the highest slot of a member.
+class SlotPositions {
+public:
+    int Get(int slot) const {
+        return static_cast<std::size_t>(slot) < _positions.size() ? _positions[slot] : -1;
+    }
+
+    void Set(int slot, int position) {
+        if (static_cast<std::size_t>(slot) >= _positions.size()) {
+            _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
+        }
+        _positions[slot] = position;
+    }
+
+    void Clear(int slot) {
+        if (static_cast<std::size_t>(slot) < _positions.size()) {
+            _positions[slot] = -1;
+        }
+    }
+
+private:
+    std::vector<int> _positions;
+};
+
+// A set of entities kept in ascending creation-index order, which is the order every group and
+// context hands out. Membership is O(1) by the entity's slot. A removal leaves a hole and an
+// out-of-order addition marks the array unsorted; both are settled the next time someone asks
+// for the entities, or when holes outnumber members.
 template <class TEntity>
 class EntitySet {
 public:
     bool Contains(const TEntity* entity) const {
-        int slot = entity->slot();
-        return slot < static_cast<int>(_positionBySlot.size()) && _positionBySlot[slot] >= 0;
+        const int position = _positions.Get(entity->slot());
+        return position >= 0 && _entities[position] == entity;
     }
 
     bool Add(TEntity* entity) {
-        int slot = entity->slot();
-        if (slot >= static_cast<int>(_positionBySlot.size())) {
-            _positionBySlot.resize(slot + 1, -1);
-        }
-        if (_positionBySlot[slot] >= 0) {
+        if (Contains(entity)) {
             return false;
         }
-        if (!_entities.empty() && _entities.back()->creationIndex() > entity->creationIndex()) {
+        if (entity->creationIndex() < _lastCreationIndex) {
             _sorted = false;
+        } else {
+            _lastCreationIndex = entity->creationIndex();
         }
-        _positionBySlot[slot] = static_cast<int>(_entities.size());
+        _positions.Set(entity->slot(), static_cast<int>(_entities.size()));
         _entities.push_back(entity);
+        ++_count;
         return true;
     }
 
     bool Remove(TEntity* entity) {
-        int slot = entity->slot();
-        if (slot >= static_cast<int>(_positionBySlot.size()) || _positionBySlot[slot] < 0) {
+        if (!Contains(entity)) {
             return false;
         }
-        int position = _positionBySlot[slot];
-        int last = static_cast<int>(_entities.size()) - 1;
-        if (position != last) {
-            TEntity* moved = _entities[last];
-            _entities[position] = moved;
-            _positionBySlot[moved->slot()] = position;
-            _sorted = false;
+        const int position = _positions.Get(entity->slot());
+        _positions.Clear(entity->slot());
+        --_count;
+        if (_count == 0) {
+            _entities.clear();
+            _holes = 0;
+            _sorted = true;
+            _lastCreationIndex = kNone;
+        } else if (position == static_cast<int>(_entities.size()) - 1) {
+            _entities.pop_back();
+        } else {
+            _entities[position] = nullptr;
+            if (++_holes > kFewHoles && _holes > _count) {
+                Settle();
+            }
         }
-        _entities.pop_back();
-        _positionBySlot[slot] = -1;
         return true;
     }
 
     std::span<TEntity* const> Sorted() {
-        if (!_sorted) {
-            std::sort(_entities.begin(), _entities.end(), [](const TEntity* a, const TEntity* b) {
-                return a->creationIndex() < b->creationIndex();
-            });
-            for (int position = 0; position < static_cast<int>(_entities.size()); ++position) {
-                _positionBySlot[_entities[position]->slot()] = position;
-            }
-            _sorted = true;
+        if (_holes > 0 || !_sorted) {
+            Settle();
         }
         return {_entities.data(), _entities.size()};
     }
 
-    int size() const { return static_cast<int>(_entities.size()); }
-    bool empty() const { return _entities.empty(); }
-    TEntity* any() const { return _entities.empty() ? nullptr : _entities.front(); }
+    int size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    TEntity* any() { return empty() ? nullptr : Sorted().front(); }
 
 private:
-    std::vector<TEntity*> _entities;
-    std::vector<int> _positionBySlot;
+    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+    static constexpr int kFewHoles = 32;
+
+    void Settle() {
+        if (_holes > 0) {
+            _entities.erase(std::remove(_entities.begin(), _entities.end(), nullptr), _entities.end());
+            _holes = 0;
+        }
+        if (!_sorted) {
+            std::sort(_entities.begin(), _entities.end(), [](const TEntity* a, const TEntity* b) {
+                return a->creationIndex() < b->creationIndex();
+            });
+            _sorted = true;
+        }
+        for (std::size_t position = 0; position < _entities.size(); ++position) {
+            _positions.Set(_entities[position]->slot(), static_cast<int>(position));
+        }
+        _lastCreationIndex = _entities.empty() ? kNone : _entities.back()->creationIndex();
+    }
+
+    std::vector<TEntity*> _entities; // may hold nullptr holes until settled
+    SlotPositions _positions;
+    int _count = 0;
+    int _holes = 0;
     bool _sorted = true;
+    std::int64_t _lastCreationIndex = kNone;
 };
 
 } // namespace Quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ecs/ComponentStore.h"
 #include "platform/ecs/EcsException.h"
 #include "platform/ecs/EntitySet.h"
 #include "platform/ecs/IComponent.h"
@@ -23,6 +24,13 @@ public:
                                  IComponent* component) = 0;
     virtual void OnEntityUpdated(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
                                  IComponent* next) {}
+    // A replace, for an observer alone on its group: by default removed, added, updated, as
+    // long as the observer stays subscribed.
+    virtual void OnEntityReplaced(Group<TEntity>& group, TEntity& entity, int index, IComponent* previous,
+                                  IComponent* next);
+    // Whether the observer looks at the component values it is handed. Only then does a replace
+    // keep the previous value apart for it; otherwise previous and next may be the same instance.
+    virtual bool ReadsComponents() const { return true; }
 
 protected:
     ~IGroupObserver() = default;
@@ -49,7 +57,11 @@ enum class GroupChange { None, Added, Removed };
 template <class TEntity>
 class Group {
 public:
-    explicit Group(Matcher matcher) : _matcher(std::move(matcher)) {}
+    explicit Group(Matcher matcher) : _matcher(std::move(matcher)) {
+        if (_matcher.allOfIndices().size() == 1 && _matcher.indices().size() == 1) {
+            _onlyComponent = _matcher.allOfIndices().front();
+        }
+    }
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -75,25 +87,62 @@ public:
     bool ContainsEntity(const TEntity* entity) const { return _entities.Contains(entity); }
     const Matcher& matcher() const { return _matcher; }
 
-    void AddObserver(IGroupObserver<TEntity>* observer) { _observers.push_back(observer); }
+    bool HasObserver(const IGroupObserver<TEntity>* observer) const {
+        return std::find(_observers.begin(), _observers.end(), observer) != _observers.end();
+    }
+    void AddObserver(IGroupObserver<TEntity>* observer) {
+        _observers.push_back(observer);
+        if (_observers.size() == 1 && _store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddObserved(index);
+            }
+        }
+        if (observer->ReadsComponents() && _valueReaders++ == 0 && _store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddValueReader(index);
+            }
+        }
+    }
     void RemoveObserver(IGroupObserver<TEntity>* observer) {
         auto found = std::find(_observers.begin(), _observers.end(), observer);
         if (found != _observers.end()) {
             _observers.erase(found);
+            if (_observers.empty() && _store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveObserved(index);
+                }
+            }
+            if (observer->ReadsComponents() && --_valueReaders == 0 && _store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveValueReader(index);
+                }
+            }
         }
     }
 
-    void AddEntryCheck(IGroupEntryCheck<TEntity>* check) { _checks.push_back(check); }
+    void AddEntryCheck(IGroupEntryCheck<TEntity>* check) {
+        _checks.push_back(check);
+        if (_store != nullptr) {
+            for (int index : _matcher.indices()) {
+                _store->AddCheck(index);
+            }
+        }
+    }
     void RemoveEntryCheck(IGroupEntryCheck<TEntity>* check) {
         auto found = std::find(_checks.begin(), _checks.end(), check);
         if (found != _checks.end()) {
             _checks.erase(found);
+            if (_store != nullptr) {
+                for (int index : _matcher.indices()) {
+                    _store->RemoveCheck(index);
+                }
+            }
         }
     }
 
     // Used by the context only, before it applies a change: an entity about to enter the group...
     void CheckEntering(TEntity& entity, int index, IComponent* component) {
-        if (!_checks.empty() && !_entities.Contains(&entity) && _matcher.Matches(entity)) {
+        if (!_checks.empty() && !_entities.Contains(&entity) && Matches(entity)) {
             RunChecks(entity, index, component);
         }
     }
@@ -106,7 +155,7 @@ public:
 
     // Used by the context only.
     void HandleEntitySilently(TEntity* entity) {
-        if (_matcher.Matches(*entity)) {
+        if (Matches(*entity)) {
             _entities.Add(entity);
         } else {
             _entities.Remove(entity);
@@ -115,8 +164,10 @@ public:
 
     // Updates membership and says what changed; the context fires the events once every
     // group has been updated, so observers always see consistent groups.
-    GroupChange HandleEntity(TEntity* entity) {
-        if (_matcher.Matches(*entity)) {
+    // `index` is the component that changed; for a group of that one component alone, whether it
+    // was added says whether the entity matches.
+    GroupChange HandleEntity(TEntity* entity, int index, bool added) {
+        if (_onlyComponent == index ? added : Matches(*entity)) {
             return _entities.Add(entity) ? GroupChange::Added : GroupChange::None;
         }
         return _entities.Remove(entity) ? GroupChange::Removed : GroupChange::None;
@@ -133,7 +184,11 @@ public:
     }
 
     void UpdateEntity(TEntity* entity, int index, IComponent* previous, IComponent* next) {
-        if (!_entities.Contains(entity)) {
+        if (_observers.empty() || !_entities.Contains(entity)) {
+            return;
+        }
+        if (_observers.size() == 1) {
+            _observers.front()->OnEntityReplaced(*this, *entity, index, previous, next);
             return;
         }
         ForEachObserver(
@@ -144,12 +199,34 @@ public:
     }
 
 private:
-    // Observers may unsubscribe while being called; walking by index keeps that safe.
-    template <class F>
-    void ForEachObserver(F&& call) {
-        for (std::size_t i = 0; i < _observers.size(); ++i) {
-            call(_observers[i]);
+    template <class>
+    friend class Context;
+
+    // Matcher::Matches, inline: it runs for every group on every add and remove.
+    bool Matches(const TEntity& entity) const {
+        if (_onlyComponent >= 0) {
+            return entity.HasComponent(_onlyComponent);
         }
+        for (int index : _matcher.allOfIndices()) {
+            if (!entity.HasComponent(index)) {
+                return false;
+            }
+        }
+        if (!_matcher.anyOfIndices().empty()) {
+            bool any = false;
+            for (int index : _matcher.anyOfIndices()) {
+                any = any || entity.HasComponent(index);
+            }
+            if (!any) {
+                return false;
+            }
+        }
+        for (int index : _matcher.noneOfIndices()) {
+            if (entity.HasComponent(index)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void RunChecks(TEntity& entity, int index, IComponent* component) {
@@ -158,10 +235,33 @@ private:
         }
     }
 
+    // Observers may unsubscribe while being called; walking by index keeps that safe.
+    template <class F>
+    void ForEachObserver(F&& call) {
+        for (std::size_t i = 0; i < _observers.size(); ++i) {
+            call(_observers[i]);
+        }
+    }
+
     Matcher _matcher;
+    int _onlyComponent = -1; // when the matcher is all-of one component, the usual case
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
     std::vector<IGroupEntryCheck<TEntity>*> _checks;
+    int _valueReaders = 0;
+    ComponentStore* _store = nullptr; // of the context that made the group, told about value readers
 };
+
+template <class TEntity>
+void IGroupObserver<TEntity>::OnEntityReplaced(Group<TEntity>& group, TEntity& entity, int index,
+                                               IComponent* previous, IComponent* next) {
+    OnEntityRemoved(group, entity, index, previous);
+    if (group.HasObserver(this)) {
+        OnEntityAdded(group, entity, index, next);
+    }
+    if (group.HasObserver(this)) {
+        OnEntityUpdated(group, entity, index, previous, next);
+    }
+}
 
 } // namespace Quillon

@@ -10,8 +10,9 @@ namespace Quillon {
 
 // An execute system that owns a collector. Each pass: take what was collected, keep what
 // passes the filter at that moment, empty the collector, and call Execute once with the kept
-// entities when there are any. The kept entities are retained for the call, and the buffer is
-// reused from pass to pass.
+// entities when there are any. The kept entities are retained for the call (the collector hands
+// its retain over), and the buffer is reused from pass to pass. Whether Filter or Execute
+// throws or not, the pass ends with the collector empty and nothing retained by the system.
 template <class TEntity>
 class ReactiveSystem : public IReactiveSystem {
 public:
@@ -21,34 +22,20 @@ public:
         if (_collector.count() == 0) {
             return;
         }
-        // A throw from Filter or the handler ends the pass as a normal pass ends: the kept
-        // entities are released and, when the collector was not emptied yet, it is emptied,
-        // so the next pass starts clean. Changes made during the handler stay collected.
-        struct EndPass {
+        struct ReleaseOnExit {
             ReactiveSystem* system;
-            bool collectorCleared = false;
-            ~EndPass() {
-                if (!collectorCleared) {
-                    system->_collector.ClearCollectedEntities();
-                }
+            ~ReleaseOnExit() {
                 for (TEntity* entity : system->_buffer) {
-                    entity->Release(system);
+                    entity->Release(system->_retains);
                 }
                 system->_buffer.clear();
             }
-        } endPass{this};
-        for (TEntity* entity : _collector.collectedEntities()) {
-            if (Filter(*entity)) {
-                entity->Retain(this);
-                _buffer.push_back(entity);
-            }
+        } releaseOnExit{this};
+        _collector.TakeCollectedEntities(_buffer, _retains,
+                                         [this](TEntity& entity) { return Filter(entity); });
+        if (!_buffer.empty()) {
+            Execute(std::span<TEntity* const>(_buffer.data(), _buffer.size()));
         }
-        _collector.ClearCollectedEntities();
-        endPass.collectorCleared = true;
-        if (_buffer.empty()) {
-            return;
-        }
-        Execute(std::span<TEntity* const>(_buffer.data(), _buffer.size()));
     }
 
     void Activate() override { _collector.Activate(); }
@@ -62,6 +49,7 @@ protected:
 private:
     Collector<TEntity> _collector;
     std::vector<TEntity*> _buffer;
+    RetainSet _retains{this};
 };
 
 } // namespace Quillon

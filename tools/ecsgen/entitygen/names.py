@@ -7,7 +7,13 @@ RESERVED_ENTITY_MEMBERS = {
     "creationIndex", "isEnabled", "totalComponents", "generation", "slot", "contextInfo",
     "AddComponent", "ReplaceComponent", "RemoveComponent", "GetComponent", "HasComponent",
     "componentCount", "CreateComponent", "SharedFlag", "Destroy", "Retain", "Release",
-    "retainCount", "IsRetainedBy", "ToString", "Get",
+    "retainCount", "IsRetainedBy", "ToString", "Get", "PutComponent", "PutFields", "SetFlag", "HandOver",
+}
+
+# Types of the framework the generated code names next to its own.
+FRAMEWORK_TYPES = {
+    "ComponentChange", "ComponentHold", "Context", "Entity", "EntityRef", "EventMark", "EventSystem",
+    "Group", "IComponent", "ListenerCarrier", "ListenersComponent", "Matcher", "ReactiveSystem",
 }
 
 
@@ -19,6 +25,8 @@ def check_generated_names(path, catalogue, types):
         raise CatalogueError(path + ": " + where + ": " + message)
 
     def claim(name, what):
+        if name in FRAMEWORK_TYPES:
+            raise CatalogueError(path + ': generated name "%s" of %s clashes with the entity framework' % (name, what))
         if name in classes:
             raise CatalogueError(path + ': generated name "%s" of %s clashes with %s' % (name, what, classes[name]))
         classes[name] = what

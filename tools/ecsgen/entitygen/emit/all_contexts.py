@@ -2,7 +2,7 @@
 
 from ..formatting import call, pack, statement_lines
 from ..model import lower_first
-from ..sources import SourceFile, context_file, path_of
+from ..sources import SourceFile, component_header, context_file, path_of
 
 
 def index_key_function(context, component, field):
@@ -11,6 +11,9 @@ def index_key_function(context, component, field):
 
 def emit_contexts(catalogue):
     includes = {context_file(c, c.context_class, ".h") for c in catalogue.contexts}
+    # Everything: code that includes Contexts.h reads any component's fields. Lighter: the
+    # <Context>Fwd.h and <Context>Entity.h headers and the component headers one needs.
+    includes |= {component_header(c) for c in catalogue.component_classes()}
     includes |= {"<array>", "<memory>"}
     header = SourceFile(catalogue.namespace, includes, pragma_once=True)
     body = header.body

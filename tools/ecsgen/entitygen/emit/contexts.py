@@ -2,7 +2,7 @@
 
 from ..formatting import call, fits, statement_lines
 from ..model import CatalogueError, lower_first
-from ..sources import SourceFile, context_file, data_params, path_of
+from ..sources import SourceFile, component_header, context_file, data_params, path_of
 
 
 def unique_components(context):
@@ -164,6 +164,8 @@ def emit_context(catalogue, context):
         path_of("UniqueComponentErrors.h"),
         "<memory>",
     }
+    # The shared flag instances are made here.
+    cpp_includes |= {component_header(c) for c in context.components if c.flag}
     source = SourceFile(catalogue.namespace, cpp_includes, own_header=own)
     ctor = [
         "ContextInfo %s::MakeContextInfo() {" % context.context_class,

@@ -1,20 +1,42 @@
-"""<Context>/<Context>Entity.*: the accessors of every component an entity can carry."""
+"""<Context>/<Context>Entity.*: the accessors of every component an entity can carry.
 
-from ..formatting import call, fits, inline_function, statement_lines
+The header only declares: component types are forward declarations (<Context>Fwd.h), so code that
+passes entities around does not see every component. Reads, flags and removals are inline there;
+adds and replaces, which need the component's definition, live in the .cpp and go through the
+component's Assign.
+"""
+
+from ..formatting import call, declarations, fits, inline_function, statement_lines
 from ..sources import SourceFile, component_header, context_file, data_params, interface_header
+
+
+def entity_header_needs(context):
+    """The includes and forward declarations the accessor signatures need."""
+    includes = {"platform/ecs/Entity.h", context_file(context, context.lookup, ".h"),
+                context_file(context, context.name + "Fwd", ".h")}
+    declares = set()
+    for component in context.components:
+        if component.is_shared:
+            includes.add(interface_header(component))
+        for field in component.fields:
+            includes |= field.includes
+            declares |= field.declares
+        if component.listener_for:
+            declares.add(("class", component.listener_for.interface))
+    declares.discard(("class", context.entity))
+    return includes, declares
 
 
 def emit_entity(catalogue, context):
     entity = context.entity
     lookup = context.lookup
-    includes = {"platform/ecs/Entity.h", context_file(context, lookup, ".h")}
+    includes, declares = entity_header_needs(context)
     shared = [c for c in context.components if c.is_shared]
-    for component in context.components:
-        includes.add(component_header(component))
-    for component in shared:
-        includes.add(interface_header(component))
     header = SourceFile(catalogue.namespace, includes, pragma_once=True)
     body = header.body
+    body += declarations(declares)
+    if declares:
+        body.append("")
     bases = ["public Entity"] + ["public " + c.interface for c in shared]
     body.append("// An entity of the %s context, with the accessors of every component it can carry." % context.name)
     opening = "class %s final : %s {" % (entity, ", ".join(bases))
@@ -29,6 +51,7 @@ def emit_entity(catalogue, context):
     body.append("public:")
 
     definitions = []
+    cpp_includes = {"<algorithm>"}
     for component in context.components:
         index = "%s::%s" % (lookup, component.name)
         override = " override" if component.is_shared else ""
@@ -38,22 +61,11 @@ def emit_entity(catalogue, context):
             body += inline_function(
                 "    ", "bool %s() const%s" % (accessor, override), "return HasComponent(%s);" % index
             )
-            body.append("    void %s(bool value)%s;" % (accessor, override))
-            definitions += [
-                "void %s::%s(bool value) {" % (entity, accessor),
-                "    if (value != %s()) {" % accessor,
-                "        if (value) {",
-            ]
-            definitions += statement_lines("            ", "AddComponent(%s, SharedFlag(%s));" % (index, index))
-            definitions += [
-                "        } else {",
-                "            RemoveComponent(%s);" % index,
-                "        }",
-                "    }",
-                "}",
-                "",
-            ]
+            body += inline_function(
+                "    ", "void %s(bool value)%s" % (accessor, override), "SetFlag(%s, value);" % index
+            )
         else:
+            cpp_includes.add(component_header(component))
             body += inline_function(
                 "    ",
                 "%s& %s() const%s" % (component.class_name, component.accessor, override),
@@ -65,24 +77,18 @@ def emit_entity(catalogue, context):
             params = data_params(component)
             body += call("    ", "void Add" + component.name, params, override + ";")
             body += call("    ", "void Replace" + component.name, params, override + ";")
-            body.append("    void Remove%s()%s;" % (component.name, override))
-            for verb, framework_call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+            body += inline_function(
+                "    ", "void Remove%s()%s" % (component.name, override), "RemoveComponent(%s);" % index
+            )
+            args = [field.assign_from(field.param_name) for field in component.fields]
+            if any(field.pass_mode == "move" for field in component.fields):
+                cpp_includes.add("<utility>")
+            for verb in ("Add", "Replace"):
                 definitions += call("", "void %s::%s%s" % (entity, verb, component.name), params, " {")
-                definitions += statement_lines(
-                    "    ", "auto* component = CreateComponent<%s>(%s);" % (component.class_name, index)
-                )
-                for field in component.fields:
-                    definitions.append(
-                        "    component->%s = %s;" % (field.name, field.assign_from(field.param_name))
-                    )
-                definitions.append("    %s(%s, component);" % (framework_call, index))
+                put = "PutFields<%s>(%s, ComponentChange::%s, %s);" % (
+                    component.class_name, index, verb, ", ".join(args))
+                definitions += statement_lines("    ", put)
                 definitions += ["}", ""]
-            definitions += [
-                "void %s::Remove%s() {" % (entity, component.name),
-                "    RemoveComponent(%s);" % index,
-                "}",
-                "",
-            ]
         if component.listener_for:
             event = component.listener_for
             listener_type = event.interface + "*"
@@ -123,17 +129,24 @@ def emit_entity(catalogue, context):
                 "",
             ]
         body.append("")
-    body += [
-        "private:",
-        "    template <class TComponent>",
-        "    TComponent& Get(int index) const {",
-        "        return *static_cast<TComponent*>(GetComponent(index));",
-        "    }",
-        "};",
-    ]
+    while body[-1] == "":
+        body.pop()
+    body.append("};")
 
     own = context_file(context, entity, ".h")
-    source = SourceFile(catalogue.namespace, {"<algorithm>", "<utility>"}, own_header=own)
+    source = SourceFile(catalogue.namespace, cpp_includes, own_header=own)
     source.body = definitions
     folder = context.name + "/" + entity
     return {folder + ".h": header.render(), folder + ".cpp": source.render()}
+
+
+def emit_forward_declarations(catalogue, context):
+    """<Context>/<Context>Fwd.h: the context's types by name, for headers that only pass them on."""
+    source = SourceFile(catalogue.namespace, (), pragma_once=True)
+    body = source.body
+    body.append("// The types of the %s context, declared only." % context.name)
+    body.append("class %s;" % context.context_class)
+    body.append("class %s;" % context.entity)
+    body.append("")
+    body += ["struct %s;" % c.class_name for c in sorted(context.components, key=lambda c: c.class_name)]
+    return {context.name + "/" + context.name + "Fwd.h": source.render()}

@@ -1,12 +1,21 @@
 """Interfaces/I<Name>Entity.h: the accessors of a component shared by several contexts."""
 
-from ..formatting import call
-from ..sources import INCLUDE_ROOT, SourceFile, component_header, data_params, interface_header
+from ..formatting import call, declarations
+from ..sources import INCLUDE_ROOT, SourceFile, data_params, interface_header
 
 
 def emit_interface(catalogue, component):
-    source = SourceFile(catalogue.namespace, {component_header(component)}, pragma_once=True)
+    # Declarations only: the component's definition comes with whoever reads its fields.
+    includes = set()
+    declares = set() if component.flag else {("struct", component.class_name)}
+    for field in component.fields:
+        includes |= field.includes
+        declares |= field.declares
+    source = SourceFile(catalogue.namespace, includes, pragma_once=True)
     body = source.body
+    body += declarations(declares)
+    if declares:
+        body.append("")
     contexts = ", ".join(component.contexts)
     body.append("// What every entity type carrying %s offers (%s)." % (component.name, contexts))
     body.append("class %s {" % component.interface)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/ISceneObjectExtender.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/physics/Collider.h"
@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 namespace Quillon {
+
+class Contexts;
 
 // The collider is the key of an entity index: an object without one is reported rather than
 // entered under an empty key.

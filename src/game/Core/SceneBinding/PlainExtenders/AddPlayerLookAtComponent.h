@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/ISceneObjectExtender.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 
 namespace Quillon {
+
+class Contexts;
 
 class AddPlayerLookAtComponent final : public ISceneObjectExtender {
 public:

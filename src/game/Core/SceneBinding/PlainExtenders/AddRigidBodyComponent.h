@@ -1,12 +1,14 @@
 #pragma once
 
-#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/ISceneObjectExtender.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quillon {
+
+class Contexts;
 
 class AddRigidBodyComponent final : public ISceneObjectExtender {
 public:

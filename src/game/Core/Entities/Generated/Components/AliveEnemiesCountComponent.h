@@ -7,6 +7,8 @@ namespace Quillon {
 
 struct AliveEnemiesCountComponent final : IComponent {
     int value{};
+
+    void Assign(int newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -1,17 +1,13 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "platform/ecs/IComponent.h"
-
-#include <vector>
+#include "platform/ecs/ListenersComponent.h"
 
 namespace Quillon {
 
 class IAnyLoadShootingListener;
 
 // The IAnyLoadShootingListener listeners registered on an entity, in registration order.
-struct AnyLoadShootingListenerComponent final : IComponent {
-    std::vector<IAnyLoadShootingListener*> value;
-};
+struct AnyLoadShootingListenerComponent final : ListenersComponent<IAnyLoadShootingListener> {};
 
 } // namespace Quillon

@@ -1,17 +1,13 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "platform/ecs/IComponent.h"
-
-#include <vector>
+#include "platform/ecs/ListenersComponent.h"
 
 namespace Quillon {
 
 class IAnyOfferListener;
 
 // The IAnyOfferListener listeners registered on an entity, in registration order.
-struct AnyOfferListenerComponent final : IComponent {
-    std::vector<IAnyOfferListener*> value;
-};
+struct AnyOfferListenerComponent final : ListenersComponent<IAnyOfferListener> {};
 
 } // namespace Quillon

@@ -1,17 +1,13 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "platform/ecs/IComponent.h"
-
-#include <vector>
+#include "platform/ecs/ListenersComponent.h"
 
 namespace Quillon {
 
 class IAnyRequestIAPListener;
 
 // The IAnyRequestIAPListener listeners registered on an entity, in registration order.
-struct AnyRequestIAPListenerComponent final : IComponent {
-    std::vector<IAnyRequestIAPListener*> value;
-};
+struct AnyRequestIAPListenerComponent final : ListenersComponent<IAnyRequestIAPListener> {};
 
 } // namespace Quillon

@@ -1,17 +1,13 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "platform/ecs/IComponent.h"
-
-#include <vector>
+#include "platform/ecs/ListenersComponent.h"
 
 namespace Quillon {
 
 class IAnySkinUnlockedListener;
 
 // The IAnySkinUnlockedListener listeners registered on an entity, in registration order.
-struct AnySkinUnlockedListenerComponent final : IComponent {
-    std::vector<IAnySkinUnlockedListener*> value;
-};
+struct AnySkinUnlockedListenerComponent final : ListenersComponent<IAnySkinUnlockedListener> {};
 
 } // namespace Quillon

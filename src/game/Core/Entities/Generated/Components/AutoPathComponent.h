@@ -9,6 +9,8 @@ class PathAnimation;
 
 struct AutoPathComponent final : IComponent {
     PathAnimation* instance{};
+
+    void Assign(PathAnimation* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

@@ -10,6 +10,11 @@ namespace Quillon {
 struct BuildingDamageBoxComponent final : IComponent {
     glm::vec3 center{};
     glm::vec3 halfExtents{};
+
+    void Assign(glm::vec3 newCenter, glm::vec3 newHalfExtents) {
+        center = newCenter;
+        halfExtents = newHalfExtents;
+    }
 };
 
 } // namespace Quillon

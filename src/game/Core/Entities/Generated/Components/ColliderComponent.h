@@ -9,6 +9,8 @@ class Collider;
 
 struct ColliderComponent final : IComponent {
     Collider* value{};
+
+    void Assign(Collider* newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -15,6 +15,15 @@ struct CollisionComponent final : IComponent {
     EntityRef<GameEntity> colliderEntity;
     CollisionEventType eventType{};
     const Collision* collisionData{};
+
+    void Assign(const EntityRef<GameEntity>& newDetectorEntity,
+                const EntityRef<GameEntity>& newColliderEntity, CollisionEventType newEventType,
+                const Collision* newCollisionData) {
+        detectorEntity = newDetectorEntity;
+        colliderEntity = newColliderEntity;
+        eventType = newEventType;
+        collisionData = newCollisionData;
+    }
 };
 
 } // namespace Quillon

@@ -10,6 +10,11 @@ class LevelConfig;
 struct CurrentLevelComponent final : IComponent {
     int number{};
     const LevelConfig* levelConfig{};
+
+    void Assign(int newNumber, const LevelConfig* newLevelConfig) {
+        number = newNumber;
+        levelConfig = newLevelConfig;
+    }
 };
 
 } // namespace Quillon

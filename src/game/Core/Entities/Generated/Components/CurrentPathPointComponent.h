@@ -7,6 +7,8 @@ namespace Quillon {
 
 struct CurrentPathPointComponent final : IComponent {
     int index{};
+
+    void Assign(int newIndex) { index = newIndex; }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ class Skin;
 
 struct CurrentSkinComponent final : IComponent {
     const Skin* value{};
+
+    void Assign(const Skin* newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -11,6 +11,11 @@ class GameEntity;
 struct CurrentStageComponent final : IComponent {
     int index{};
     EntityRef<GameEntity> entity;
+
+    void Assign(int newIndex, const EntityRef<GameEntity>& newEntity) {
+        index = newIndex;
+        entity = newEntity;
+    }
 };
 
 } // namespace Quillon

@@ -10,6 +10,11 @@ class ZoneConfig;
 struct CurrentZoneComponent final : IComponent {
     int number{};
     const ZoneConfig* config{};
+
+    void Assign(int newNumber, const ZoneConfig* newConfig) {
+        number = newNumber;
+        config = newConfig;
+    }
 };
 
 } // namespace Quillon

@@ -7,6 +7,8 @@ namespace Quillon {
 
 struct DamageComponent final : IComponent {
     float value{};
+
+    void Assign(float newValue) { value = newValue; }
 };
 
 } // namespace Quillon

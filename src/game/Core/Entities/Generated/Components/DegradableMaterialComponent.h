@@ -13,6 +13,11 @@ class Renderer;
 struct DegradableMaterialComponent final : IComponent {
     Material* material{};
     std::vector<Renderer*> renderers;
+
+    void Assign(Material* newMaterial, const std::vector<Renderer*>& newRenderers) {
+        material = newMaterial;
+        renderers = newRenderers;
+    }
 };
 
 } // namespace Quillon

@@ -10,6 +10,11 @@ namespace Quillon {
 struct DetectionSphereComponent final : IComponent {
     glm::vec3 center{};
     float radius{};
+
+    void Assign(glm::vec3 newCenter, float newRadius) {
+        center = newCenter;
+        radius = newRadius;
+    }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct DragInputComponent final : IComponent {
     glm::vec2 value{};
+
+    void Assign(glm::vec2 newValue) { value = newValue; }
 };
 
 } // namespace Quillon

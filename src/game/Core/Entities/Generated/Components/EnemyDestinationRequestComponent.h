@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct EnemyDestinationRequestComponent final : IComponent {
     glm::vec3 position{};
+
+    void Assign(glm::vec3 newPosition) { position = newPosition; }
 };
 
 } // namespace Quillon

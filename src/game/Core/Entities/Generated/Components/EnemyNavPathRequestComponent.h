@@ -10,6 +10,8 @@ class GameEntity;
 
 struct EnemyNavPathRequestComponent final : IComponent {
     EntityRef<GameEntity> generator;
+
+    void Assign(const EntityRef<GameEntity>& newGenerator) { generator = newGenerator; }
 };
 
 } // namespace Quillon

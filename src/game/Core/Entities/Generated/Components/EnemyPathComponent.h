@@ -11,6 +11,8 @@ class SceneObjectEntity;
 
 struct EnemyPathComponent final : IComponent {
     std::vector<SceneObjectEntity*> targets;
+
+    void Assign(const std::vector<SceneObjectEntity*>& newTargets) { targets = newTargets; }
 };
 
 } // namespace Quillon

@@ -10,6 +10,8 @@ namespace Quillon {
 
 struct EnemySpawnPointSpawnableTypesComponent final : IComponent {
     std::vector<EnemyType> values;
+
+    void Assign(const std::vector<EnemyType>& newValues) { values = newValues; }
 };
 
 } // namespace Quillon

@@ -14,6 +14,14 @@ struct EnemySpawnRequestComponent final : IComponent {
     EntityRef<GameEntity> path;
     EnemyType type{};
     int count{};
+
+    void Assign(const EntityRef<GameEntity>& newSpawnPoint, const EntityRef<GameEntity>& newPath,
+                EnemyType newType, int newCount) {
+        spawnPoint = newSpawnPoint;
+        path = newPath;
+        type = newType;
+        count = newCount;
+    }
 };
 
 } // namespace Quillon

@@ -12,6 +12,11 @@ class GameEntity;
 struct EnemyStepComponent final : IComponent {
     EnemyStep* step{};
     EntityRef<GameEntity> elevation;
+
+    void Assign(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation) {
+        step = newStep;
+        elevation = newElevation;
+    }
 };
 
 } // namespace Quillon

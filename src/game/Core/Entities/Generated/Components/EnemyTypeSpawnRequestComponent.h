@@ -12,6 +12,12 @@ struct EnemyTypeSpawnRequestComponent final : IComponent {
     EnemyType type{};
     glm::ivec2 countRange{};
     glm::vec2 intervalRange{};
+
+    void Assign(EnemyType newType, glm::ivec2 newCountRange, glm::vec2 newIntervalRange) {
+        type = newType;
+        countRange = newCountRange;
+        intervalRange = newIntervalRange;
+    }
 };
 
 } // namespace Quillon

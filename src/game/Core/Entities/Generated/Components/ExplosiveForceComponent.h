@@ -7,6 +7,8 @@ namespace Quillon {
 
 struct ExplosiveForceComponent final : IComponent {
     float value{};
+
+    void Assign(float newValue) { value = newValue; }
 };
 
 } // namespace Quillon

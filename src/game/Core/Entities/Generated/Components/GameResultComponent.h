@@ -8,6 +8,8 @@ namespace Quillon {
 
 struct GameResultComponent final : IComponent {
     GameResult value{};
+
+    void Assign(GameResult newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -9,6 +9,11 @@ namespace Quillon {
 struct GameStateComponent final : IComponent {
     GameState current{};
     GameState previous{};
+
+    void Assign(GameState newCurrent, GameState newPrevious) {
+        current = newCurrent;
+        previous = newPrevious;
+    }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ class Transform;
 
 struct GunPointComponent final : IComponent {
     Transform* instance{};
+
+    void Assign(Transform* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

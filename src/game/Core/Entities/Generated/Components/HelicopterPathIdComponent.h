@@ -10,6 +10,8 @@ class GameEntity;
 
 struct HelicopterPathIdComponent final : IComponent {
     EntityRef<GameEntity> instance;
+
+    void Assign(const EntityRef<GameEntity>& newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

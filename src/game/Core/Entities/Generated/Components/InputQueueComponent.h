@@ -11,6 +11,11 @@ namespace Quillon {
 struct InputQueueComponent final : IComponent {
     std::vector<glm::vec3> value;
     float timestamp{};
+
+    void Assign(const std::vector<glm::vec3>& newValue, float newTimestamp) {
+        value = newValue;
+        timestamp = newTimestamp;
+    }
 };
 
 } // namespace Quillon

@@ -8,6 +8,8 @@ namespace Quillon {
 
 struct LevelLoadingComponent final : IComponent {
     Task<> task;
+
+    void Assign(const Task<>& newTask) { task = newTask; }
 };
 
 } // namespace Quillon

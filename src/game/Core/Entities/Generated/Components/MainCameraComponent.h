@@ -9,6 +9,8 @@ class Camera;
 
 struct MainCameraComponent final : IComponent {
     Camera* camera{};
+
+    void Assign(Camera* newCamera) { camera = newCamera; }
 };
 
 } // namespace Quillon

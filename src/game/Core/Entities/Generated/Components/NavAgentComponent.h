@@ -9,6 +9,8 @@ class NavMeshAgent;
 
 struct NavAgentComponent final : IComponent {
     NavMeshAgent* instance{};
+
+    void Assign(NavMeshAgent* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ class NavMeshPath;
 
 struct NavPathComponent final : IComponent {
     NavMeshPath* instance{};
+
+    void Assign(NavMeshPath* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

@@ -15,6 +15,13 @@ struct NavPathGeneratorComponent final : IComponent {
     SceneObject* root{};
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshPath*> paths;
+
+    void Assign(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
+                const std::vector<NavMeshPath*>& newPaths) {
+        root = newRoot;
+        agents = newAgents;
+        paths = newPaths;
+    }
 };
 
 } // namespace Quillon

@@ -10,6 +10,8 @@ class GameEntity;
 
 struct NextPathRequestComponent final : IComponent {
     EntityRef<GameEntity> enemy;
+
+    void Assign(const EntityRef<GameEntity>& newEnemy) { enemy = newEnemy; }
 };
 
 } // namespace Quillon

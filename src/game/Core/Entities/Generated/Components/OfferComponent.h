@@ -9,6 +9,11 @@ namespace Quillon {
 struct OfferComponent final : IComponent {
     OfferType value{};
     int queueIdx{};
+
+    void Assign(OfferType newValue, int newQueueIdx) {
+        value = newValue;
+        queueIdx = newQueueIdx;
+    }
 };
 
 } // namespace Quillon

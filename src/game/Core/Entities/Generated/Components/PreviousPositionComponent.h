@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct PreviousPositionComponent final : IComponent {
     glm::vec3 value{};
+
+    void Assign(glm::vec3 newValue) { value = newValue; }
 };
 
 } // namespace Quillon

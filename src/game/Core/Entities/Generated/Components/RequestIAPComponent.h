@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct RequestIAPComponent final : IComponent {
     std::string value;
+
+    void Assign(const std::string& newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -8,6 +8,8 @@ namespace Quillon {
 
 struct ResourceComponent final : IComponent {
     Resource value{};
+
+    void Assign(Resource newValue) { value = newValue; }
 };
 
 } // namespace Quillon

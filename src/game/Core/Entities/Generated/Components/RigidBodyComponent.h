@@ -9,6 +9,8 @@ class Rigidbody;
 
 struct RigidBodyComponent final : IComponent {
     Rigidbody* value{};
+
+    void Assign(Rigidbody* newValue) { value = newValue; }
 };
 
 } // namespace Quillon

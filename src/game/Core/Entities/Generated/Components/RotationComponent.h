@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct RotationComponent final : IComponent {
     glm::quat value{};
+
+    void Assign(glm::quat newValue) { value = newValue; }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ class SceneObject;
 
 struct SceneObjectComponent final : IComponent {
     SceneObject* instance{};
+
+    void Assign(SceneObject* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

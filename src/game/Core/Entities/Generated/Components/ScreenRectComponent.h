@@ -9,6 +9,8 @@ class RectTransform;
 
 struct ScreenRectComponent final : IComponent {
     RectTransform* instance{};
+
+    void Assign(RectTransform* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

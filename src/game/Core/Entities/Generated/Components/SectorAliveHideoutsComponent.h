@@ -12,6 +12,8 @@ class SceneObjectEntity;
 
 struct SectorAliveHideoutsComponent final : IComponent {
     std::shared_ptr<std::vector<SceneObjectEntity*>> list;
+
+    void Assign(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) { list = newList; }
 };
 
 } // namespace Quillon

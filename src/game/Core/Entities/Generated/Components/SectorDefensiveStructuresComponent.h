@@ -11,6 +11,8 @@ class SceneObjectEntity;
 
 struct SectorDefensiveStructuresComponent final : IComponent {
     std::vector<SceneObjectEntity*> list;
+
+    void Assign(const std::vector<SceneObjectEntity*>& newList) { list = newList; }
 };
 
 } // namespace Quillon

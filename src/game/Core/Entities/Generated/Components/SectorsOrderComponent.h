@@ -11,6 +11,8 @@ class SceneObjectEntity;
 
 struct SectorsOrderComponent final : IComponent {
     std::vector<SceneObjectEntity*> goes;
+
+    void Assign(const std::vector<SceneObjectEntity*>& newGoes) { goes = newGoes; }
 };
 
 } // namespace Quillon

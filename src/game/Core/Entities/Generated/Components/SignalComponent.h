@@ -9,6 +9,8 @@ class Signal;
 
 struct SignalComponent final : IComponent {
     const Signal* value{};
+
+    void Assign(const Signal* newValue) { value = newValue; }
 };
 
 } // namespace Quillon

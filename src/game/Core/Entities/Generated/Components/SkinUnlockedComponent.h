@@ -9,6 +9,8 @@ class Skin;
 
 struct SkinUnlockedComponent final : IComponent {
     const Skin* skin{};
+
+    void Assign(const Skin* newSkin) { skin = newSkin; }
 };
 
 } // namespace Quillon

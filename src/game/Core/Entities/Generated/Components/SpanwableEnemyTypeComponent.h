@@ -13,6 +13,14 @@ struct SpanwableEnemyTypeComponent final : IComponent {
     float initialSpawnDelay{};
     glm::ivec2 countRange{};
     glm::vec2 intervalRange{};
+
+    void Assign(EnemyType newType, float newInitialSpawnDelay, glm::ivec2 newCountRange,
+                glm::vec2 newIntervalRange) {
+        type = newType;
+        initialSpawnDelay = newInitialSpawnDelay;
+        countRange = newCountRange;
+        intervalRange = newIntervalRange;
+    }
 };
 
 } // namespace Quillon

@@ -10,6 +10,8 @@ class GameEntity;
 
 struct SpawnPointIdComponent final : IComponent {
     EntityRef<GameEntity> instance;
+
+    void Assign(const EntityRef<GameEntity>& newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

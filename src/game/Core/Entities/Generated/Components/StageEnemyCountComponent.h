@@ -7,6 +7,8 @@ namespace Quillon {
 
 struct StageEnemyCountComponent final : IComponent {
     int value{};
+
+    void Assign(int newValue) { value = newValue; }
 };
 
 } // namespace Quillon

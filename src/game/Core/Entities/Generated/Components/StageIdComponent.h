@@ -9,6 +9,8 @@ class SceneObjectEntity;
 
 struct StageIdComponent final : IComponent {
     SceneObjectEntity* goe{};
+
+    void Assign(SceneObjectEntity* newGoe) { goe = newGoe; }
 };
 
 } // namespace Quillon

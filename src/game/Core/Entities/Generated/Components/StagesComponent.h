@@ -11,6 +11,8 @@ class SceneObjectEntity;
 
 struct StagesComponent final : IComponent {
     std::vector<SceneObjectEntity*> goes;
+
+    void Assign(const std::vector<SceneObjectEntity*>& newGoes) { goes = newGoes; }
 };
 
 } // namespace Quillon

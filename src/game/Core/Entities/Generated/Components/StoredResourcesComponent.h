@@ -10,6 +10,8 @@ namespace Quillon {
 
 struct StoredResourcesComponent final : IComponent {
     std::map<ResourceType, int> values;
+
+    void Assign(const std::map<ResourceType, int>& newValues) { values = newValues; }
 };
 
 } // namespace Quillon

@@ -9,6 +9,8 @@ namespace Quillon {
 
 struct SwipeComponent final : IComponent {
     glm::vec2 direction{};
+
+    void Assign(glm::vec2 newDirection) { direction = newDirection; }
 };
 
 } // namespace Quillon

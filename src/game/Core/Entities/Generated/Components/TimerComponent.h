@@ -12,6 +12,12 @@ struct TimerComponent final : IComponent {
     float dueTime{};
     TimeMode timeMode{};
     std::function<void()> callback;
+
+    void Assign(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback) {
+        dueTime = newDueTime;
+        timeMode = newTimeMode;
+        callback = newCallback;
+    }
 };
 
 } // namespace Quillon

@@ -13,6 +13,13 @@ struct TriggerComponent final : IComponent {
     EntityRef<GameEntity> detectorEntity;
     EntityRef<GameEntity> triggerEntity;
     CollisionEventType eventType{};
+
+    void Assign(const EntityRef<GameEntity>& newDetectorEntity, const EntityRef<GameEntity>& newTriggerEntity,
+                CollisionEventType newEventType) {
+        detectorEntity = newDetectorEntity;
+        triggerEntity = newTriggerEntity;
+        eventType = newEventType;
+    }
 };
 
 } // namespace Quillon

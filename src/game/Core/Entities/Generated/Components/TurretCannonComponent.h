@@ -9,6 +9,8 @@ class Transform;
 
 struct TurretCannonComponent final : IComponent {
     Transform* instance{};
+
+    void Assign(Transform* newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

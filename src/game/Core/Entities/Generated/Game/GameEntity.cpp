@@ -2,1753 +2,764 @@
 
 #include "game/Core/Entities/Generated/Game/GameEntity.h"
 
+#include "game/Core/Entities/Generated/Components/AimPositionComponent.h"
+#include "game/Core/Entities/Generated/Components/AliveEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyCurrentSectorListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyEnemySpawnRequestListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLoadShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLoadShootingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyPausedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyPausedRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackTargetComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AttackingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AutoPathComponent.h"
+#include "game/Core/Entities/Generated/Components/BarrelRotationComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingDamageBoxComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingEnemyCapacityComponent.h"
+#include "game/Core/Entities/Generated/Components/BuildingIdComponent.h"
+#include "game/Core/Entities/Generated/Components/CollectedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/ColliderComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentPathPointComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentSectorComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentStageComponent.h"
+#include "game/Core/Entities/Generated/Components/DamageComponent.h"
+#include "game/Core/Entities/Generated/Components/DeadListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/DegradableMaterialComponent.h"
+#include "game/Core/Entities/Generated/Components/DeployedEnemyCountComponent.h"
+#include "game/Core/Entities/Generated/Components/DeployedEnemyTimestampComponent.h"
+#include "game/Core/Entities/Generated/Components/DetectionSphereComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemiesPerSecComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyDestinationRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyNavPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathsComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnPointSpawnableTypesComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnPointsComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyStepComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyStepListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyTypeSpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/ExplosiveForceComponent.h"
+#include "game/Core/Entities/Generated/Components/ExplosiveRadiusComponent.h"
+#include "game/Core/Entities/Generated/Components/GunPointComponent.h"
+#include "game/Core/Entities/Generated/Components/HealthComponent.h"
+#include "game/Core/Entities/Generated/Components/HeatCapacityComponent.h"
+#include "game/Core/Entities/Generated/Components/HeatComponent.h"
+#include "game/Core/Entities/Generated/Components/HelicopterPathIdComponent.h"
+#include "game/Core/Entities/Generated/Components/LevelLengthComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadShootingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/MaxHealthComponent.h"
+#include "game/Core/Entities/Generated/Components/MovingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/NavAgentComponent.h"
+#include "game/Core/Entities/Generated/Components/NavPathComponent.h"
+#include "game/Core/Entities/Generated/Components/NavPathGeneratorComponent.h"
+#include "game/Core/Entities/Generated/Components/NextPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/OverheatedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/PositionComponent.h"
+#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
+#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
+#include "game/Core/Entities/Generated/Components/RigidBodyComponent.h"
+#include "game/Core/Entities/Generated/Components/RotationComponent.h"
+#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorAliveHideoutsComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorDefensiveStructuresComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorHideoutsComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorIdComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorLookAtComponent.h"
+#include "game/Core/Entities/Generated/Components/SectorsOrderComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootTimestampComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootableIdComponent.h"
+#include "game/Core/Entities/Generated/Components/ShootingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/SpanwableEnemyTypeComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountMaxComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnPointIdComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnPointRadiusComponent.h"
+#include "game/Core/Entities/Generated/Components/StageEnemyCountComponent.h"
+#include "game/Core/Entities/Generated/Components/StageIdComponent.h"
+#include "game/Core/Entities/Generated/Components/StageKillCountComponent.h"
+#include "game/Core/Entities/Generated/Components/StageKillTargetComponent.h"
+#include "game/Core/Entities/Generated/Components/StagesComponent.h"
+#include "game/Core/Entities/Generated/Components/StartedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/TargetingEnemiesCountComponent.h"
+#include "game/Core/Entities/Generated/Components/TimerComponent.h"
+#include "game/Core/Entities/Generated/Components/TransformComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretCannonComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretShootListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/UndergroundListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/UndergroundRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace Quillon {
 
 void GameEntity::AddTimer(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback) {
-    auto* component = CreateComponent<TimerComponent>(GameComponentsLookup::Timer);
-    component->dueTime = newDueTime;
-    component->timeMode = newTimeMode;
-    component->callback = newCallback;
-    AddComponent(GameComponentsLookup::Timer, component);
+    PutFields<TimerComponent>(GameComponentsLookup::Timer, ComponentChange::Add, newDueTime, newTimeMode,
+                              newCallback);
 }
 
 void GameEntity::ReplaceTimer(float newDueTime, TimeMode newTimeMode,
                               const std::function<void()>& newCallback) {
-    auto* component = CreateComponent<TimerComponent>(GameComponentsLookup::Timer);
-    component->dueTime = newDueTime;
-    component->timeMode = newTimeMode;
-    component->callback = newCallback;
-    ReplaceComponent(GameComponentsLookup::Timer, component);
-}
-
-void GameEntity::RemoveTimer() {
-    RemoveComponent(GameComponentsLookup::Timer);
-}
-
-void GameEntity::isActive(bool value) {
-    if (value != isActive()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Active, SharedFlag(GameComponentsLookup::Active));
-        } else {
-            RemoveComponent(GameComponentsLookup::Active);
-        }
-    }
-}
-
-void GameEntity::isActiveHelicopterCP(bool value) {
-    if (value != isActiveHelicopterCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::ActiveHelicopterCP,
-                         SharedFlag(GameComponentsLookup::ActiveHelicopterCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::ActiveHelicopterCP);
-        }
-    }
-}
-
-void GameEntity::isActiveLookAtCP(bool value) {
-    if (value != isActiveLookAtCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::ActiveLookAtCP,
-                         SharedFlag(GameComponentsLookup::ActiveLookAtCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::ActiveLookAtCP);
-        }
-    }
+    PutFields<TimerComponent>(GameComponentsLookup::Timer, ComponentChange::Replace, newDueTime, newTimeMode,
+                              newCallback);
 }
 
 void GameEntity::AddAimPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<AimPositionComponent>(GameComponentsLookup::AimPosition);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AimPosition, component);
+    PutFields<AimPositionComponent>(GameComponentsLookup::AimPosition, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAimPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<AimPositionComponent>(GameComponentsLookup::AimPosition);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AimPosition, component);
-}
-
-void GameEntity::RemoveAimPosition() {
-    RemoveComponent(GameComponentsLookup::AimPosition);
+    PutFields<AimPositionComponent>(GameComponentsLookup::AimPosition, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAliveEnemiesCount(int newValue) {
-    auto* component = CreateComponent<AliveEnemiesCountComponent>(GameComponentsLookup::AliveEnemiesCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AliveEnemiesCount, component);
+    PutFields<AliveEnemiesCountComponent>(GameComponentsLookup::AliveEnemiesCount, ComponentChange::Add,
+                                          newValue);
 }
 
 void GameEntity::ReplaceAliveEnemiesCount(int newValue) {
-    auto* component = CreateComponent<AliveEnemiesCountComponent>(GameComponentsLookup::AliveEnemiesCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AliveEnemiesCount, component);
-}
-
-void GameEntity::RemoveAliveEnemiesCount() {
-    RemoveComponent(GameComponentsLookup::AliveEnemiesCount);
-}
-
-void GameEntity::isAttacking(bool value) {
-    if (value != isAttacking()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Attacking, SharedFlag(GameComponentsLookup::Attacking));
-        } else {
-            RemoveComponent(GameComponentsLookup::Attacking);
-        }
-    }
+    PutFields<AliveEnemiesCountComponent>(GameComponentsLookup::AliveEnemiesCount, ComponentChange::Replace,
+                                          newValue);
 }
 
 void GameEntity::AddAttackingEnemiesCount(int newValue) {
-    auto* component =
-        CreateComponent<AttackingEnemiesCountComponent>(GameComponentsLookup::AttackingEnemiesCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AttackingEnemiesCount, component);
+    PutFields<AttackingEnemiesCountComponent>(GameComponentsLookup::AttackingEnemiesCount,
+                                              ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAttackingEnemiesCount(int newValue) {
-    auto* component =
-        CreateComponent<AttackingEnemiesCountComponent>(GameComponentsLookup::AttackingEnemiesCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AttackingEnemiesCount, component);
-}
-
-void GameEntity::RemoveAttackingEnemiesCount() {
-    RemoveComponent(GameComponentsLookup::AttackingEnemiesCount);
+    PutFields<AttackingEnemiesCountComponent>(GameComponentsLookup::AttackingEnemiesCount,
+                                              ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAttackTarget(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<AttackTargetComponent>(GameComponentsLookup::AttackTarget);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::AttackTarget, component);
+    PutFields<AttackTargetComponent>(GameComponentsLookup::AttackTarget, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceAttackTarget(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<AttackTargetComponent>(GameComponentsLookup::AttackTarget);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::AttackTarget, component);
-}
-
-void GameEntity::RemoveAttackTarget() {
-    RemoveComponent(GameComponentsLookup::AttackTarget);
+    PutFields<AttackTargetComponent>(GameComponentsLookup::AttackTarget, ComponentChange::Replace,
+                                     newInstance);
 }
 
 void GameEntity::AddAutoPath(PathAnimation* newInstance) {
-    auto* component = CreateComponent<AutoPathComponent>(GameComponentsLookup::AutoPath);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::AutoPath, component);
+    PutFields<AutoPathComponent>(GameComponentsLookup::AutoPath, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceAutoPath(PathAnimation* newInstance) {
-    auto* component = CreateComponent<AutoPathComponent>(GameComponentsLookup::AutoPath);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::AutoPath, component);
-}
-
-void GameEntity::RemoveAutoPath() {
-    RemoveComponent(GameComponentsLookup::AutoPath);
+    PutFields<AutoPathComponent>(GameComponentsLookup::AutoPath, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddBarrelRotation(float newValue) {
-    auto* component = CreateComponent<BarrelRotationComponent>(GameComponentsLookup::BarrelRotation);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::BarrelRotation, component);
+    PutFields<BarrelRotationComponent>(GameComponentsLookup::BarrelRotation, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceBarrelRotation(float newValue) {
-    auto* component = CreateComponent<BarrelRotationComponent>(GameComponentsLookup::BarrelRotation);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::BarrelRotation, component);
-}
-
-void GameEntity::RemoveBarrelRotation() {
-    RemoveComponent(GameComponentsLookup::BarrelRotation);
-}
-
-void GameEntity::isBase(bool value) {
-    if (value != isBase()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Base, SharedFlag(GameComponentsLookup::Base));
-        } else {
-            RemoveComponent(GameComponentsLookup::Base);
-        }
-    }
-}
-
-void GameEntity::isBuilding(bool value) {
-    if (value != isBuilding()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Building, SharedFlag(GameComponentsLookup::Building));
-        } else {
-            RemoveComponent(GameComponentsLookup::Building);
-        }
-    }
+    PutFields<BarrelRotationComponent>(GameComponentsLookup::BarrelRotation, ComponentChange::Replace,
+                                       newValue);
 }
 
 void GameEntity::AddBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents) {
-    auto* component = CreateComponent<BuildingDamageBoxComponent>(GameComponentsLookup::BuildingDamageBox);
-    component->center = newCenter;
-    component->halfExtents = newHalfExtents;
-    AddComponent(GameComponentsLookup::BuildingDamageBox, component);
+    PutFields<BuildingDamageBoxComponent>(GameComponentsLookup::BuildingDamageBox, ComponentChange::Add,
+                                          newCenter, newHalfExtents);
 }
 
 void GameEntity::ReplaceBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents) {
-    auto* component = CreateComponent<BuildingDamageBoxComponent>(GameComponentsLookup::BuildingDamageBox);
-    component->center = newCenter;
-    component->halfExtents = newHalfExtents;
-    ReplaceComponent(GameComponentsLookup::BuildingDamageBox, component);
-}
-
-void GameEntity::RemoveBuildingDamageBox() {
-    RemoveComponent(GameComponentsLookup::BuildingDamageBox);
+    PutFields<BuildingDamageBoxComponent>(GameComponentsLookup::BuildingDamageBox, ComponentChange::Replace,
+                                          newCenter, newHalfExtents);
 }
 
 void GameEntity::AddBuildingEnemyCapacity(int newValue) {
-    auto* component =
-        CreateComponent<BuildingEnemyCapacityComponent>(GameComponentsLookup::BuildingEnemyCapacity);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::BuildingEnemyCapacity, component);
+    PutFields<BuildingEnemyCapacityComponent>(GameComponentsLookup::BuildingEnemyCapacity,
+                                              ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceBuildingEnemyCapacity(int newValue) {
-    auto* component =
-        CreateComponent<BuildingEnemyCapacityComponent>(GameComponentsLookup::BuildingEnemyCapacity);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::BuildingEnemyCapacity, component);
-}
-
-void GameEntity::RemoveBuildingEnemyCapacity() {
-    RemoveComponent(GameComponentsLookup::BuildingEnemyCapacity);
+    PutFields<BuildingEnemyCapacityComponent>(GameComponentsLookup::BuildingEnemyCapacity,
+                                              ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddBuildingId(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<BuildingIdComponent>(GameComponentsLookup::BuildingId);
-    component->goes = newGoes;
-    AddComponent(GameComponentsLookup::BuildingId, component);
+    PutFields<BuildingIdComponent>(GameComponentsLookup::BuildingId, ComponentChange::Add, newGoes);
 }
 
 void GameEntity::ReplaceBuildingId(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<BuildingIdComponent>(GameComponentsLookup::BuildingId);
-    component->goes = newGoes;
-    ReplaceComponent(GameComponentsLookup::BuildingId, component);
-}
-
-void GameEntity::RemoveBuildingId() {
-    RemoveComponent(GameComponentsLookup::BuildingId);
-}
-
-void GameEntity::isCollected(bool value) {
-    if (value != isCollected()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Collected, SharedFlag(GameComponentsLookup::Collected));
-        } else {
-            RemoveComponent(GameComponentsLookup::Collected);
-        }
-    }
-}
-
-void GameEntity::isCollectible(bool value) {
-    if (value != isCollectible()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Collectible, SharedFlag(GameComponentsLookup::Collectible));
-        } else {
-            RemoveComponent(GameComponentsLookup::Collectible);
-        }
-    }
+    PutFields<BuildingIdComponent>(GameComponentsLookup::BuildingId, ComponentChange::Replace, newGoes);
 }
 
 void GameEntity::AddCollider(Collider* newValue) {
-    auto* component = CreateComponent<ColliderComponent>(GameComponentsLookup::Collider);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Collider, component);
+    PutFields<ColliderComponent>(GameComponentsLookup::Collider, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceCollider(Collider* newValue) {
-    auto* component = CreateComponent<ColliderComponent>(GameComponentsLookup::Collider);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Collider, component);
-}
-
-void GameEntity::RemoveCollider() {
-    RemoveComponent(GameComponentsLookup::Collider);
-}
-
-void GameEntity::isCompleted(bool value) {
-    if (value != isCompleted()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Completed, SharedFlag(GameComponentsLookup::Completed));
-        } else {
-            RemoveComponent(GameComponentsLookup::Completed);
-        }
-    }
+    PutFields<ColliderComponent>(GameComponentsLookup::Collider, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddCurrentPathPoint(int newIndex) {
-    auto* component = CreateComponent<CurrentPathPointComponent>(GameComponentsLookup::CurrentPathPoint);
-    component->index = newIndex;
-    AddComponent(GameComponentsLookup::CurrentPathPoint, component);
+    PutFields<CurrentPathPointComponent>(GameComponentsLookup::CurrentPathPoint, ComponentChange::Add,
+                                         newIndex);
 }
 
 void GameEntity::ReplaceCurrentPathPoint(int newIndex) {
-    auto* component = CreateComponent<CurrentPathPointComponent>(GameComponentsLookup::CurrentPathPoint);
-    component->index = newIndex;
-    ReplaceComponent(GameComponentsLookup::CurrentPathPoint, component);
-}
-
-void GameEntity::RemoveCurrentPathPoint() {
-    RemoveComponent(GameComponentsLookup::CurrentPathPoint);
+    PutFields<CurrentPathPointComponent>(GameComponentsLookup::CurrentPathPoint, ComponentChange::Replace,
+                                         newIndex);
 }
 
 void GameEntity::AddCurrentSector(int newIndex) {
-    auto* component = CreateComponent<CurrentSectorComponent>(GameComponentsLookup::CurrentSector);
-    component->index = newIndex;
-    AddComponent(GameComponentsLookup::CurrentSector, component);
+    PutFields<CurrentSectorComponent>(GameComponentsLookup::CurrentSector, ComponentChange::Add, newIndex);
 }
 
 void GameEntity::ReplaceCurrentSector(int newIndex) {
-    auto* component = CreateComponent<CurrentSectorComponent>(GameComponentsLookup::CurrentSector);
-    component->index = newIndex;
-    ReplaceComponent(GameComponentsLookup::CurrentSector, component);
-}
-
-void GameEntity::RemoveCurrentSector() {
-    RemoveComponent(GameComponentsLookup::CurrentSector);
+    PutFields<CurrentSectorComponent>(GameComponentsLookup::CurrentSector, ComponentChange::Replace,
+                                      newIndex);
 }
 
 void GameEntity::AddCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity) {
-    auto* component = CreateComponent<CurrentStageComponent>(GameComponentsLookup::CurrentStage);
-    component->index = newIndex;
-    component->entity = newEntity;
-    AddComponent(GameComponentsLookup::CurrentStage, component);
+    PutFields<CurrentStageComponent>(GameComponentsLookup::CurrentStage, ComponentChange::Add, newIndex,
+                                     newEntity);
 }
 
 void GameEntity::ReplaceCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity) {
-    auto* component = CreateComponent<CurrentStageComponent>(GameComponentsLookup::CurrentStage);
-    component->index = newIndex;
-    component->entity = newEntity;
-    ReplaceComponent(GameComponentsLookup::CurrentStage, component);
-}
-
-void GameEntity::RemoveCurrentStage() {
-    RemoveComponent(GameComponentsLookup::CurrentStage);
+    PutFields<CurrentStageComponent>(GameComponentsLookup::CurrentStage, ComponentChange::Replace, newIndex,
+                                     newEntity);
 }
 
 void GameEntity::AddDamage(float newValue) {
-    auto* component = CreateComponent<DamageComponent>(GameComponentsLookup::Damage);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Damage, component);
+    PutFields<DamageComponent>(GameComponentsLookup::Damage, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceDamage(float newValue) {
-    auto* component = CreateComponent<DamageComponent>(GameComponentsLookup::Damage);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Damage, component);
-}
-
-void GameEntity::RemoveDamage() {
-    RemoveComponent(GameComponentsLookup::Damage);
-}
-
-void GameEntity::isDead(bool value) {
-    if (value != isDead()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Dead, SharedFlag(GameComponentsLookup::Dead));
-        } else {
-            RemoveComponent(GameComponentsLookup::Dead);
-        }
-    }
-}
-
-void GameEntity::isDefensiveStructure(bool value) {
-    if (value != isDefensiveStructure()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::DefensiveStructure,
-                         SharedFlag(GameComponentsLookup::DefensiveStructure));
-        } else {
-            RemoveComponent(GameComponentsLookup::DefensiveStructure);
-        }
-    }
-}
-
-void GameEntity::isDegradable(bool value) {
-    if (value != isDegradable()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Degradable, SharedFlag(GameComponentsLookup::Degradable));
-        } else {
-            RemoveComponent(GameComponentsLookup::Degradable);
-        }
-    }
+    PutFields<DamageComponent>(GameComponentsLookup::Damage, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers) {
-    auto* component = CreateComponent<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial);
-    component->material = newMaterial;
-    component->renderers = newRenderers;
-    AddComponent(GameComponentsLookup::DegradableMaterial, component);
+    PutFields<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial, ComponentChange::Add,
+                                           newMaterial, newRenderers);
 }
 
 void GameEntity::ReplaceDegradableMaterial(Material* newMaterial,
                                            const std::vector<Renderer*>& newRenderers) {
-    auto* component = CreateComponent<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial);
-    component->material = newMaterial;
-    component->renderers = newRenderers;
-    ReplaceComponent(GameComponentsLookup::DegradableMaterial, component);
-}
-
-void GameEntity::RemoveDegradableMaterial() {
-    RemoveComponent(GameComponentsLookup::DegradableMaterial);
-}
-
-void GameEntity::isDegradableObject(bool value) {
-    if (value != isDegradableObject()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::DegradableObject,
-                         SharedFlag(GameComponentsLookup::DegradableObject));
-        } else {
-            RemoveComponent(GameComponentsLookup::DegradableObject);
-        }
-    }
-}
-
-void GameEntity::isDegraded(bool value) {
-    if (value != isDegraded()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Degraded, SharedFlag(GameComponentsLookup::Degraded));
-        } else {
-            RemoveComponent(GameComponentsLookup::Degraded);
-        }
-    }
+    PutFields<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial, ComponentChange::Replace,
+                                           newMaterial, newRenderers);
 }
 
 void GameEntity::AddDeployedEnemyCount(int newValue) {
-    auto* component = CreateComponent<DeployedEnemyCountComponent>(GameComponentsLookup::DeployedEnemyCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::DeployedEnemyCount, component);
+    PutFields<DeployedEnemyCountComponent>(GameComponentsLookup::DeployedEnemyCount, ComponentChange::Add,
+                                           newValue);
 }
 
 void GameEntity::ReplaceDeployedEnemyCount(int newValue) {
-    auto* component = CreateComponent<DeployedEnemyCountComponent>(GameComponentsLookup::DeployedEnemyCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::DeployedEnemyCount, component);
-}
-
-void GameEntity::RemoveDeployedEnemyCount() {
-    RemoveComponent(GameComponentsLookup::DeployedEnemyCount);
+    PutFields<DeployedEnemyCountComponent>(GameComponentsLookup::DeployedEnemyCount, ComponentChange::Replace,
+                                           newValue);
 }
 
 void GameEntity::AddDeployedEnemyTimestamp(float newValue) {
-    auto* component =
-        CreateComponent<DeployedEnemyTimestampComponent>(GameComponentsLookup::DeployedEnemyTimestamp);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::DeployedEnemyTimestamp, component);
+    PutFields<DeployedEnemyTimestampComponent>(GameComponentsLookup::DeployedEnemyTimestamp,
+                                               ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceDeployedEnemyTimestamp(float newValue) {
-    auto* component =
-        CreateComponent<DeployedEnemyTimestampComponent>(GameComponentsLookup::DeployedEnemyTimestamp);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::DeployedEnemyTimestamp, component);
-}
-
-void GameEntity::RemoveDeployedEnemyTimestamp() {
-    RemoveComponent(GameComponentsLookup::DeployedEnemyTimestamp);
+    PutFields<DeployedEnemyTimestampComponent>(GameComponentsLookup::DeployedEnemyTimestamp,
+                                               ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddDetectionSphere(glm::vec3 newCenter, float newRadius) {
-    auto* component = CreateComponent<DetectionSphereComponent>(GameComponentsLookup::DetectionSphere);
-    component->center = newCenter;
-    component->radius = newRadius;
-    AddComponent(GameComponentsLookup::DetectionSphere, component);
+    PutFields<DetectionSphereComponent>(GameComponentsLookup::DetectionSphere, ComponentChange::Add,
+                                        newCenter, newRadius);
 }
 
 void GameEntity::ReplaceDetectionSphere(glm::vec3 newCenter, float newRadius) {
-    auto* component = CreateComponent<DetectionSphereComponent>(GameComponentsLookup::DetectionSphere);
-    component->center = newCenter;
-    component->radius = newRadius;
-    ReplaceComponent(GameComponentsLookup::DetectionSphere, component);
-}
-
-void GameEntity::RemoveDetectionSphere() {
-    RemoveComponent(GameComponentsLookup::DetectionSphere);
-}
-
-void GameEntity::isElevation(bool value) {
-    if (value != isElevation()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Elevation, SharedFlag(GameComponentsLookup::Elevation));
-        } else {
-            RemoveComponent(GameComponentsLookup::Elevation);
-        }
-    }
+    PutFields<DetectionSphereComponent>(GameComponentsLookup::DetectionSphere, ComponentChange::Replace,
+                                        newCenter, newRadius);
 }
 
 void GameEntity::AddEnemiesPerSec(int newValue) {
-    auto* component = CreateComponent<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::EnemiesPerSec, component);
+    PutFields<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceEnemiesPerSec(int newValue) {
-    auto* component = CreateComponent<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::EnemiesPerSec, component);
-}
-
-void GameEntity::RemoveEnemiesPerSec() {
-    RemoveComponent(GameComponentsLookup::EnemiesPerSec);
-}
-
-void GameEntity::isEnemy(bool value) {
-    if (value != isEnemy()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Enemy, SharedFlag(GameComponentsLookup::Enemy));
-        } else {
-            RemoveComponent(GameComponentsLookup::Enemy);
-        }
-    }
+    PutFields<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec, ComponentChange::Replace,
+                                      newValue);
 }
 
 void GameEntity::AddEnemyDestinationRequest(glm::vec3 newPosition) {
-    auto* component =
-        CreateComponent<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest);
-    component->position = newPosition;
-    AddComponent(GameComponentsLookup::EnemyDestinationRequest, component);
+    PutFields<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest,
+                                                ComponentChange::Add, newPosition);
 }
 
 void GameEntity::ReplaceEnemyDestinationRequest(glm::vec3 newPosition) {
-    auto* component =
-        CreateComponent<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest);
-    component->position = newPosition;
-    ReplaceComponent(GameComponentsLookup::EnemyDestinationRequest, component);
-}
-
-void GameEntity::RemoveEnemyDestinationRequest() {
-    RemoveComponent(GameComponentsLookup::EnemyDestinationRequest);
+    PutFields<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest,
+                                                ComponentChange::Replace, newPosition);
 }
 
 void GameEntity::AddEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator) {
-    auto* component =
-        CreateComponent<EnemyNavPathRequestComponent>(GameComponentsLookup::EnemyNavPathRequest);
-    component->generator = newGenerator;
-    AddComponent(GameComponentsLookup::EnemyNavPathRequest, component);
+    PutFields<EnemyNavPathRequestComponent>(GameComponentsLookup::EnemyNavPathRequest, ComponentChange::Add,
+                                            newGenerator);
 }
 
 void GameEntity::ReplaceEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator) {
-    auto* component =
-        CreateComponent<EnemyNavPathRequestComponent>(GameComponentsLookup::EnemyNavPathRequest);
-    component->generator = newGenerator;
-    ReplaceComponent(GameComponentsLookup::EnemyNavPathRequest, component);
-}
-
-void GameEntity::RemoveEnemyNavPathRequest() {
-    RemoveComponent(GameComponentsLookup::EnemyNavPathRequest);
+    PutFields<EnemyNavPathRequestComponent>(GameComponentsLookup::EnemyNavPathRequest,
+                                            ComponentChange::Replace, newGenerator);
 }
 
 void GameEntity::AddEnemyPath(const std::vector<SceneObjectEntity*>& newTargets) {
-    auto* component = CreateComponent<EnemyPathComponent>(GameComponentsLookup::EnemyPath);
-    component->targets = newTargets;
-    AddComponent(GameComponentsLookup::EnemyPath, component);
+    PutFields<EnemyPathComponent>(GameComponentsLookup::EnemyPath, ComponentChange::Add, newTargets);
 }
 
 void GameEntity::ReplaceEnemyPath(const std::vector<SceneObjectEntity*>& newTargets) {
-    auto* component = CreateComponent<EnemyPathComponent>(GameComponentsLookup::EnemyPath);
-    component->targets = newTargets;
-    ReplaceComponent(GameComponentsLookup::EnemyPath, component);
-}
-
-void GameEntity::RemoveEnemyPath() {
-    RemoveComponent(GameComponentsLookup::EnemyPath);
+    PutFields<EnemyPathComponent>(GameComponentsLookup::EnemyPath, ComponentChange::Replace, newTargets);
 }
 
 void GameEntity::AddEnemyPathId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<EnemyPathIdComponent>(GameComponentsLookup::EnemyPathId);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::EnemyPathId, component);
+    PutFields<EnemyPathIdComponent>(GameComponentsLookup::EnemyPathId, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceEnemyPathId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<EnemyPathIdComponent>(GameComponentsLookup::EnemyPathId);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::EnemyPathId, component);
-}
-
-void GameEntity::RemoveEnemyPathId() {
-    RemoveComponent(GameComponentsLookup::EnemyPathId);
-}
-
-void GameEntity::isEnemyPathPoint(bool value) {
-    if (value != isEnemyPathPoint()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::EnemyPathPoint,
-                         SharedFlag(GameComponentsLookup::EnemyPathPoint));
-        } else {
-            RemoveComponent(GameComponentsLookup::EnemyPathPoint);
-        }
-    }
+    PutFields<EnemyPathIdComponent>(GameComponentsLookup::EnemyPathId, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddEnemyPaths(const std::vector<SceneObjectEntity*>& newList) {
-    auto* component = CreateComponent<EnemyPathsComponent>(GameComponentsLookup::EnemyPaths);
-    component->list = newList;
-    AddComponent(GameComponentsLookup::EnemyPaths, component);
+    PutFields<EnemyPathsComponent>(GameComponentsLookup::EnemyPaths, ComponentChange::Add, newList);
 }
 
 void GameEntity::ReplaceEnemyPaths(const std::vector<SceneObjectEntity*>& newList) {
-    auto* component = CreateComponent<EnemyPathsComponent>(GameComponentsLookup::EnemyPaths);
-    component->list = newList;
-    ReplaceComponent(GameComponentsLookup::EnemyPaths, component);
-}
-
-void GameEntity::RemoveEnemyPaths() {
-    RemoveComponent(GameComponentsLookup::EnemyPaths);
-}
-
-void GameEntity::isEnemySpawnPoint(bool value) {
-    if (value != isEnemySpawnPoint()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::EnemySpawnPoint,
-                         SharedFlag(GameComponentsLookup::EnemySpawnPoint));
-        } else {
-            RemoveComponent(GameComponentsLookup::EnemySpawnPoint);
-        }
-    }
+    PutFields<EnemyPathsComponent>(GameComponentsLookup::EnemyPaths, ComponentChange::Replace, newList);
 }
 
 void GameEntity::AddEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<EnemySpawnPointsComponent>(GameComponentsLookup::EnemySpawnPoints);
-    component->goes = newGoes;
-    AddComponent(GameComponentsLookup::EnemySpawnPoints, component);
+    PutFields<EnemySpawnPointsComponent>(GameComponentsLookup::EnemySpawnPoints, ComponentChange::Add,
+                                         newGoes);
 }
 
 void GameEntity::ReplaceEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<EnemySpawnPointsComponent>(GameComponentsLookup::EnemySpawnPoints);
-    component->goes = newGoes;
-    ReplaceComponent(GameComponentsLookup::EnemySpawnPoints, component);
-}
-
-void GameEntity::RemoveEnemySpawnPoints() {
-    RemoveComponent(GameComponentsLookup::EnemySpawnPoints);
+    PutFields<EnemySpawnPointsComponent>(GameComponentsLookup::EnemySpawnPoints, ComponentChange::Replace,
+                                         newGoes);
 }
 
 void GameEntity::AddEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues) {
-    auto* component = CreateComponent<EnemySpawnPointSpawnableTypesComponent>(
-        GameComponentsLookup::EnemySpawnPointSpawnableTypes);
-    component->values = newValues;
-    AddComponent(GameComponentsLookup::EnemySpawnPointSpawnableTypes, component);
+    PutFields<EnemySpawnPointSpawnableTypesComponent>(GameComponentsLookup::EnemySpawnPointSpawnableTypes,
+                                                      ComponentChange::Add, newValues);
 }
 
 void GameEntity::ReplaceEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues) {
-    auto* component = CreateComponent<EnemySpawnPointSpawnableTypesComponent>(
-        GameComponentsLookup::EnemySpawnPointSpawnableTypes);
-    component->values = newValues;
-    ReplaceComponent(GameComponentsLookup::EnemySpawnPointSpawnableTypes, component);
-}
-
-void GameEntity::RemoveEnemySpawnPointSpawnableTypes() {
-    RemoveComponent(GameComponentsLookup::EnemySpawnPointSpawnableTypes);
+    PutFields<EnemySpawnPointSpawnableTypesComponent>(GameComponentsLookup::EnemySpawnPointSpawnableTypes,
+                                                      ComponentChange::Replace, newValues);
 }
 
 void GameEntity::AddEnemySpawnRequest(const EntityRef<GameEntity>& newSpawnPoint,
                                       const EntityRef<GameEntity>& newPath, EnemyType newType, int newCount) {
-    auto* component = CreateComponent<EnemySpawnRequestComponent>(GameComponentsLookup::EnemySpawnRequest);
-    component->spawnPoint = newSpawnPoint;
-    component->path = newPath;
-    component->type = newType;
-    component->count = newCount;
-    AddComponent(GameComponentsLookup::EnemySpawnRequest, component);
+    PutFields<EnemySpawnRequestComponent>(GameComponentsLookup::EnemySpawnRequest, ComponentChange::Add,
+                                          newSpawnPoint, newPath, newType, newCount);
 }
 
 void GameEntity::ReplaceEnemySpawnRequest(const EntityRef<GameEntity>& newSpawnPoint,
                                           const EntityRef<GameEntity>& newPath, EnemyType newType,
                                           int newCount) {
-    auto* component = CreateComponent<EnemySpawnRequestComponent>(GameComponentsLookup::EnemySpawnRequest);
-    component->spawnPoint = newSpawnPoint;
-    component->path = newPath;
-    component->type = newType;
-    component->count = newCount;
-    ReplaceComponent(GameComponentsLookup::EnemySpawnRequest, component);
-}
-
-void GameEntity::RemoveEnemySpawnRequest() {
-    RemoveComponent(GameComponentsLookup::EnemySpawnRequest);
+    PutFields<EnemySpawnRequestComponent>(GameComponentsLookup::EnemySpawnRequest, ComponentChange::Replace,
+                                          newSpawnPoint, newPath, newType, newCount);
 }
 
 void GameEntity::AddEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation) {
-    auto* component = CreateComponent<EnemyStepComponent>(GameComponentsLookup::EnemyStep);
-    component->step = newStep;
-    component->elevation = newElevation;
-    AddComponent(GameComponentsLookup::EnemyStep, component);
+    PutFields<EnemyStepComponent>(GameComponentsLookup::EnemyStep, ComponentChange::Add, newStep,
+                                  newElevation);
 }
 
 void GameEntity::ReplaceEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation) {
-    auto* component = CreateComponent<EnemyStepComponent>(GameComponentsLookup::EnemyStep);
-    component->step = newStep;
-    component->elevation = newElevation;
-    ReplaceComponent(GameComponentsLookup::EnemyStep, component);
-}
-
-void GameEntity::RemoveEnemyStep() {
-    RemoveComponent(GameComponentsLookup::EnemyStep);
+    PutFields<EnemyStepComponent>(GameComponentsLookup::EnemyStep, ComponentChange::Replace, newStep,
+                                  newElevation);
 }
 
 void GameEntity::AddEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange,
                                           glm::vec2 newIntervalRange) {
-    auto* component =
-        CreateComponent<EnemyTypeSpawnRequestComponent>(GameComponentsLookup::EnemyTypeSpawnRequest);
-    component->type = newType;
-    component->countRange = newCountRange;
-    component->intervalRange = newIntervalRange;
-    AddComponent(GameComponentsLookup::EnemyTypeSpawnRequest, component);
+    PutFields<EnemyTypeSpawnRequestComponent>(GameComponentsLookup::EnemyTypeSpawnRequest,
+                                              ComponentChange::Add, newType, newCountRange, newIntervalRange);
 }
 
 void GameEntity::ReplaceEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange,
                                               glm::vec2 newIntervalRange) {
-    auto* component =
-        CreateComponent<EnemyTypeSpawnRequestComponent>(GameComponentsLookup::EnemyTypeSpawnRequest);
-    component->type = newType;
-    component->countRange = newCountRange;
-    component->intervalRange = newIntervalRange;
-    ReplaceComponent(GameComponentsLookup::EnemyTypeSpawnRequest, component);
-}
-
-void GameEntity::RemoveEnemyTypeSpawnRequest() {
-    RemoveComponent(GameComponentsLookup::EnemyTypeSpawnRequest);
-}
-
-void GameEntity::isExplosive(bool value) {
-    if (value != isExplosive()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Explosive, SharedFlag(GameComponentsLookup::Explosive));
-        } else {
-            RemoveComponent(GameComponentsLookup::Explosive);
-        }
-    }
+    PutFields<EnemyTypeSpawnRequestComponent>(GameComponentsLookup::EnemyTypeSpawnRequest,
+                                              ComponentChange::Replace, newType, newCountRange,
+                                              newIntervalRange);
 }
 
 void GameEntity::AddExplosiveForce(float newValue) {
-    auto* component = CreateComponent<ExplosiveForceComponent>(GameComponentsLookup::ExplosiveForce);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::ExplosiveForce, component);
+    PutFields<ExplosiveForceComponent>(GameComponentsLookup::ExplosiveForce, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceExplosiveForce(float newValue) {
-    auto* component = CreateComponent<ExplosiveForceComponent>(GameComponentsLookup::ExplosiveForce);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::ExplosiveForce, component);
-}
-
-void GameEntity::RemoveExplosiveForce() {
-    RemoveComponent(GameComponentsLookup::ExplosiveForce);
+    PutFields<ExplosiveForceComponent>(GameComponentsLookup::ExplosiveForce, ComponentChange::Replace,
+                                       newValue);
 }
 
 void GameEntity::AddExplosiveRadius(float newValue) {
-    auto* component = CreateComponent<ExplosiveRadiusComponent>(GameComponentsLookup::ExplosiveRadius);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::ExplosiveRadius, component);
+    PutFields<ExplosiveRadiusComponent>(GameComponentsLookup::ExplosiveRadius, ComponentChange::Add,
+                                        newValue);
 }
 
 void GameEntity::ReplaceExplosiveRadius(float newValue) {
-    auto* component = CreateComponent<ExplosiveRadiusComponent>(GameComponentsLookup::ExplosiveRadius);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::ExplosiveRadius, component);
-}
-
-void GameEntity::RemoveExplosiveRadius() {
-    RemoveComponent(GameComponentsLookup::ExplosiveRadius);
-}
-
-void GameEntity::isGameBoard(bool value) {
-    if (value != isGameBoard()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::GameBoard, SharedFlag(GameComponentsLookup::GameBoard));
-        } else {
-            RemoveComponent(GameComponentsLookup::GameBoard);
-        }
-    }
+    PutFields<ExplosiveRadiusComponent>(GameComponentsLookup::ExplosiveRadius, ComponentChange::Replace,
+                                        newValue);
 }
 
 void GameEntity::AddSceneObject(SceneObject* newInstance) {
-    auto* component = CreateComponent<SceneObjectComponent>(GameComponentsLookup::SceneObject);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::SceneObject, component);
+    PutFields<SceneObjectComponent>(GameComponentsLookup::SceneObject, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceSceneObject(SceneObject* newInstance) {
-    auto* component = CreateComponent<SceneObjectComponent>(GameComponentsLookup::SceneObject);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::SceneObject, component);
-}
-
-void GameEntity::RemoveSceneObject() {
-    RemoveComponent(GameComponentsLookup::SceneObject);
+    PutFields<SceneObjectComponent>(GameComponentsLookup::SceneObject, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddGunPoint(Transform* newInstance) {
-    auto* component = CreateComponent<GunPointComponent>(GameComponentsLookup::GunPoint);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::GunPoint, component);
+    PutFields<GunPointComponent>(GameComponentsLookup::GunPoint, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceGunPoint(Transform* newInstance) {
-    auto* component = CreateComponent<GunPointComponent>(GameComponentsLookup::GunPoint);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::GunPoint, component);
-}
-
-void GameEntity::RemoveGunPoint() {
-    RemoveComponent(GameComponentsLookup::GunPoint);
+    PutFields<GunPointComponent>(GameComponentsLookup::GunPoint, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddHealth(float newValue) {
-    auto* component = CreateComponent<HealthComponent>(GameComponentsLookup::Health);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Health, component);
+    PutFields<HealthComponent>(GameComponentsLookup::Health, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceHealth(float newValue) {
-    auto* component = CreateComponent<HealthComponent>(GameComponentsLookup::Health);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Health, component);
-}
-
-void GameEntity::RemoveHealth() {
-    RemoveComponent(GameComponentsLookup::Health);
+    PutFields<HealthComponent>(GameComponentsLookup::Health, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddHeatCapacity(float newValue) {
-    auto* component = CreateComponent<HeatCapacityComponent>(GameComponentsLookup::HeatCapacity);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::HeatCapacity, component);
+    PutFields<HeatCapacityComponent>(GameComponentsLookup::HeatCapacity, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceHeatCapacity(float newValue) {
-    auto* component = CreateComponent<HeatCapacityComponent>(GameComponentsLookup::HeatCapacity);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::HeatCapacity, component);
-}
-
-void GameEntity::RemoveHeatCapacity() {
-    RemoveComponent(GameComponentsLookup::HeatCapacity);
+    PutFields<HeatCapacityComponent>(GameComponentsLookup::HeatCapacity, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddHeat(float newValue) {
-    auto* component = CreateComponent<HeatComponent>(GameComponentsLookup::Heat);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Heat, component);
+    PutFields<HeatComponent>(GameComponentsLookup::Heat, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceHeat(float newValue) {
-    auto* component = CreateComponent<HeatComponent>(GameComponentsLookup::Heat);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Heat, component);
-}
-
-void GameEntity::RemoveHeat() {
-    RemoveComponent(GameComponentsLookup::Heat);
-}
-
-void GameEntity::isHelicopterPath(bool value) {
-    if (value != isHelicopterPath()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::HelicopterPath,
-                         SharedFlag(GameComponentsLookup::HelicopterPath));
-        } else {
-            RemoveComponent(GameComponentsLookup::HelicopterPath);
-        }
-    }
+    PutFields<HeatComponent>(GameComponentsLookup::Heat, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddHelicopterPathId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<HelicopterPathIdComponent>(GameComponentsLookup::HelicopterPathId);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::HelicopterPathId, component);
+    PutFields<HelicopterPathIdComponent>(GameComponentsLookup::HelicopterPathId, ComponentChange::Add,
+                                         newInstance);
 }
 
 void GameEntity::ReplaceHelicopterPathId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<HelicopterPathIdComponent>(GameComponentsLookup::HelicopterPathId);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::HelicopterPathId, component);
-}
-
-void GameEntity::RemoveHelicopterPathId() {
-    RemoveComponent(GameComponentsLookup::HelicopterPathId);
-}
-
-void GameEntity::isHideout(bool value) {
-    if (value != isHideout()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Hideout, SharedFlag(GameComponentsLookup::Hideout));
-        } else {
-            RemoveComponent(GameComponentsLookup::Hideout);
-        }
-    }
-}
-
-void GameEntity::isHitExplosion(bool value) {
-    if (value != isHitExplosion()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::HitExplosion, SharedFlag(GameComponentsLookup::HitExplosion));
-        } else {
-            RemoveComponent(GameComponentsLookup::HitExplosion);
-        }
-    }
+    PutFields<HelicopterPathIdComponent>(GameComponentsLookup::HelicopterPathId, ComponentChange::Replace,
+                                         newInstance);
 }
 
 void GameEntity::AddLevelLength(float newValue) {
-    auto* component = CreateComponent<LevelLengthComponent>(GameComponentsLookup::LevelLength);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::LevelLength, component);
+    PutFields<LevelLengthComponent>(GameComponentsLookup::LevelLength, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceLevelLength(float newValue) {
-    auto* component = CreateComponent<LevelLengthComponent>(GameComponentsLookup::LevelLength);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::LevelLength, component);
-}
-
-void GameEntity::RemoveLevelLength() {
-    RemoveComponent(GameComponentsLookup::LevelLength);
-}
-
-void GameEntity::isLoadShooting(bool value) {
-    if (value != isLoadShooting()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::LoadShooting, SharedFlag(GameComponentsLookup::LoadShooting));
-        } else {
-            RemoveComponent(GameComponentsLookup::LoadShooting);
-        }
-    }
+    PutFields<LevelLengthComponent>(GameComponentsLookup::LevelLength, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddMaxHealth(float newValue) {
-    auto* component = CreateComponent<MaxHealthComponent>(GameComponentsLookup::MaxHealth);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::MaxHealth, component);
+    PutFields<MaxHealthComponent>(GameComponentsLookup::MaxHealth, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceMaxHealth(float newValue) {
-    auto* component = CreateComponent<MaxHealthComponent>(GameComponentsLookup::MaxHealth);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::MaxHealth, component);
-}
-
-void GameEntity::RemoveMaxHealth() {
-    RemoveComponent(GameComponentsLookup::MaxHealth);
-}
-
-void GameEntity::isMoving(bool value) {
-    if (value != isMoving()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Moving, SharedFlag(GameComponentsLookup::Moving));
-        } else {
-            RemoveComponent(GameComponentsLookup::Moving);
-        }
-    }
+    PutFields<MaxHealthComponent>(GameComponentsLookup::MaxHealth, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddNavAgent(NavMeshAgent* newInstance) {
-    auto* component = CreateComponent<NavAgentComponent>(GameComponentsLookup::NavAgent);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::NavAgent, component);
+    PutFields<NavAgentComponent>(GameComponentsLookup::NavAgent, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceNavAgent(NavMeshAgent* newInstance) {
-    auto* component = CreateComponent<NavAgentComponent>(GameComponentsLookup::NavAgent);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::NavAgent, component);
-}
-
-void GameEntity::RemoveNavAgent() {
-    RemoveComponent(GameComponentsLookup::NavAgent);
+    PutFields<NavAgentComponent>(GameComponentsLookup::NavAgent, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddNavPath(NavMeshPath* newInstance) {
-    auto* component = CreateComponent<NavPathComponent>(GameComponentsLookup::NavPath);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::NavPath, component);
+    PutFields<NavPathComponent>(GameComponentsLookup::NavPath, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceNavPath(NavMeshPath* newInstance) {
-    auto* component = CreateComponent<NavPathComponent>(GameComponentsLookup::NavPath);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::NavPath, component);
-}
-
-void GameEntity::RemoveNavPath() {
-    RemoveComponent(GameComponentsLookup::NavPath);
+    PutFields<NavPathComponent>(GameComponentsLookup::NavPath, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
                                      const std::vector<NavMeshPath*>& newPaths) {
-    auto* component = CreateComponent<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator);
-    component->root = newRoot;
-    component->agents = newAgents;
-    component->paths = newPaths;
-    AddComponent(GameComponentsLookup::NavPathGenerator, component);
+    PutFields<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator, ComponentChange::Add,
+                                         newRoot, newAgents, newPaths);
 }
 
 void GameEntity::ReplaceNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
                                          const std::vector<NavMeshPath*>& newPaths) {
-    auto* component = CreateComponent<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator);
-    component->root = newRoot;
-    component->agents = newAgents;
-    component->paths = newPaths;
-    ReplaceComponent(GameComponentsLookup::NavPathGenerator, component);
-}
-
-void GameEntity::RemoveNavPathGenerator() {
-    RemoveComponent(GameComponentsLookup::NavPathGenerator);
-}
-
-void GameEntity::isNavPathPending(bool value) {
-    if (value != isNavPathPending()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::NavPathPending,
-                         SharedFlag(GameComponentsLookup::NavPathPending));
-        } else {
-            RemoveComponent(GameComponentsLookup::NavPathPending);
-        }
-    }
+    PutFields<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator, ComponentChange::Replace,
+                                         newRoot, newAgents, newPaths);
 }
 
 void GameEntity::AddNextPathRequest(const EntityRef<GameEntity>& newEnemy) {
-    auto* component = CreateComponent<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest);
-    component->enemy = newEnemy;
-    AddComponent(GameComponentsLookup::NextPathRequest, component);
+    PutFields<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest, ComponentChange::Add,
+                                        newEnemy);
 }
 
 void GameEntity::ReplaceNextPathRequest(const EntityRef<GameEntity>& newEnemy) {
-    auto* component = CreateComponent<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest);
-    component->enemy = newEnemy;
-    ReplaceComponent(GameComponentsLookup::NextPathRequest, component);
-}
-
-void GameEntity::RemoveNextPathRequest() {
-    RemoveComponent(GameComponentsLookup::NextPathRequest);
-}
-
-void GameEntity::isNextSectorRequest(bool value) {
-    if (value != isNextSectorRequest()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::NextSectorRequest,
-                         SharedFlag(GameComponentsLookup::NextSectorRequest));
-        } else {
-            RemoveComponent(GameComponentsLookup::NextSectorRequest);
-        }
-    }
-}
-
-void GameEntity::isNextStageRequest(bool value) {
-    if (value != isNextStageRequest()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::NextStageRequest,
-                         SharedFlag(GameComponentsLookup::NextStageRequest));
-        } else {
-            RemoveComponent(GameComponentsLookup::NextStageRequest);
-        }
-    }
-}
-
-void GameEntity::isOverheated(bool value) {
-    if (value != isOverheated()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Overheated, SharedFlag(GameComponentsLookup::Overheated));
-        } else {
-            RemoveComponent(GameComponentsLookup::Overheated);
-        }
-    }
-}
-
-void GameEntity::isPaused(bool value) {
-    if (value != isPaused()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Paused, SharedFlag(GameComponentsLookup::Paused));
-        } else {
-            RemoveComponent(GameComponentsLookup::Paused);
-        }
-    }
-}
-
-void GameEntity::isPlayer(bool value) {
-    if (value != isPlayer()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Player, SharedFlag(GameComponentsLookup::Player));
-        } else {
-            RemoveComponent(GameComponentsLookup::Player);
-        }
-    }
-}
-
-void GameEntity::isPlayerLookAt(bool value) {
-    if (value != isPlayerLookAt()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::PlayerLookAt, SharedFlag(GameComponentsLookup::PlayerLookAt));
-        } else {
-            RemoveComponent(GameComponentsLookup::PlayerLookAt);
-        }
-    }
+    PutFields<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest, ComponentChange::Replace,
+                                        newEnemy);
 }
 
 void GameEntity::AddPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(GameComponentsLookup::Position);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Position, component);
+    PutFields<PositionComponent>(GameComponentsLookup::Position, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplacePosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(GameComponentsLookup::Position);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Position, component);
-}
-
-void GameEntity::RemovePosition() {
-    RemoveComponent(GameComponentsLookup::Position);
+    PutFields<PositionComponent>(GameComponentsLookup::Position, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddPreviousPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PreviousPositionComponent>(GameComponentsLookup::PreviousPosition);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::PreviousPosition, component);
+    PutFields<PreviousPositionComponent>(GameComponentsLookup::PreviousPosition, ComponentChange::Add,
+                                         newValue);
 }
 
 void GameEntity::ReplacePreviousPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PreviousPositionComponent>(GameComponentsLookup::PreviousPosition);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::PreviousPosition, component);
-}
-
-void GameEntity::RemovePreviousPosition() {
-    RemoveComponent(GameComponentsLookup::PreviousPosition);
-}
-
-void GameEntity::isReached(bool value) {
-    if (value != isReached()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Reached, SharedFlag(GameComponentsLookup::Reached));
-        } else {
-            RemoveComponent(GameComponentsLookup::Reached);
-        }
-    }
+    PutFields<PreviousPositionComponent>(GameComponentsLookup::PreviousPosition, ComponentChange::Replace,
+                                         newValue);
 }
 
 void GameEntity::AddResource(Resource newValue) {
-    auto* component = CreateComponent<ResourceComponent>(GameComponentsLookup::Resource);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Resource, component);
+    PutFields<ResourceComponent>(GameComponentsLookup::Resource, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceResource(Resource newValue) {
-    auto* component = CreateComponent<ResourceComponent>(GameComponentsLookup::Resource);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Resource, component);
-}
-
-void GameEntity::RemoveResource() {
-    RemoveComponent(GameComponentsLookup::Resource);
-}
-
-void GameEntity::isRetractNavPathRequest(bool value) {
-    if (value != isRetractNavPathRequest()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::RetractNavPathRequest,
-                         SharedFlag(GameComponentsLookup::RetractNavPathRequest));
-        } else {
-            RemoveComponent(GameComponentsLookup::RetractNavPathRequest);
-        }
-    }
+    PutFields<ResourceComponent>(GameComponentsLookup::Resource, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddRigidBody(Rigidbody* newValue) {
-    auto* component = CreateComponent<RigidBodyComponent>(GameComponentsLookup::RigidBody);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::RigidBody, component);
+    PutFields<RigidBodyComponent>(GameComponentsLookup::RigidBody, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceRigidBody(Rigidbody* newValue) {
-    auto* component = CreateComponent<RigidBodyComponent>(GameComponentsLookup::RigidBody);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::RigidBody, component);
-}
-
-void GameEntity::RemoveRigidBody() {
-    RemoveComponent(GameComponentsLookup::RigidBody);
+    PutFields<RigidBodyComponent>(GameComponentsLookup::RigidBody, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddRotation(glm::quat newValue) {
-    auto* component = CreateComponent<RotationComponent>(GameComponentsLookup::Rotation);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Rotation, component);
+    PutFields<RotationComponent>(GameComponentsLookup::Rotation, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceRotation(glm::quat newValue) {
-    auto* component = CreateComponent<RotationComponent>(GameComponentsLookup::Rotation);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Rotation, component);
-}
-
-void GameEntity::RemoveRotation() {
-    RemoveComponent(GameComponentsLookup::Rotation);
-}
-
-void GameEntity::isSafe(bool value) {
-    if (value != isSafe()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Safe, SharedFlag(GameComponentsLookup::Safe));
-        } else {
-            RemoveComponent(GameComponentsLookup::Safe);
-        }
-    }
-}
-
-void GameEntity::isSectorActivator(bool value) {
-    if (value != isSectorActivator()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::SectorActivator,
-                         SharedFlag(GameComponentsLookup::SectorActivator));
-        } else {
-            RemoveComponent(GameComponentsLookup::SectorActivator);
-        }
-    }
+    PutFields<RotationComponent>(GameComponentsLookup::Rotation, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
-    auto* component =
-        CreateComponent<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
-    component->list = newList;
-    AddComponent(GameComponentsLookup::SectorAliveHideouts, component);
+    PutFields<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts, ComponentChange::Add,
+                                            newList);
 }
 
 void GameEntity::ReplaceSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
-    auto* component =
-        CreateComponent<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts);
-    component->list = newList;
-    ReplaceComponent(GameComponentsLookup::SectorAliveHideouts, component);
-}
-
-void GameEntity::RemoveSectorAliveHideouts() {
-    RemoveComponent(GameComponentsLookup::SectorAliveHideouts);
-}
-
-void GameEntity::isSector(bool value) {
-    if (value != isSector()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Sector, SharedFlag(GameComponentsLookup::Sector));
-        } else {
-            RemoveComponent(GameComponentsLookup::Sector);
-        }
-    }
+    PutFields<SectorAliveHideoutsComponent>(GameComponentsLookup::SectorAliveHideouts,
+                                            ComponentChange::Replace, newList);
 }
 
 void GameEntity::AddSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList) {
-    auto* component =
-        CreateComponent<SectorDefensiveStructuresComponent>(GameComponentsLookup::SectorDefensiveStructures);
-    component->list = newList;
-    AddComponent(GameComponentsLookup::SectorDefensiveStructures, component);
+    PutFields<SectorDefensiveStructuresComponent>(GameComponentsLookup::SectorDefensiveStructures,
+                                                  ComponentChange::Add, newList);
 }
 
 void GameEntity::ReplaceSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList) {
-    auto* component =
-        CreateComponent<SectorDefensiveStructuresComponent>(GameComponentsLookup::SectorDefensiveStructures);
-    component->list = newList;
-    ReplaceComponent(GameComponentsLookup::SectorDefensiveStructures, component);
-}
-
-void GameEntity::RemoveSectorDefensiveStructures() {
-    RemoveComponent(GameComponentsLookup::SectorDefensiveStructures);
+    PutFields<SectorDefensiveStructuresComponent>(GameComponentsLookup::SectorDefensiveStructures,
+                                                  ComponentChange::Replace, newList);
 }
 
 void GameEntity::AddSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
-    auto* component = CreateComponent<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
-    component->list = newList;
-    AddComponent(GameComponentsLookup::SectorHideouts, component);
+    PutFields<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts, ComponentChange::Add, newList);
 }
 
 void GameEntity::ReplaceSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList) {
-    auto* component = CreateComponent<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts);
-    component->list = newList;
-    ReplaceComponent(GameComponentsLookup::SectorHideouts, component);
-}
-
-void GameEntity::RemoveSectorHideouts() {
-    RemoveComponent(GameComponentsLookup::SectorHideouts);
+    PutFields<SectorHideoutsComponent>(GameComponentsLookup::SectorHideouts, ComponentChange::Replace,
+                                       newList);
 }
 
 void GameEntity::AddSectorId(SceneObjectEntity* newGoe) {
-    auto* component = CreateComponent<SectorIdComponent>(GameComponentsLookup::SectorId);
-    component->goe = newGoe;
-    AddComponent(GameComponentsLookup::SectorId, component);
+    PutFields<SectorIdComponent>(GameComponentsLookup::SectorId, ComponentChange::Add, newGoe);
 }
 
 void GameEntity::ReplaceSectorId(SceneObjectEntity* newGoe) {
-    auto* component = CreateComponent<SectorIdComponent>(GameComponentsLookup::SectorId);
-    component->goe = newGoe;
-    ReplaceComponent(GameComponentsLookup::SectorId, component);
-}
-
-void GameEntity::RemoveSectorId() {
-    RemoveComponent(GameComponentsLookup::SectorId);
+    PutFields<SectorIdComponent>(GameComponentsLookup::SectorId, ComponentChange::Replace, newGoe);
 }
 
 void GameEntity::AddSectorLookAt(Transform* newInstance) {
-    auto* component = CreateComponent<SectorLookAtComponent>(GameComponentsLookup::SectorLookAt);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::SectorLookAt, component);
+    PutFields<SectorLookAtComponent>(GameComponentsLookup::SectorLookAt, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceSectorLookAt(Transform* newInstance) {
-    auto* component = CreateComponent<SectorLookAtComponent>(GameComponentsLookup::SectorLookAt);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::SectorLookAt, component);
-}
-
-void GameEntity::RemoveSectorLookAt() {
-    RemoveComponent(GameComponentsLookup::SectorLookAt);
+    PutFields<SectorLookAtComponent>(GameComponentsLookup::SectorLookAt, ComponentChange::Replace,
+                                     newInstance);
 }
 
 void GameEntity::AddSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<SectorsOrderComponent>(GameComponentsLookup::SectorsOrder);
-    component->goes = newGoes;
-    AddComponent(GameComponentsLookup::SectorsOrder, component);
+    PutFields<SectorsOrderComponent>(GameComponentsLookup::SectorsOrder, ComponentChange::Add, newGoes);
 }
 
 void GameEntity::ReplaceSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<SectorsOrderComponent>(GameComponentsLookup::SectorsOrder);
-    component->goes = newGoes;
-    ReplaceComponent(GameComponentsLookup::SectorsOrder, component);
-}
-
-void GameEntity::RemoveSectorsOrder() {
-    RemoveComponent(GameComponentsLookup::SectorsOrder);
-}
-
-void GameEntity::isShootable(bool value) {
-    if (value != isShootable()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Shootable, SharedFlag(GameComponentsLookup::Shootable));
-        } else {
-            RemoveComponent(GameComponentsLookup::Shootable);
-        }
-    }
+    PutFields<SectorsOrderComponent>(GameComponentsLookup::SectorsOrder, ComponentChange::Replace, newGoes);
 }
 
 void GameEntity::AddShootableId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<ShootableIdComponent>(GameComponentsLookup::ShootableId);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::ShootableId, component);
+    PutFields<ShootableIdComponent>(GameComponentsLookup::ShootableId, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceShootableId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<ShootableIdComponent>(GameComponentsLookup::ShootableId);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::ShootableId, component);
-}
-
-void GameEntity::RemoveShootableId() {
-    RemoveComponent(GameComponentsLookup::ShootableId);
-}
-
-void GameEntity::isShoot(bool value) {
-    if (value != isShoot()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Shoot, SharedFlag(GameComponentsLookup::Shoot));
-        } else {
-            RemoveComponent(GameComponentsLookup::Shoot);
-        }
-    }
-}
-
-void GameEntity::isShooting(bool value) {
-    if (value != isShooting()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Shooting, SharedFlag(GameComponentsLookup::Shooting));
-        } else {
-            RemoveComponent(GameComponentsLookup::Shooting);
-        }
-    }
+    PutFields<ShootableIdComponent>(GameComponentsLookup::ShootableId, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddShootTimestamp(float newValue) {
-    auto* component = CreateComponent<ShootTimestampComponent>(GameComponentsLookup::ShootTimestamp);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::ShootTimestamp, component);
+    PutFields<ShootTimestampComponent>(GameComponentsLookup::ShootTimestamp, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceShootTimestamp(float newValue) {
-    auto* component = CreateComponent<ShootTimestampComponent>(GameComponentsLookup::ShootTimestamp);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::ShootTimestamp, component);
-}
-
-void GameEntity::RemoveShootTimestamp() {
-    RemoveComponent(GameComponentsLookup::ShootTimestamp);
-}
-
-void GameEntity::isSkipNextStopHelicopterCP(bool value) {
-    if (value != isSkipNextStopHelicopterCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::SkipNextStopHelicopterCP,
-                         SharedFlag(GameComponentsLookup::SkipNextStopHelicopterCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::SkipNextStopHelicopterCP);
-        }
-    }
-}
-
-void GameEntity::isSkipNextStopLookAtCp(bool value) {
-    if (value != isSkipNextStopLookAtCp()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::SkipNextStopLookAtCp,
-                         SharedFlag(GameComponentsLookup::SkipNextStopLookAtCp));
-        } else {
-            RemoveComponent(GameComponentsLookup::SkipNextStopLookAtCp);
-        }
-    }
+    PutFields<ShootTimestampComponent>(GameComponentsLookup::ShootTimestamp, ComponentChange::Replace,
+                                       newValue);
 }
 
 void GameEntity::AddSpanwableEnemyType(EnemyType newType, float newInitialSpawnDelay,
                                        glm::ivec2 newCountRange, glm::vec2 newIntervalRange) {
-    auto* component = CreateComponent<SpanwableEnemyTypeComponent>(GameComponentsLookup::SpanwableEnemyType);
-    component->type = newType;
-    component->initialSpawnDelay = newInitialSpawnDelay;
-    component->countRange = newCountRange;
-    component->intervalRange = newIntervalRange;
-    AddComponent(GameComponentsLookup::SpanwableEnemyType, component);
+    PutFields<SpanwableEnemyTypeComponent>(GameComponentsLookup::SpanwableEnemyType, ComponentChange::Add,
+                                           newType, newInitialSpawnDelay, newCountRange, newIntervalRange);
 }
 
 void GameEntity::ReplaceSpanwableEnemyType(EnemyType newType, float newInitialSpawnDelay,
                                            glm::ivec2 newCountRange, glm::vec2 newIntervalRange) {
-    auto* component = CreateComponent<SpanwableEnemyTypeComponent>(GameComponentsLookup::SpanwableEnemyType);
-    component->type = newType;
-    component->initialSpawnDelay = newInitialSpawnDelay;
-    component->countRange = newCountRange;
-    component->intervalRange = newIntervalRange;
-    ReplaceComponent(GameComponentsLookup::SpanwableEnemyType, component);
-}
-
-void GameEntity::RemoveSpanwableEnemyType() {
-    RemoveComponent(GameComponentsLookup::SpanwableEnemyType);
+    PutFields<SpanwableEnemyTypeComponent>(GameComponentsLookup::SpanwableEnemyType, ComponentChange::Replace,
+                                           newType, newInitialSpawnDelay, newCountRange, newIntervalRange);
 }
 
 void GameEntity::AddSpawnCount(int newValue) {
-    auto* component = CreateComponent<SpawnCountComponent>(GameComponentsLookup::SpawnCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::SpawnCount, component);
+    PutFields<SpawnCountComponent>(GameComponentsLookup::SpawnCount, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceSpawnCount(int newValue) {
-    auto* component = CreateComponent<SpawnCountComponent>(GameComponentsLookup::SpawnCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::SpawnCount, component);
-}
-
-void GameEntity::RemoveSpawnCount() {
-    RemoveComponent(GameComponentsLookup::SpawnCount);
+    PutFields<SpawnCountComponent>(GameComponentsLookup::SpawnCount, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddSpawnCountMax(int newValue) {
-    auto* component = CreateComponent<SpawnCountMaxComponent>(GameComponentsLookup::SpawnCountMax);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::SpawnCountMax, component);
+    PutFields<SpawnCountMaxComponent>(GameComponentsLookup::SpawnCountMax, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceSpawnCountMax(int newValue) {
-    auto* component = CreateComponent<SpawnCountMaxComponent>(GameComponentsLookup::SpawnCountMax);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::SpawnCountMax, component);
-}
-
-void GameEntity::RemoveSpawnCountMax() {
-    RemoveComponent(GameComponentsLookup::SpawnCountMax);
+    PutFields<SpawnCountMaxComponent>(GameComponentsLookup::SpawnCountMax, ComponentChange::Replace,
+                                      newValue);
 }
 
 void GameEntity::AddSpawnPointId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<SpawnPointIdComponent>(GameComponentsLookup::SpawnPointId);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::SpawnPointId, component);
+    PutFields<SpawnPointIdComponent>(GameComponentsLookup::SpawnPointId, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceSpawnPointId(const EntityRef<GameEntity>& newInstance) {
-    auto* component = CreateComponent<SpawnPointIdComponent>(GameComponentsLookup::SpawnPointId);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::SpawnPointId, component);
-}
-
-void GameEntity::RemoveSpawnPointId() {
-    RemoveComponent(GameComponentsLookup::SpawnPointId);
+    PutFields<SpawnPointIdComponent>(GameComponentsLookup::SpawnPointId, ComponentChange::Replace,
+                                     newInstance);
 }
 
 void GameEntity::AddSpawnPointRadius(float newValue) {
-    auto* component = CreateComponent<SpawnPointRadiusComponent>(GameComponentsLookup::SpawnPointRadius);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::SpawnPointRadius, component);
+    PutFields<SpawnPointRadiusComponent>(GameComponentsLookup::SpawnPointRadius, ComponentChange::Add,
+                                         newValue);
 }
 
 void GameEntity::ReplaceSpawnPointRadius(float newValue) {
-    auto* component = CreateComponent<SpawnPointRadiusComponent>(GameComponentsLookup::SpawnPointRadius);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::SpawnPointRadius, component);
-}
-
-void GameEntity::RemoveSpawnPointRadius() {
-    RemoveComponent(GameComponentsLookup::SpawnPointRadius);
-}
-
-void GameEntity::isStage(bool value) {
-    if (value != isStage()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Stage, SharedFlag(GameComponentsLookup::Stage));
-        } else {
-            RemoveComponent(GameComponentsLookup::Stage);
-        }
-    }
+    PutFields<SpawnPointRadiusComponent>(GameComponentsLookup::SpawnPointRadius, ComponentChange::Replace,
+                                         newValue);
 }
 
 void GameEntity::AddStageEnemyCount(int newValue) {
-    auto* component = CreateComponent<StageEnemyCountComponent>(GameComponentsLookup::StageEnemyCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::StageEnemyCount, component);
+    PutFields<StageEnemyCountComponent>(GameComponentsLookup::StageEnemyCount, ComponentChange::Add,
+                                        newValue);
 }
 
 void GameEntity::ReplaceStageEnemyCount(int newValue) {
-    auto* component = CreateComponent<StageEnemyCountComponent>(GameComponentsLookup::StageEnemyCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::StageEnemyCount, component);
-}
-
-void GameEntity::RemoveStageEnemyCount() {
-    RemoveComponent(GameComponentsLookup::StageEnemyCount);
+    PutFields<StageEnemyCountComponent>(GameComponentsLookup::StageEnemyCount, ComponentChange::Replace,
+                                        newValue);
 }
 
 void GameEntity::AddStageId(SceneObjectEntity* newGoe) {
-    auto* component = CreateComponent<StageIdComponent>(GameComponentsLookup::StageId);
-    component->goe = newGoe;
-    AddComponent(GameComponentsLookup::StageId, component);
+    PutFields<StageIdComponent>(GameComponentsLookup::StageId, ComponentChange::Add, newGoe);
 }
 
 void GameEntity::ReplaceStageId(SceneObjectEntity* newGoe) {
-    auto* component = CreateComponent<StageIdComponent>(GameComponentsLookup::StageId);
-    component->goe = newGoe;
-    ReplaceComponent(GameComponentsLookup::StageId, component);
-}
-
-void GameEntity::RemoveStageId() {
-    RemoveComponent(GameComponentsLookup::StageId);
+    PutFields<StageIdComponent>(GameComponentsLookup::StageId, ComponentChange::Replace, newGoe);
 }
 
 void GameEntity::AddStageKillCount(int newValue) {
-    auto* component = CreateComponent<StageKillCountComponent>(GameComponentsLookup::StageKillCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::StageKillCount, component);
+    PutFields<StageKillCountComponent>(GameComponentsLookup::StageKillCount, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceStageKillCount(int newValue) {
-    auto* component = CreateComponent<StageKillCountComponent>(GameComponentsLookup::StageKillCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::StageKillCount, component);
-}
-
-void GameEntity::RemoveStageKillCount() {
-    RemoveComponent(GameComponentsLookup::StageKillCount);
+    PutFields<StageKillCountComponent>(GameComponentsLookup::StageKillCount, ComponentChange::Replace,
+                                       newValue);
 }
 
 void GameEntity::AddStageKillTarget(int newValue) {
-    auto* component = CreateComponent<StageKillTargetComponent>(GameComponentsLookup::StageKillTarget);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::StageKillTarget, component);
+    PutFields<StageKillTargetComponent>(GameComponentsLookup::StageKillTarget, ComponentChange::Add,
+                                        newValue);
 }
 
 void GameEntity::ReplaceStageKillTarget(int newValue) {
-    auto* component = CreateComponent<StageKillTargetComponent>(GameComponentsLookup::StageKillTarget);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::StageKillTarget, component);
-}
-
-void GameEntity::RemoveStageKillTarget() {
-    RemoveComponent(GameComponentsLookup::StageKillTarget);
+    PutFields<StageKillTargetComponent>(GameComponentsLookup::StageKillTarget, ComponentChange::Replace,
+                                        newValue);
 }
 
 void GameEntity::AddStages(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<StagesComponent>(GameComponentsLookup::Stages);
-    component->goes = newGoes;
-    AddComponent(GameComponentsLookup::Stages, component);
+    PutFields<StagesComponent>(GameComponentsLookup::Stages, ComponentChange::Add, newGoes);
 }
 
 void GameEntity::ReplaceStages(const std::vector<SceneObjectEntity*>& newGoes) {
-    auto* component = CreateComponent<StagesComponent>(GameComponentsLookup::Stages);
-    component->goes = newGoes;
-    ReplaceComponent(GameComponentsLookup::Stages, component);
-}
-
-void GameEntity::RemoveStages() {
-    RemoveComponent(GameComponentsLookup::Stages);
-}
-
-void GameEntity::isStarted(bool value) {
-    if (value != isStarted()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Started, SharedFlag(GameComponentsLookup::Started));
-        } else {
-            RemoveComponent(GameComponentsLookup::Started);
-        }
-    }
-}
-
-void GameEntity::isStartingSpawnPoint(bool value) {
-    if (value != isStartingSpawnPoint()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::StartingSpawnPoint,
-                         SharedFlag(GameComponentsLookup::StartingSpawnPoint));
-        } else {
-            RemoveComponent(GameComponentsLookup::StartingSpawnPoint);
-        }
-    }
-}
-
-void GameEntity::isStartStageHelicoperCP(bool value) {
-    if (value != isStartStageHelicoperCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::StartStageHelicoperCP,
-                         SharedFlag(GameComponentsLookup::StartStageHelicoperCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::StartStageHelicoperCP);
-        }
-    }
-}
-
-void GameEntity::isStopHelicopterCP(bool value) {
-    if (value != isStopHelicopterCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::StopHelicopterCP,
-                         SharedFlag(GameComponentsLookup::StopHelicopterCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::StopHelicopterCP);
-        }
-    }
-}
-
-void GameEntity::isStopLookAtCP(bool value) {
-    if (value != isStopLookAtCP()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::StopLookAtCP, SharedFlag(GameComponentsLookup::StopLookAtCP));
-        } else {
-            RemoveComponent(GameComponentsLookup::StopLookAtCP);
-        }
-    }
+    PutFields<StagesComponent>(GameComponentsLookup::Stages, ComponentChange::Replace, newGoes);
 }
 
 void GameEntity::AddTargetingEnemiesCount(int newValue) {
-    auto* component =
-        CreateComponent<TargetingEnemiesCountComponent>(GameComponentsLookup::TargetingEnemiesCount);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::TargetingEnemiesCount, component);
+    PutFields<TargetingEnemiesCountComponent>(GameComponentsLookup::TargetingEnemiesCount,
+                                              ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceTargetingEnemiesCount(int newValue) {
-    auto* component =
-        CreateComponent<TargetingEnemiesCountComponent>(GameComponentsLookup::TargetingEnemiesCount);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::TargetingEnemiesCount, component);
-}
-
-void GameEntity::RemoveTargetingEnemiesCount() {
-    RemoveComponent(GameComponentsLookup::TargetingEnemiesCount);
+    PutFields<TargetingEnemiesCountComponent>(GameComponentsLookup::TargetingEnemiesCount,
+                                              ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddTransform(Transform* newInstance) {
-    auto* component = CreateComponent<TransformComponent>(GameComponentsLookup::Transform);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::Transform, component);
+    PutFields<TransformComponent>(GameComponentsLookup::Transform, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceTransform(Transform* newInstance) {
-    auto* component = CreateComponent<TransformComponent>(GameComponentsLookup::Transform);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::Transform, component);
-}
-
-void GameEntity::RemoveTransform() {
-    RemoveComponent(GameComponentsLookup::Transform);
+    PutFields<TransformComponent>(GameComponentsLookup::Transform, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddTurretCannon(Transform* newInstance) {
-    auto* component = CreateComponent<TurretCannonComponent>(GameComponentsLookup::TurretCannon);
-    component->instance = newInstance;
-    AddComponent(GameComponentsLookup::TurretCannon, component);
+    PutFields<TurretCannonComponent>(GameComponentsLookup::TurretCannon, ComponentChange::Add, newInstance);
 }
 
 void GameEntity::ReplaceTurretCannon(Transform* newInstance) {
-    auto* component = CreateComponent<TurretCannonComponent>(GameComponentsLookup::TurretCannon);
-    component->instance = newInstance;
-    ReplaceComponent(GameComponentsLookup::TurretCannon, component);
-}
-
-void GameEntity::RemoveTurretCannon() {
-    RemoveComponent(GameComponentsLookup::TurretCannon);
-}
-
-void GameEntity::isTurret(bool value) {
-    if (value != isTurret()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Turret, SharedFlag(GameComponentsLookup::Turret));
-        } else {
-            RemoveComponent(GameComponentsLookup::Turret);
-        }
-    }
-}
-
-void GameEntity::isTurretShoot(bool value) {
-    if (value != isTurretShoot()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::TurretShoot, SharedFlag(GameComponentsLookup::TurretShoot));
-        } else {
-            RemoveComponent(GameComponentsLookup::TurretShoot);
-        }
-    }
-}
-
-void GameEntity::isUnderground(bool value) {
-    if (value != isUnderground()) {
-        if (value) {
-            AddComponent(GameComponentsLookup::Underground, SharedFlag(GameComponentsLookup::Underground));
-        } else {
-            RemoveComponent(GameComponentsLookup::Underground);
-        }
-    }
+    PutFields<TurretCannonComponent>(GameComponentsLookup::TurretCannon, ComponentChange::Replace,
+                                     newInstance);
 }
 
 void GameEntity::AddVelocity(glm::vec3 newValue) {
-    auto* component = CreateComponent<VelocityComponent>(GameComponentsLookup::Velocity);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::Velocity, component);
+    PutFields<VelocityComponent>(GameComponentsLookup::Velocity, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceVelocity(glm::vec3 newValue) {
-    auto* component = CreateComponent<VelocityComponent>(GameComponentsLookup::Velocity);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::Velocity, component);
-}
-
-void GameEntity::RemoveVelocity() {
-    RemoveComponent(GameComponentsLookup::Velocity);
+    PutFields<VelocityComponent>(GameComponentsLookup::Velocity, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAttackingListener(const std::vector<IAttackingListener*>& newValue) {
-    auto* component = CreateComponent<AttackingListenerComponent>(GameComponentsLookup::AttackingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AttackingListener, component);
+    PutFields<AttackingListenerComponent>(GameComponentsLookup::AttackingListener, ComponentChange::Add,
+                                          newValue);
 }
 
 void GameEntity::ReplaceAttackingListener(const std::vector<IAttackingListener*>& newValue) {
-    auto* component = CreateComponent<AttackingListenerComponent>(GameComponentsLookup::AttackingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AttackingListener, component);
-}
-
-void GameEntity::RemoveAttackingListener() {
-    RemoveComponent(GameComponentsLookup::AttackingListener);
+    PutFields<AttackingListenerComponent>(GameComponentsLookup::AttackingListener, ComponentChange::Replace,
+                                          newValue);
 }
 
 void GameEntity::AddAttackingListener(IAttackingListener* value) {
@@ -1774,21 +785,13 @@ void GameEntity::RemoveAttackingListener(IAttackingListener* value, bool removeC
 }
 
 void GameEntity::AddAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AttackingRemovedListenerComponent>(GameComponentsLookup::AttackingRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AttackingRemovedListener, component);
+    PutFields<AttackingRemovedListenerComponent>(GameComponentsLookup::AttackingRemovedListener,
+                                                 ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AttackingRemovedListenerComponent>(GameComponentsLookup::AttackingRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AttackingRemovedListener, component);
-}
-
-void GameEntity::RemoveAttackingRemovedListener() {
-    RemoveComponent(GameComponentsLookup::AttackingRemovedListener);
+    PutFields<AttackingRemovedListenerComponent>(GameComponentsLookup::AttackingRemovedListener,
+                                                 ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAttackingRemovedListener(IAttackingRemovedListener* value) {
@@ -1815,19 +818,13 @@ void GameEntity::RemoveAttackingRemovedListener(IAttackingRemovedListener* value
 }
 
 void GameEntity::AddCollectedListener(const std::vector<ICollectedListener*>& newValue) {
-    auto* component = CreateComponent<CollectedListenerComponent>(GameComponentsLookup::CollectedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::CollectedListener, component);
+    PutFields<CollectedListenerComponent>(GameComponentsLookup::CollectedListener, ComponentChange::Add,
+                                          newValue);
 }
 
 void GameEntity::ReplaceCollectedListener(const std::vector<ICollectedListener*>& newValue) {
-    auto* component = CreateComponent<CollectedListenerComponent>(GameComponentsLookup::CollectedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::CollectedListener, component);
-}
-
-void GameEntity::RemoveCollectedListener() {
-    RemoveComponent(GameComponentsLookup::CollectedListener);
+    PutFields<CollectedListenerComponent>(GameComponentsLookup::CollectedListener, ComponentChange::Replace,
+                                          newValue);
 }
 
 void GameEntity::AddCollectedListener(ICollectedListener* value) {
@@ -1853,21 +850,13 @@ void GameEntity::RemoveCollectedListener(ICollectedListener* value, bool removeC
 }
 
 void GameEntity::AddAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentSectorListenerComponent>(GameComponentsLookup::AnyCurrentSectorListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyCurrentSectorListener, component);
+    PutFields<AnyCurrentSectorListenerComponent>(GameComponentsLookup::AnyCurrentSectorListener,
+                                                 ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentSectorListenerComponent>(GameComponentsLookup::AnyCurrentSectorListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyCurrentSectorListener, component);
-}
-
-void GameEntity::RemoveAnyCurrentSectorListener() {
-    RemoveComponent(GameComponentsLookup::AnyCurrentSectorListener);
+    PutFields<AnyCurrentSectorListenerComponent>(GameComponentsLookup::AnyCurrentSectorListener,
+                                                 ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyCurrentSectorListener(IAnyCurrentSectorListener* value) {
@@ -1894,19 +883,11 @@ void GameEntity::RemoveAnyCurrentSectorListener(IAnyCurrentSectorListener* value
 }
 
 void GameEntity::AddDeadListener(const std::vector<IDeadListener*>& newValue) {
-    auto* component = CreateComponent<DeadListenerComponent>(GameComponentsLookup::DeadListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::DeadListener, component);
+    PutFields<DeadListenerComponent>(GameComponentsLookup::DeadListener, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceDeadListener(const std::vector<IDeadListener*>& newValue) {
-    auto* component = CreateComponent<DeadListenerComponent>(GameComponentsLookup::DeadListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::DeadListener, component);
-}
-
-void GameEntity::RemoveDeadListener() {
-    RemoveComponent(GameComponentsLookup::DeadListener);
+    PutFields<DeadListenerComponent>(GameComponentsLookup::DeadListener, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddDeadListener(IDeadListener* value) {
@@ -1932,21 +913,13 @@ void GameEntity::RemoveDeadListener(IDeadListener* value, bool removeComponentWh
 }
 
 void GameEntity::AddEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<EnemyRemovedListenerComponent>(GameComponentsLookup::EnemyRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::EnemyRemovedListener, component);
+    PutFields<EnemyRemovedListenerComponent>(GameComponentsLookup::EnemyRemovedListener, ComponentChange::Add,
+                                             newValue);
 }
 
 void GameEntity::ReplaceEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<EnemyRemovedListenerComponent>(GameComponentsLookup::EnemyRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::EnemyRemovedListener, component);
-}
-
-void GameEntity::RemoveEnemyRemovedListener() {
-    RemoveComponent(GameComponentsLookup::EnemyRemovedListener);
+    PutFields<EnemyRemovedListenerComponent>(GameComponentsLookup::EnemyRemovedListener,
+                                             ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddEnemyRemovedListener(IEnemyRemovedListener* value) {
@@ -1973,22 +946,14 @@ void GameEntity::RemoveEnemyRemovedListener(IEnemyRemovedListener* value, bool r
 
 void GameEntity::AddAnyEnemySpawnRequestListener(
     const std::vector<IAnyEnemySpawnRequestListener*>& newValue) {
-    auto* component = CreateComponent<AnyEnemySpawnRequestListenerComponent>(
-        GameComponentsLookup::AnyEnemySpawnRequestListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyEnemySpawnRequestListener, component);
+    PutFields<AnyEnemySpawnRequestListenerComponent>(GameComponentsLookup::AnyEnemySpawnRequestListener,
+                                                     ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAnyEnemySpawnRequestListener(
     const std::vector<IAnyEnemySpawnRequestListener*>& newValue) {
-    auto* component = CreateComponent<AnyEnemySpawnRequestListenerComponent>(
-        GameComponentsLookup::AnyEnemySpawnRequestListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyEnemySpawnRequestListener, component);
-}
-
-void GameEntity::RemoveAnyEnemySpawnRequestListener() {
-    RemoveComponent(GameComponentsLookup::AnyEnemySpawnRequestListener);
+    PutFields<AnyEnemySpawnRequestListenerComponent>(GameComponentsLookup::AnyEnemySpawnRequestListener,
+                                                     ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListener* value) {
@@ -2015,19 +980,13 @@ void GameEntity::RemoveAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListene
 }
 
 void GameEntity::AddEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue) {
-    auto* component = CreateComponent<EnemyStepListenerComponent>(GameComponentsLookup::EnemyStepListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::EnemyStepListener, component);
+    PutFields<EnemyStepListenerComponent>(GameComponentsLookup::EnemyStepListener, ComponentChange::Add,
+                                          newValue);
 }
 
 void GameEntity::ReplaceEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue) {
-    auto* component = CreateComponent<EnemyStepListenerComponent>(GameComponentsLookup::EnemyStepListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::EnemyStepListener, component);
-}
-
-void GameEntity::RemoveEnemyStepListener() {
-    RemoveComponent(GameComponentsLookup::EnemyStepListener);
+    PutFields<EnemyStepListenerComponent>(GameComponentsLookup::EnemyStepListener, ComponentChange::Replace,
+                                          newValue);
 }
 
 void GameEntity::AddEnemyStepListener(IEnemyStepListener* value) {
@@ -2053,21 +1012,13 @@ void GameEntity::RemoveEnemyStepListener(IEnemyStepListener* value, bool removeC
 }
 
 void GameEntity::AddLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<LoadShootingListenerComponent>(GameComponentsLookup::LoadShootingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::LoadShootingListener, component);
+    PutFields<LoadShootingListenerComponent>(GameComponentsLookup::LoadShootingListener, ComponentChange::Add,
+                                             newValue);
 }
 
 void GameEntity::ReplaceLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<LoadShootingListenerComponent>(GameComponentsLookup::LoadShootingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::LoadShootingListener, component);
-}
-
-void GameEntity::RemoveLoadShootingListener() {
-    RemoveComponent(GameComponentsLookup::LoadShootingListener);
+    PutFields<LoadShootingListenerComponent>(GameComponentsLookup::LoadShootingListener,
+                                             ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddLoadShootingListener(ILoadShootingListener* value) {
@@ -2093,22 +1044,14 @@ void GameEntity::RemoveLoadShootingListener(ILoadShootingListener* value, bool r
 }
 
 void GameEntity::AddLoadShootingRemovedListener(const std::vector<ILoadShootingRemovedListener*>& newValue) {
-    auto* component = CreateComponent<LoadShootingRemovedListenerComponent>(
-        GameComponentsLookup::LoadShootingRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::LoadShootingRemovedListener, component);
+    PutFields<LoadShootingRemovedListenerComponent>(GameComponentsLookup::LoadShootingRemovedListener,
+                                                    ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceLoadShootingRemovedListener(
     const std::vector<ILoadShootingRemovedListener*>& newValue) {
-    auto* component = CreateComponent<LoadShootingRemovedListenerComponent>(
-        GameComponentsLookup::LoadShootingRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::LoadShootingRemovedListener, component);
-}
-
-void GameEntity::RemoveLoadShootingRemovedListener() {
-    RemoveComponent(GameComponentsLookup::LoadShootingRemovedListener);
+    PutFields<LoadShootingRemovedListenerComponent>(GameComponentsLookup::LoadShootingRemovedListener,
+                                                    ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddLoadShootingRemovedListener(ILoadShootingRemovedListener* value) {
@@ -2135,21 +1078,13 @@ void GameEntity::RemoveLoadShootingRemovedListener(ILoadShootingRemovedListener*
 }
 
 void GameEntity::AddAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLoadShootingListenerComponent>(GameComponentsLookup::AnyLoadShootingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyLoadShootingListener, component);
+    PutFields<AnyLoadShootingListenerComponent>(GameComponentsLookup::AnyLoadShootingListener,
+                                                ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLoadShootingListenerComponent>(GameComponentsLookup::AnyLoadShootingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyLoadShootingListener, component);
-}
-
-void GameEntity::RemoveAnyLoadShootingListener() {
-    RemoveComponent(GameComponentsLookup::AnyLoadShootingListener);
+    PutFields<AnyLoadShootingListenerComponent>(GameComponentsLookup::AnyLoadShootingListener,
+                                                ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyLoadShootingListener(IAnyLoadShootingListener* value) {
@@ -2177,22 +1112,14 @@ void GameEntity::RemoveAnyLoadShootingListener(IAnyLoadShootingListener* value,
 
 void GameEntity::AddAnyLoadShootingRemovedListener(
     const std::vector<IAnyLoadShootingRemovedListener*>& newValue) {
-    auto* component = CreateComponent<AnyLoadShootingRemovedListenerComponent>(
-        GameComponentsLookup::AnyLoadShootingRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyLoadShootingRemovedListener, component);
+    PutFields<AnyLoadShootingRemovedListenerComponent>(GameComponentsLookup::AnyLoadShootingRemovedListener,
+                                                       ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAnyLoadShootingRemovedListener(
     const std::vector<IAnyLoadShootingRemovedListener*>& newValue) {
-    auto* component = CreateComponent<AnyLoadShootingRemovedListenerComponent>(
-        GameComponentsLookup::AnyLoadShootingRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyLoadShootingRemovedListener, component);
-}
-
-void GameEntity::RemoveAnyLoadShootingRemovedListener() {
-    RemoveComponent(GameComponentsLookup::AnyLoadShootingRemovedListener);
+    PutFields<AnyLoadShootingRemovedListenerComponent>(GameComponentsLookup::AnyLoadShootingRemovedListener,
+                                                       ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedListener* value) {
@@ -2219,19 +1146,12 @@ void GameEntity::RemoveAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedLis
 }
 
 void GameEntity::AddMovingListener(const std::vector<IMovingListener*>& newValue) {
-    auto* component = CreateComponent<MovingListenerComponent>(GameComponentsLookup::MovingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::MovingListener, component);
+    PutFields<MovingListenerComponent>(GameComponentsLookup::MovingListener, ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceMovingListener(const std::vector<IMovingListener*>& newValue) {
-    auto* component = CreateComponent<MovingListenerComponent>(GameComponentsLookup::MovingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::MovingListener, component);
-}
-
-void GameEntity::RemoveMovingListener() {
-    RemoveComponent(GameComponentsLookup::MovingListener);
+    PutFields<MovingListenerComponent>(GameComponentsLookup::MovingListener, ComponentChange::Replace,
+                                       newValue);
 }
 
 void GameEntity::AddMovingListener(IMovingListener* value) {
@@ -2257,19 +1177,13 @@ void GameEntity::RemoveMovingListener(IMovingListener* value, bool removeCompone
 }
 
 void GameEntity::AddOverheatedListener(const std::vector<IOverheatedListener*>& newValue) {
-    auto* component = CreateComponent<OverheatedListenerComponent>(GameComponentsLookup::OverheatedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::OverheatedListener, component);
+    PutFields<OverheatedListenerComponent>(GameComponentsLookup::OverheatedListener, ComponentChange::Add,
+                                           newValue);
 }
 
 void GameEntity::ReplaceOverheatedListener(const std::vector<IOverheatedListener*>& newValue) {
-    auto* component = CreateComponent<OverheatedListenerComponent>(GameComponentsLookup::OverheatedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::OverheatedListener, component);
-}
-
-void GameEntity::RemoveOverheatedListener() {
-    RemoveComponent(GameComponentsLookup::OverheatedListener);
+    PutFields<OverheatedListenerComponent>(GameComponentsLookup::OverheatedListener, ComponentChange::Replace,
+                                           newValue);
 }
 
 void GameEntity::AddOverheatedListener(IOverheatedListener* value) {
@@ -2295,19 +1209,13 @@ void GameEntity::RemoveOverheatedListener(IOverheatedListener* value, bool remov
 }
 
 void GameEntity::AddAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue) {
-    auto* component = CreateComponent<AnyPausedListenerComponent>(GameComponentsLookup::AnyPausedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyPausedListener, component);
+    PutFields<AnyPausedListenerComponent>(GameComponentsLookup::AnyPausedListener, ComponentChange::Add,
+                                          newValue);
 }
 
 void GameEntity::ReplaceAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue) {
-    auto* component = CreateComponent<AnyPausedListenerComponent>(GameComponentsLookup::AnyPausedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyPausedListener, component);
-}
-
-void GameEntity::RemoveAnyPausedListener() {
-    RemoveComponent(GameComponentsLookup::AnyPausedListener);
+    PutFields<AnyPausedListenerComponent>(GameComponentsLookup::AnyPausedListener, ComponentChange::Replace,
+                                          newValue);
 }
 
 void GameEntity::AddAnyPausedListener(IAnyPausedListener* value) {
@@ -2333,21 +1241,13 @@ void GameEntity::RemoveAnyPausedListener(IAnyPausedListener* value, bool removeC
 }
 
 void GameEntity::AddAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyPausedRemovedListenerComponent>(GameComponentsLookup::AnyPausedRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyPausedRemovedListener, component);
+    PutFields<AnyPausedRemovedListenerComponent>(GameComponentsLookup::AnyPausedRemovedListener,
+                                                 ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyPausedRemovedListenerComponent>(GameComponentsLookup::AnyPausedRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyPausedRemovedListener, component);
-}
-
-void GameEntity::RemoveAnyPausedRemovedListener() {
-    RemoveComponent(GameComponentsLookup::AnyPausedRemovedListener);
+    PutFields<AnyPausedRemovedListenerComponent>(GameComponentsLookup::AnyPausedRemovedListener,
+                                                 ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyPausedRemovedListener(IAnyPausedRemovedListener* value) {
@@ -2374,19 +1274,13 @@ void GameEntity::RemoveAnyPausedRemovedListener(IAnyPausedRemovedListener* value
 }
 
 void GameEntity::AddShootingListener(const std::vector<IShootingListener*>& newValue) {
-    auto* component = CreateComponent<ShootingListenerComponent>(GameComponentsLookup::ShootingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::ShootingListener, component);
+    PutFields<ShootingListenerComponent>(GameComponentsLookup::ShootingListener, ComponentChange::Add,
+                                         newValue);
 }
 
 void GameEntity::ReplaceShootingListener(const std::vector<IShootingListener*>& newValue) {
-    auto* component = CreateComponent<ShootingListenerComponent>(GameComponentsLookup::ShootingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::ShootingListener, component);
-}
-
-void GameEntity::RemoveShootingListener() {
-    RemoveComponent(GameComponentsLookup::ShootingListener);
+    PutFields<ShootingListenerComponent>(GameComponentsLookup::ShootingListener, ComponentChange::Replace,
+                                         newValue);
 }
 
 void GameEntity::AddShootingListener(IShootingListener* value) {
@@ -2412,21 +1306,13 @@ void GameEntity::RemoveShootingListener(IShootingListener* value, bool removeCom
 }
 
 void GameEntity::AddAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyShootingListenerComponent>(GameComponentsLookup::AnyShootingListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::AnyShootingListener, component);
+    PutFields<AnyShootingListenerComponent>(GameComponentsLookup::AnyShootingListener, ComponentChange::Add,
+                                            newValue);
 }
 
 void GameEntity::ReplaceAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyShootingListenerComponent>(GameComponentsLookup::AnyShootingListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::AnyShootingListener, component);
-}
-
-void GameEntity::RemoveAnyShootingListener() {
-    RemoveComponent(GameComponentsLookup::AnyShootingListener);
+    PutFields<AnyShootingListenerComponent>(GameComponentsLookup::AnyShootingListener,
+                                            ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddAnyShootingListener(IAnyShootingListener* value) {
@@ -2452,19 +1338,13 @@ void GameEntity::RemoveAnyShootingListener(IAnyShootingListener* value, bool rem
 }
 
 void GameEntity::AddStartedListener(const std::vector<IStartedListener*>& newValue) {
-    auto* component = CreateComponent<StartedListenerComponent>(GameComponentsLookup::StartedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::StartedListener, component);
+    PutFields<StartedListenerComponent>(GameComponentsLookup::StartedListener, ComponentChange::Add,
+                                        newValue);
 }
 
 void GameEntity::ReplaceStartedListener(const std::vector<IStartedListener*>& newValue) {
-    auto* component = CreateComponent<StartedListenerComponent>(GameComponentsLookup::StartedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::StartedListener, component);
-}
-
-void GameEntity::RemoveStartedListener() {
-    RemoveComponent(GameComponentsLookup::StartedListener);
+    PutFields<StartedListenerComponent>(GameComponentsLookup::StartedListener, ComponentChange::Replace,
+                                        newValue);
 }
 
 void GameEntity::AddStartedListener(IStartedListener* value) {
@@ -2490,21 +1370,13 @@ void GameEntity::RemoveStartedListener(IStartedListener* value, bool removeCompo
 }
 
 void GameEntity::AddTurretShootListener(const std::vector<ITurretShootListener*>& newValue) {
-    auto* component =
-        CreateComponent<TurretShootListenerComponent>(GameComponentsLookup::TurretShootListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::TurretShootListener, component);
+    PutFields<TurretShootListenerComponent>(GameComponentsLookup::TurretShootListener, ComponentChange::Add,
+                                            newValue);
 }
 
 void GameEntity::ReplaceTurretShootListener(const std::vector<ITurretShootListener*>& newValue) {
-    auto* component =
-        CreateComponent<TurretShootListenerComponent>(GameComponentsLookup::TurretShootListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::TurretShootListener, component);
-}
-
-void GameEntity::RemoveTurretShootListener() {
-    RemoveComponent(GameComponentsLookup::TurretShootListener);
+    PutFields<TurretShootListenerComponent>(GameComponentsLookup::TurretShootListener,
+                                            ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddTurretShootListener(ITurretShootListener* value) {
@@ -2530,21 +1402,13 @@ void GameEntity::RemoveTurretShootListener(ITurretShootListener* value, bool rem
 }
 
 void GameEntity::AddUndergroundListener(const std::vector<IUndergroundListener*>& newValue) {
-    auto* component =
-        CreateComponent<UndergroundListenerComponent>(GameComponentsLookup::UndergroundListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::UndergroundListener, component);
+    PutFields<UndergroundListenerComponent>(GameComponentsLookup::UndergroundListener, ComponentChange::Add,
+                                            newValue);
 }
 
 void GameEntity::ReplaceUndergroundListener(const std::vector<IUndergroundListener*>& newValue) {
-    auto* component =
-        CreateComponent<UndergroundListenerComponent>(GameComponentsLookup::UndergroundListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::UndergroundListener, component);
-}
-
-void GameEntity::RemoveUndergroundListener() {
-    RemoveComponent(GameComponentsLookup::UndergroundListener);
+    PutFields<UndergroundListenerComponent>(GameComponentsLookup::UndergroundListener,
+                                            ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddUndergroundListener(IUndergroundListener* value) {
@@ -2570,22 +1434,14 @@ void GameEntity::RemoveUndergroundListener(IUndergroundListener* value, bool rem
 }
 
 void GameEntity::AddUndergroundRemovedListener(const std::vector<IUndergroundRemovedListener*>& newValue) {
-    auto* component = CreateComponent<UndergroundRemovedListenerComponent>(
-        GameComponentsLookup::UndergroundRemovedListener);
-    component->value = newValue;
-    AddComponent(GameComponentsLookup::UndergroundRemovedListener, component);
+    PutFields<UndergroundRemovedListenerComponent>(GameComponentsLookup::UndergroundRemovedListener,
+                                                   ComponentChange::Add, newValue);
 }
 
 void GameEntity::ReplaceUndergroundRemovedListener(
     const std::vector<IUndergroundRemovedListener*>& newValue) {
-    auto* component = CreateComponent<UndergroundRemovedListenerComponent>(
-        GameComponentsLookup::UndergroundRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(GameComponentsLookup::UndergroundRemovedListener, component);
-}
-
-void GameEntity::RemoveUndergroundRemovedListener() {
-    RemoveComponent(GameComponentsLookup::UndergroundRemovedListener);
+    PutFields<UndergroundRemovedListenerComponent>(GameComponentsLookup::UndergroundRemovedListener,
+                                                   ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddUndergroundRemovedListener(IUndergroundRemovedListener* value) {

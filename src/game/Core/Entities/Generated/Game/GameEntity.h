@@ -1,151 +1,8 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/ActiveComponent.h"
-#include "game/Core/Entities/Generated/Components/ActiveHelicopterCPComponent.h"
-#include "game/Core/Entities/Generated/Components/ActiveLookAtCPComponent.h"
-#include "game/Core/Entities/Generated/Components/AimPositionComponent.h"
-#include "game/Core/Entities/Generated/Components/AliveEnemiesCountComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyCurrentSectorListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyEnemySpawnRequestListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyLoadShootingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyLoadShootingRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyPausedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyPausedRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyShootingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AttackTargetComponent.h"
-#include "game/Core/Entities/Generated/Components/AttackingComponent.h"
-#include "game/Core/Entities/Generated/Components/AttackingEnemiesCountComponent.h"
-#include "game/Core/Entities/Generated/Components/AttackingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AttackingRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AutoPathComponent.h"
-#include "game/Core/Entities/Generated/Components/BarrelRotationComponent.h"
-#include "game/Core/Entities/Generated/Components/BaseComponent.h"
-#include "game/Core/Entities/Generated/Components/BuildingComponent.h"
-#include "game/Core/Entities/Generated/Components/BuildingDamageBoxComponent.h"
-#include "game/Core/Entities/Generated/Components/BuildingEnemyCapacityComponent.h"
-#include "game/Core/Entities/Generated/Components/BuildingIdComponent.h"
-#include "game/Core/Entities/Generated/Components/CollectedComponent.h"
-#include "game/Core/Entities/Generated/Components/CollectedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/CollectibleComponent.h"
-#include "game/Core/Entities/Generated/Components/ColliderComponent.h"
-#include "game/Core/Entities/Generated/Components/CompletedComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentPathPointComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentSectorComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentStageComponent.h"
-#include "game/Core/Entities/Generated/Components/DamageComponent.h"
-#include "game/Core/Entities/Generated/Components/DeadComponent.h"
-#include "game/Core/Entities/Generated/Components/DeadListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/DefensiveStructureComponent.h"
-#include "game/Core/Entities/Generated/Components/DegradableComponent.h"
-#include "game/Core/Entities/Generated/Components/DegradableMaterialComponent.h"
-#include "game/Core/Entities/Generated/Components/DegradableObjectComponent.h"
-#include "game/Core/Entities/Generated/Components/DegradedComponent.h"
-#include "game/Core/Entities/Generated/Components/DeployedEnemyCountComponent.h"
-#include "game/Core/Entities/Generated/Components/DeployedEnemyTimestampComponent.h"
-#include "game/Core/Entities/Generated/Components/DetectionSphereComponent.h"
-#include "game/Core/Entities/Generated/Components/ElevationComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemiesPerSecComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyDestinationRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyNavPathRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyPathPointComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyPathsComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemySpawnPointComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemySpawnPointSpawnableTypesComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemySpawnPointsComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemySpawnRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyStepComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyStepListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/EnemyTypeSpawnRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/ExplosiveComponent.h"
-#include "game/Core/Entities/Generated/Components/ExplosiveForceComponent.h"
-#include "game/Core/Entities/Generated/Components/ExplosiveRadiusComponent.h"
-#include "game/Core/Entities/Generated/Components/GameBoardComponent.h"
-#include "game/Core/Entities/Generated/Components/GunPointComponent.h"
-#include "game/Core/Entities/Generated/Components/HealthComponent.h"
-#include "game/Core/Entities/Generated/Components/HeatCapacityComponent.h"
-#include "game/Core/Entities/Generated/Components/HeatComponent.h"
-#include "game/Core/Entities/Generated/Components/HelicopterPathComponent.h"
-#include "game/Core/Entities/Generated/Components/HelicopterPathIdComponent.h"
-#include "game/Core/Entities/Generated/Components/HideoutComponent.h"
-#include "game/Core/Entities/Generated/Components/HitExplosionComponent.h"
-#include "game/Core/Entities/Generated/Components/LevelLengthComponent.h"
-#include "game/Core/Entities/Generated/Components/LoadShootingComponent.h"
-#include "game/Core/Entities/Generated/Components/LoadShootingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/LoadShootingRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/MaxHealthComponent.h"
-#include "game/Core/Entities/Generated/Components/MovingComponent.h"
-#include "game/Core/Entities/Generated/Components/MovingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/NavAgentComponent.h"
-#include "game/Core/Entities/Generated/Components/NavPathComponent.h"
-#include "game/Core/Entities/Generated/Components/NavPathGeneratorComponent.h"
-#include "game/Core/Entities/Generated/Components/NavPathPendingComponent.h"
-#include "game/Core/Entities/Generated/Components/NextPathRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/NextSectorRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/NextStageRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/OverheatedComponent.h"
-#include "game/Core/Entities/Generated/Components/OverheatedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/PausedComponent.h"
-#include "game/Core/Entities/Generated/Components/PlayerComponent.h"
-#include "game/Core/Entities/Generated/Components/PlayerLookAtComponent.h"
-#include "game/Core/Entities/Generated/Components/PositionComponent.h"
-#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
-#include "game/Core/Entities/Generated/Components/ReachedComponent.h"
-#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
-#include "game/Core/Entities/Generated/Components/RetractNavPathRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/RigidBodyComponent.h"
-#include "game/Core/Entities/Generated/Components/RotationComponent.h"
-#include "game/Core/Entities/Generated/Components/SafeComponent.h"
-#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorActivatorComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorAliveHideoutsComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorDefensiveStructuresComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorHideoutsComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorIdComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorLookAtComponent.h"
-#include "game/Core/Entities/Generated/Components/SectorsOrderComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootTimestampComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootableComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootableIdComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootingComponent.h"
-#include "game/Core/Entities/Generated/Components/ShootingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/SkipNextStopHelicopterCPComponent.h"
-#include "game/Core/Entities/Generated/Components/SkipNextStopLookAtCpComponent.h"
-#include "game/Core/Entities/Generated/Components/SpanwableEnemyTypeComponent.h"
-#include "game/Core/Entities/Generated/Components/SpawnCountComponent.h"
-#include "game/Core/Entities/Generated/Components/SpawnCountMaxComponent.h"
-#include "game/Core/Entities/Generated/Components/SpawnPointIdComponent.h"
-#include "game/Core/Entities/Generated/Components/SpawnPointRadiusComponent.h"
-#include "game/Core/Entities/Generated/Components/StageComponent.h"
-#include "game/Core/Entities/Generated/Components/StageEnemyCountComponent.h"
-#include "game/Core/Entities/Generated/Components/StageIdComponent.h"
-#include "game/Core/Entities/Generated/Components/StageKillCountComponent.h"
-#include "game/Core/Entities/Generated/Components/StageKillTargetComponent.h"
-#include "game/Core/Entities/Generated/Components/StagesComponent.h"
-#include "game/Core/Entities/Generated/Components/StartStageHelicoperCPComponent.h"
-#include "game/Core/Entities/Generated/Components/StartedComponent.h"
-#include "game/Core/Entities/Generated/Components/StartedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/StartingSpawnPointComponent.h"
-#include "game/Core/Entities/Generated/Components/StopHelicopterCPComponent.h"
-#include "game/Core/Entities/Generated/Components/StopLookAtCPComponent.h"
-#include "game/Core/Entities/Generated/Components/TargetingEnemiesCountComponent.h"
-#include "game/Core/Entities/Generated/Components/TimerComponent.h"
-#include "game/Core/Entities/Generated/Components/TransformComponent.h"
-#include "game/Core/Entities/Generated/Components/TurretCannonComponent.h"
-#include "game/Core/Entities/Generated/Components/TurretComponent.h"
-#include "game/Core/Entities/Generated/Components/TurretShootComponent.h"
-#include "game/Core/Entities/Generated/Components/TurretShootListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/UndergroundComponent.h"
-#include "game/Core/Entities/Generated/Components/UndergroundListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/UndergroundRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
 #include "game/Core/Entities/Generated/Game/GameComponentsLookup.h"
+#include "game/Core/Entities/Generated/Game/GameFwd.h"
 #include "game/Core/Entities/Generated/Interfaces/IActiveEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IPositionEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IPreviousPositionEntity.h"
@@ -153,9 +10,54 @@
 #include "game/Core/Entities/Generated/Interfaces/ISceneObjectEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/ITransformEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IVelocityEntity.h"
+#include "game/Features/Enemies/EnemyType.h"
+#include "game/Features/Resources/Resource.h"
+#include "game/Features/Timer/TimeMode.h"
 #include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityRef.h"
+
+#include <functional>
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 namespace Quillon {
+
+class Collider;
+class EnemyStep;
+class IAnyCurrentSectorListener;
+class IAnyEnemySpawnRequestListener;
+class IAnyLoadShootingListener;
+class IAnyLoadShootingRemovedListener;
+class IAnyPausedListener;
+class IAnyPausedRemovedListener;
+class IAnyShootingListener;
+class IAttackingListener;
+class IAttackingRemovedListener;
+class ICollectedListener;
+class IDeadListener;
+class IEnemyRemovedListener;
+class IEnemyStepListener;
+class ILoadShootingListener;
+class ILoadShootingRemovedListener;
+class IMovingListener;
+class IOverheatedListener;
+class IShootingListener;
+class IStartedListener;
+class ITurretShootListener;
+class IUndergroundListener;
+class IUndergroundRemovedListener;
+class Material;
+class NavMeshAgent;
+class NavMeshPath;
+class PathAnimation;
+class Renderer;
+class Rigidbody;
+class SceneObject;
+class SceneObjectEntity;
+class Transform;
 
 // An entity of the Game context, with the accessors of every component it can carry.
 class GameEntity final : public Entity,
@@ -172,19 +74,19 @@ public:
     bool hasTimer() const { return HasComponent(GameComponentsLookup::Timer); }
     void AddTimer(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback);
     void ReplaceTimer(float newDueTime, TimeMode newTimeMode, const std::function<void()>& newCallback);
-    void RemoveTimer();
+    void RemoveTimer() { RemoveComponent(GameComponentsLookup::Timer); }
 
     // Active
     bool isActive() const override { return HasComponent(GameComponentsLookup::Active); }
-    void isActive(bool value) override;
+    void isActive(bool value) override { SetFlag(GameComponentsLookup::Active, value); }
 
     // ActiveHelicopterCP
     bool isActiveHelicopterCP() const { return HasComponent(GameComponentsLookup::ActiveHelicopterCP); }
-    void isActiveHelicopterCP(bool value);
+    void isActiveHelicopterCP(bool value) { SetFlag(GameComponentsLookup::ActiveHelicopterCP, value); }
 
     // ActiveLookAtCP
     bool isActiveLookAtCP() const { return HasComponent(GameComponentsLookup::ActiveLookAtCP); }
-    void isActiveLookAtCP(bool value);
+    void isActiveLookAtCP(bool value) { SetFlag(GameComponentsLookup::ActiveLookAtCP, value); }
 
     // AimPosition
     AimPositionComponent& aimPosition() const {
@@ -193,7 +95,7 @@ public:
     bool hasAimPosition() const { return HasComponent(GameComponentsLookup::AimPosition); }
     void AddAimPosition(glm::vec3 newValue);
     void ReplaceAimPosition(glm::vec3 newValue);
-    void RemoveAimPosition();
+    void RemoveAimPosition() { RemoveComponent(GameComponentsLookup::AimPosition); }
 
     // AliveEnemiesCount
     AliveEnemiesCountComponent& aliveEnemiesCount() const {
@@ -202,11 +104,11 @@ public:
     bool hasAliveEnemiesCount() const { return HasComponent(GameComponentsLookup::AliveEnemiesCount); }
     void AddAliveEnemiesCount(int newValue);
     void ReplaceAliveEnemiesCount(int newValue);
-    void RemoveAliveEnemiesCount();
+    void RemoveAliveEnemiesCount() { RemoveComponent(GameComponentsLookup::AliveEnemiesCount); }
 
     // Attacking
     bool isAttacking() const { return HasComponent(GameComponentsLookup::Attacking); }
-    void isAttacking(bool value);
+    void isAttacking(bool value) { SetFlag(GameComponentsLookup::Attacking, value); }
 
     // AttackingEnemiesCount
     AttackingEnemiesCountComponent& attackingEnemiesCount() const {
@@ -217,7 +119,7 @@ public:
     }
     void AddAttackingEnemiesCount(int newValue);
     void ReplaceAttackingEnemiesCount(int newValue);
-    void RemoveAttackingEnemiesCount();
+    void RemoveAttackingEnemiesCount() { RemoveComponent(GameComponentsLookup::AttackingEnemiesCount); }
 
     // AttackTarget
     AttackTargetComponent& attackTarget() const {
@@ -226,14 +128,14 @@ public:
     bool hasAttackTarget() const { return HasComponent(GameComponentsLookup::AttackTarget); }
     void AddAttackTarget(const EntityRef<GameEntity>& newInstance);
     void ReplaceAttackTarget(const EntityRef<GameEntity>& newInstance);
-    void RemoveAttackTarget();
+    void RemoveAttackTarget() { RemoveComponent(GameComponentsLookup::AttackTarget); }
 
     // AutoPath
     AutoPathComponent& autoPath() const { return Get<AutoPathComponent>(GameComponentsLookup::AutoPath); }
     bool hasAutoPath() const { return HasComponent(GameComponentsLookup::AutoPath); }
     void AddAutoPath(PathAnimation* newInstance);
     void ReplaceAutoPath(PathAnimation* newInstance);
-    void RemoveAutoPath();
+    void RemoveAutoPath() { RemoveComponent(GameComponentsLookup::AutoPath); }
 
     // BarrelRotation
     BarrelRotationComponent& barrelRotation() const {
@@ -242,15 +144,15 @@ public:
     bool hasBarrelRotation() const { return HasComponent(GameComponentsLookup::BarrelRotation); }
     void AddBarrelRotation(float newValue);
     void ReplaceBarrelRotation(float newValue);
-    void RemoveBarrelRotation();
+    void RemoveBarrelRotation() { RemoveComponent(GameComponentsLookup::BarrelRotation); }
 
     // Base
     bool isBase() const { return HasComponent(GameComponentsLookup::Base); }
-    void isBase(bool value);
+    void isBase(bool value) { SetFlag(GameComponentsLookup::Base, value); }
 
     // Building
     bool isBuilding() const { return HasComponent(GameComponentsLookup::Building); }
-    void isBuilding(bool value);
+    void isBuilding(bool value) { SetFlag(GameComponentsLookup::Building, value); }
 
     // BuildingDamageBox
     BuildingDamageBoxComponent& buildingDamageBox() const {
@@ -259,7 +161,7 @@ public:
     bool hasBuildingDamageBox() const { return HasComponent(GameComponentsLookup::BuildingDamageBox); }
     void AddBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents);
     void ReplaceBuildingDamageBox(glm::vec3 newCenter, glm::vec3 newHalfExtents);
-    void RemoveBuildingDamageBox();
+    void RemoveBuildingDamageBox() { RemoveComponent(GameComponentsLookup::BuildingDamageBox); }
 
     // BuildingEnemyCapacity
     BuildingEnemyCapacityComponent& buildingEnemyCapacity() const {
@@ -270,7 +172,7 @@ public:
     }
     void AddBuildingEnemyCapacity(int newValue);
     void ReplaceBuildingEnemyCapacity(int newValue);
-    void RemoveBuildingEnemyCapacity();
+    void RemoveBuildingEnemyCapacity() { RemoveComponent(GameComponentsLookup::BuildingEnemyCapacity); }
 
     // BuildingId
     BuildingIdComponent& buildingId() const {
@@ -279,26 +181,26 @@ public:
     bool hasBuildingId() const { return HasComponent(GameComponentsLookup::BuildingId); }
     void AddBuildingId(const std::vector<SceneObjectEntity*>& newGoes);
     void ReplaceBuildingId(const std::vector<SceneObjectEntity*>& newGoes);
-    void RemoveBuildingId();
+    void RemoveBuildingId() { RemoveComponent(GameComponentsLookup::BuildingId); }
 
     // Collected
     bool isCollected() const { return HasComponent(GameComponentsLookup::Collected); }
-    void isCollected(bool value);
+    void isCollected(bool value) { SetFlag(GameComponentsLookup::Collected, value); }
 
     // Collectible
     bool isCollectible() const { return HasComponent(GameComponentsLookup::Collectible); }
-    void isCollectible(bool value);
+    void isCollectible(bool value) { SetFlag(GameComponentsLookup::Collectible, value); }
 
     // Collider
     ColliderComponent& collider() const { return Get<ColliderComponent>(GameComponentsLookup::Collider); }
     bool hasCollider() const { return HasComponent(GameComponentsLookup::Collider); }
     void AddCollider(Collider* newValue);
     void ReplaceCollider(Collider* newValue);
-    void RemoveCollider();
+    void RemoveCollider() { RemoveComponent(GameComponentsLookup::Collider); }
 
     // Completed
     bool isCompleted() const { return HasComponent(GameComponentsLookup::Completed); }
-    void isCompleted(bool value);
+    void isCompleted(bool value) { SetFlag(GameComponentsLookup::Completed, value); }
 
     // CurrentPathPoint
     CurrentPathPointComponent& currentPathPoint() const {
@@ -307,7 +209,7 @@ public:
     bool hasCurrentPathPoint() const { return HasComponent(GameComponentsLookup::CurrentPathPoint); }
     void AddCurrentPathPoint(int newIndex);
     void ReplaceCurrentPathPoint(int newIndex);
-    void RemoveCurrentPathPoint();
+    void RemoveCurrentPathPoint() { RemoveComponent(GameComponentsLookup::CurrentPathPoint); }
 
     // CurrentSector
     CurrentSectorComponent& currentSector() const {
@@ -316,7 +218,7 @@ public:
     bool hasCurrentSector() const { return HasComponent(GameComponentsLookup::CurrentSector); }
     void AddCurrentSector(int newIndex);
     void ReplaceCurrentSector(int newIndex);
-    void RemoveCurrentSector();
+    void RemoveCurrentSector() { RemoveComponent(GameComponentsLookup::CurrentSector); }
 
     // CurrentStage
     CurrentStageComponent& currentStage() const {
@@ -325,26 +227,26 @@ public:
     bool hasCurrentStage() const { return HasComponent(GameComponentsLookup::CurrentStage); }
     void AddCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity);
     void ReplaceCurrentStage(int newIndex, const EntityRef<GameEntity>& newEntity);
-    void RemoveCurrentStage();
+    void RemoveCurrentStage() { RemoveComponent(GameComponentsLookup::CurrentStage); }
 
     // Damage
     DamageComponent& damage() const { return Get<DamageComponent>(GameComponentsLookup::Damage); }
     bool hasDamage() const { return HasComponent(GameComponentsLookup::Damage); }
     void AddDamage(float newValue);
     void ReplaceDamage(float newValue);
-    void RemoveDamage();
+    void RemoveDamage() { RemoveComponent(GameComponentsLookup::Damage); }
 
     // Dead
     bool isDead() const { return HasComponent(GameComponentsLookup::Dead); }
-    void isDead(bool value);
+    void isDead(bool value) { SetFlag(GameComponentsLookup::Dead, value); }
 
     // DefensiveStructure
     bool isDefensiveStructure() const { return HasComponent(GameComponentsLookup::DefensiveStructure); }
-    void isDefensiveStructure(bool value);
+    void isDefensiveStructure(bool value) { SetFlag(GameComponentsLookup::DefensiveStructure, value); }
 
     // Degradable
     bool isDegradable() const { return HasComponent(GameComponentsLookup::Degradable); }
-    void isDegradable(bool value);
+    void isDegradable(bool value) { SetFlag(GameComponentsLookup::Degradable, value); }
 
     // DegradableMaterial
     DegradableMaterialComponent& degradableMaterial() const {
@@ -353,15 +255,15 @@ public:
     bool hasDegradableMaterial() const { return HasComponent(GameComponentsLookup::DegradableMaterial); }
     void AddDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
     void ReplaceDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
-    void RemoveDegradableMaterial();
+    void RemoveDegradableMaterial() { RemoveComponent(GameComponentsLookup::DegradableMaterial); }
 
     // DegradableObject
     bool isDegradableObject() const { return HasComponent(GameComponentsLookup::DegradableObject); }
-    void isDegradableObject(bool value);
+    void isDegradableObject(bool value) { SetFlag(GameComponentsLookup::DegradableObject, value); }
 
     // Degraded
     bool isDegraded() const { return HasComponent(GameComponentsLookup::Degraded); }
-    void isDegraded(bool value);
+    void isDegraded(bool value) { SetFlag(GameComponentsLookup::Degraded, value); }
 
     // DeployedEnemyCount
     DeployedEnemyCountComponent& deployedEnemyCount() const {
@@ -370,7 +272,7 @@ public:
     bool hasDeployedEnemyCount() const { return HasComponent(GameComponentsLookup::DeployedEnemyCount); }
     void AddDeployedEnemyCount(int newValue);
     void ReplaceDeployedEnemyCount(int newValue);
-    void RemoveDeployedEnemyCount();
+    void RemoveDeployedEnemyCount() { RemoveComponent(GameComponentsLookup::DeployedEnemyCount); }
 
     // DeployedEnemyTimestamp
     DeployedEnemyTimestampComponent& deployedEnemyTimestamp() const {
@@ -381,7 +283,7 @@ public:
     }
     void AddDeployedEnemyTimestamp(float newValue);
     void ReplaceDeployedEnemyTimestamp(float newValue);
-    void RemoveDeployedEnemyTimestamp();
+    void RemoveDeployedEnemyTimestamp() { RemoveComponent(GameComponentsLookup::DeployedEnemyTimestamp); }
 
     // DetectionSphere
     DetectionSphereComponent& detectionSphere() const {
@@ -390,11 +292,11 @@ public:
     bool hasDetectionSphere() const { return HasComponent(GameComponentsLookup::DetectionSphere); }
     void AddDetectionSphere(glm::vec3 newCenter, float newRadius);
     void ReplaceDetectionSphere(glm::vec3 newCenter, float newRadius);
-    void RemoveDetectionSphere();
+    void RemoveDetectionSphere() { RemoveComponent(GameComponentsLookup::DetectionSphere); }
 
     // Elevation
     bool isElevation() const { return HasComponent(GameComponentsLookup::Elevation); }
-    void isElevation(bool value);
+    void isElevation(bool value) { SetFlag(GameComponentsLookup::Elevation, value); }
 
     // EnemiesPerSec
     EnemiesPerSecComponent& enemiesPerSec() const {
@@ -403,11 +305,11 @@ public:
     bool hasEnemiesPerSec() const { return HasComponent(GameComponentsLookup::EnemiesPerSec); }
     void AddEnemiesPerSec(int newValue);
     void ReplaceEnemiesPerSec(int newValue);
-    void RemoveEnemiesPerSec();
+    void RemoveEnemiesPerSec() { RemoveComponent(GameComponentsLookup::EnemiesPerSec); }
 
     // Enemy
     bool isEnemy() const { return HasComponent(GameComponentsLookup::Enemy); }
-    void isEnemy(bool value);
+    void isEnemy(bool value) { SetFlag(GameComponentsLookup::Enemy, value); }
 
     // EnemyDestinationRequest
     EnemyDestinationRequestComponent& enemyDestinationRequest() const {
@@ -418,7 +320,7 @@ public:
     }
     void AddEnemyDestinationRequest(glm::vec3 newPosition);
     void ReplaceEnemyDestinationRequest(glm::vec3 newPosition);
-    void RemoveEnemyDestinationRequest();
+    void RemoveEnemyDestinationRequest() { RemoveComponent(GameComponentsLookup::EnemyDestinationRequest); }
 
     // EnemyNavPathRequest
     EnemyNavPathRequestComponent& enemyNavPathRequest() const {
@@ -427,14 +329,14 @@ public:
     bool hasEnemyNavPathRequest() const { return HasComponent(GameComponentsLookup::EnemyNavPathRequest); }
     void AddEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator);
     void ReplaceEnemyNavPathRequest(const EntityRef<GameEntity>& newGenerator);
-    void RemoveEnemyNavPathRequest();
+    void RemoveEnemyNavPathRequest() { RemoveComponent(GameComponentsLookup::EnemyNavPathRequest); }
 
     // EnemyPath
     EnemyPathComponent& enemyPath() const { return Get<EnemyPathComponent>(GameComponentsLookup::EnemyPath); }
     bool hasEnemyPath() const { return HasComponent(GameComponentsLookup::EnemyPath); }
     void AddEnemyPath(const std::vector<SceneObjectEntity*>& newTargets);
     void ReplaceEnemyPath(const std::vector<SceneObjectEntity*>& newTargets);
-    void RemoveEnemyPath();
+    void RemoveEnemyPath() { RemoveComponent(GameComponentsLookup::EnemyPath); }
 
     // EnemyPathId
     EnemyPathIdComponent& enemyPathId() const {
@@ -443,11 +345,11 @@ public:
     bool hasEnemyPathId() const { return HasComponent(GameComponentsLookup::EnemyPathId); }
     void AddEnemyPathId(const EntityRef<GameEntity>& newInstance);
     void ReplaceEnemyPathId(const EntityRef<GameEntity>& newInstance);
-    void RemoveEnemyPathId();
+    void RemoveEnemyPathId() { RemoveComponent(GameComponentsLookup::EnemyPathId); }
 
     // EnemyPathPoint
     bool isEnemyPathPoint() const { return HasComponent(GameComponentsLookup::EnemyPathPoint); }
-    void isEnemyPathPoint(bool value);
+    void isEnemyPathPoint(bool value) { SetFlag(GameComponentsLookup::EnemyPathPoint, value); }
 
     // EnemyPaths
     EnemyPathsComponent& enemyPaths() const {
@@ -456,11 +358,11 @@ public:
     bool hasEnemyPaths() const { return HasComponent(GameComponentsLookup::EnemyPaths); }
     void AddEnemyPaths(const std::vector<SceneObjectEntity*>& newList);
     void ReplaceEnemyPaths(const std::vector<SceneObjectEntity*>& newList);
-    void RemoveEnemyPaths();
+    void RemoveEnemyPaths() { RemoveComponent(GameComponentsLookup::EnemyPaths); }
 
     // EnemySpawnPoint
     bool isEnemySpawnPoint() const { return HasComponent(GameComponentsLookup::EnemySpawnPoint); }
-    void isEnemySpawnPoint(bool value);
+    void isEnemySpawnPoint(bool value) { SetFlag(GameComponentsLookup::EnemySpawnPoint, value); }
 
     // EnemySpawnPoints
     EnemySpawnPointsComponent& enemySpawnPoints() const {
@@ -469,7 +371,7 @@ public:
     bool hasEnemySpawnPoints() const { return HasComponent(GameComponentsLookup::EnemySpawnPoints); }
     void AddEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes);
     void ReplaceEnemySpawnPoints(const std::vector<SceneObjectEntity*>& newGoes);
-    void RemoveEnemySpawnPoints();
+    void RemoveEnemySpawnPoints() { RemoveComponent(GameComponentsLookup::EnemySpawnPoints); }
 
     // EnemySpawnPointSpawnableTypes
     EnemySpawnPointSpawnableTypesComponent& enemySpawnPointSpawnableTypes() const {
@@ -481,7 +383,9 @@ public:
     }
     void AddEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues);
     void ReplaceEnemySpawnPointSpawnableTypes(const std::vector<EnemyType>& newValues);
-    void RemoveEnemySpawnPointSpawnableTypes();
+    void RemoveEnemySpawnPointSpawnableTypes() {
+        RemoveComponent(GameComponentsLookup::EnemySpawnPointSpawnableTypes);
+    }
 
     // EnemySpawnRequest
     EnemySpawnRequestComponent& enemySpawnRequest() const {
@@ -492,14 +396,14 @@ public:
                               const EntityRef<GameEntity>& newPath, EnemyType newType, int newCount);
     void ReplaceEnemySpawnRequest(const EntityRef<GameEntity>& newSpawnPoint,
                                   const EntityRef<GameEntity>& newPath, EnemyType newType, int newCount);
-    void RemoveEnemySpawnRequest();
+    void RemoveEnemySpawnRequest() { RemoveComponent(GameComponentsLookup::EnemySpawnRequest); }
 
     // EnemyStep
     EnemyStepComponent& enemyStep() const { return Get<EnemyStepComponent>(GameComponentsLookup::EnemyStep); }
     bool hasEnemyStep() const { return HasComponent(GameComponentsLookup::EnemyStep); }
     void AddEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation);
     void ReplaceEnemyStep(EnemyStep* newStep, const EntityRef<GameEntity>& newElevation);
-    void RemoveEnemyStep();
+    void RemoveEnemyStep() { RemoveComponent(GameComponentsLookup::EnemyStep); }
 
     // EnemyTypeSpawnRequest
     EnemyTypeSpawnRequestComponent& enemyTypeSpawnRequest() const {
@@ -511,11 +415,11 @@ public:
     void AddEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange, glm::vec2 newIntervalRange);
     void ReplaceEnemyTypeSpawnRequest(EnemyType newType, glm::ivec2 newCountRange,
                                       glm::vec2 newIntervalRange);
-    void RemoveEnemyTypeSpawnRequest();
+    void RemoveEnemyTypeSpawnRequest() { RemoveComponent(GameComponentsLookup::EnemyTypeSpawnRequest); }
 
     // Explosive
     bool isExplosive() const { return HasComponent(GameComponentsLookup::Explosive); }
-    void isExplosive(bool value);
+    void isExplosive(bool value) { SetFlag(GameComponentsLookup::Explosive, value); }
 
     // ExplosiveForce
     ExplosiveForceComponent& explosiveForce() const {
@@ -524,7 +428,7 @@ public:
     bool hasExplosiveForce() const { return HasComponent(GameComponentsLookup::ExplosiveForce); }
     void AddExplosiveForce(float newValue);
     void ReplaceExplosiveForce(float newValue);
-    void RemoveExplosiveForce();
+    void RemoveExplosiveForce() { RemoveComponent(GameComponentsLookup::ExplosiveForce); }
 
     // ExplosiveRadius
     ExplosiveRadiusComponent& explosiveRadius() const {
@@ -533,11 +437,11 @@ public:
     bool hasExplosiveRadius() const { return HasComponent(GameComponentsLookup::ExplosiveRadius); }
     void AddExplosiveRadius(float newValue);
     void ReplaceExplosiveRadius(float newValue);
-    void RemoveExplosiveRadius();
+    void RemoveExplosiveRadius() { RemoveComponent(GameComponentsLookup::ExplosiveRadius); }
 
     // GameBoard
     bool isGameBoard() const { return HasComponent(GameComponentsLookup::GameBoard); }
-    void isGameBoard(bool value);
+    void isGameBoard(bool value) { SetFlag(GameComponentsLookup::GameBoard, value); }
 
     // SceneObject
     SceneObjectComponent& sceneObject() const override {
@@ -546,21 +450,21 @@ public:
     bool hasSceneObject() const override { return HasComponent(GameComponentsLookup::SceneObject); }
     void AddSceneObject(SceneObject* newInstance) override;
     void ReplaceSceneObject(SceneObject* newInstance) override;
-    void RemoveSceneObject() override;
+    void RemoveSceneObject() override { RemoveComponent(GameComponentsLookup::SceneObject); }
 
     // GunPoint
     GunPointComponent& gunPoint() const { return Get<GunPointComponent>(GameComponentsLookup::GunPoint); }
     bool hasGunPoint() const { return HasComponent(GameComponentsLookup::GunPoint); }
     void AddGunPoint(Transform* newInstance);
     void ReplaceGunPoint(Transform* newInstance);
-    void RemoveGunPoint();
+    void RemoveGunPoint() { RemoveComponent(GameComponentsLookup::GunPoint); }
 
     // Health
     HealthComponent& health() const { return Get<HealthComponent>(GameComponentsLookup::Health); }
     bool hasHealth() const { return HasComponent(GameComponentsLookup::Health); }
     void AddHealth(float newValue);
     void ReplaceHealth(float newValue);
-    void RemoveHealth();
+    void RemoveHealth() { RemoveComponent(GameComponentsLookup::Health); }
 
     // HeatCapacity
     HeatCapacityComponent& heatCapacity() const {
@@ -569,18 +473,18 @@ public:
     bool hasHeatCapacity() const { return HasComponent(GameComponentsLookup::HeatCapacity); }
     void AddHeatCapacity(float newValue);
     void ReplaceHeatCapacity(float newValue);
-    void RemoveHeatCapacity();
+    void RemoveHeatCapacity() { RemoveComponent(GameComponentsLookup::HeatCapacity); }
 
     // Heat
     HeatComponent& heat() const { return Get<HeatComponent>(GameComponentsLookup::Heat); }
     bool hasHeat() const { return HasComponent(GameComponentsLookup::Heat); }
     void AddHeat(float newValue);
     void ReplaceHeat(float newValue);
-    void RemoveHeat();
+    void RemoveHeat() { RemoveComponent(GameComponentsLookup::Heat); }
 
     // HelicopterPath
     bool isHelicopterPath() const { return HasComponent(GameComponentsLookup::HelicopterPath); }
-    void isHelicopterPath(bool value);
+    void isHelicopterPath(bool value) { SetFlag(GameComponentsLookup::HelicopterPath, value); }
 
     // HelicopterPathId
     HelicopterPathIdComponent& helicopterPathId() const {
@@ -589,15 +493,15 @@ public:
     bool hasHelicopterPathId() const { return HasComponent(GameComponentsLookup::HelicopterPathId); }
     void AddHelicopterPathId(const EntityRef<GameEntity>& newInstance);
     void ReplaceHelicopterPathId(const EntityRef<GameEntity>& newInstance);
-    void RemoveHelicopterPathId();
+    void RemoveHelicopterPathId() { RemoveComponent(GameComponentsLookup::HelicopterPathId); }
 
     // Hideout
     bool isHideout() const { return HasComponent(GameComponentsLookup::Hideout); }
-    void isHideout(bool value);
+    void isHideout(bool value) { SetFlag(GameComponentsLookup::Hideout, value); }
 
     // HitExplosion
     bool isHitExplosion() const { return HasComponent(GameComponentsLookup::HitExplosion); }
-    void isHitExplosion(bool value);
+    void isHitExplosion(bool value) { SetFlag(GameComponentsLookup::HitExplosion, value); }
 
     // LevelLength
     LevelLengthComponent& levelLength() const {
@@ -606,36 +510,36 @@ public:
     bool hasLevelLength() const { return HasComponent(GameComponentsLookup::LevelLength); }
     void AddLevelLength(float newValue);
     void ReplaceLevelLength(float newValue);
-    void RemoveLevelLength();
+    void RemoveLevelLength() { RemoveComponent(GameComponentsLookup::LevelLength); }
 
     // LoadShooting
     bool isLoadShooting() const { return HasComponent(GameComponentsLookup::LoadShooting); }
-    void isLoadShooting(bool value);
+    void isLoadShooting(bool value) { SetFlag(GameComponentsLookup::LoadShooting, value); }
 
     // MaxHealth
     MaxHealthComponent& maxHealth() const { return Get<MaxHealthComponent>(GameComponentsLookup::MaxHealth); }
     bool hasMaxHealth() const { return HasComponent(GameComponentsLookup::MaxHealth); }
     void AddMaxHealth(float newValue);
     void ReplaceMaxHealth(float newValue);
-    void RemoveMaxHealth();
+    void RemoveMaxHealth() { RemoveComponent(GameComponentsLookup::MaxHealth); }
 
     // Moving
     bool isMoving() const { return HasComponent(GameComponentsLookup::Moving); }
-    void isMoving(bool value);
+    void isMoving(bool value) { SetFlag(GameComponentsLookup::Moving, value); }
 
     // NavAgent
     NavAgentComponent& navAgent() const { return Get<NavAgentComponent>(GameComponentsLookup::NavAgent); }
     bool hasNavAgent() const { return HasComponent(GameComponentsLookup::NavAgent); }
     void AddNavAgent(NavMeshAgent* newInstance);
     void ReplaceNavAgent(NavMeshAgent* newInstance);
-    void RemoveNavAgent();
+    void RemoveNavAgent() { RemoveComponent(GameComponentsLookup::NavAgent); }
 
     // NavPath
     NavPathComponent& navPath() const { return Get<NavPathComponent>(GameComponentsLookup::NavPath); }
     bool hasNavPath() const { return HasComponent(GameComponentsLookup::NavPath); }
     void AddNavPath(NavMeshPath* newInstance);
     void ReplaceNavPath(NavMeshPath* newInstance);
-    void RemoveNavPath();
+    void RemoveNavPath() { RemoveComponent(GameComponentsLookup::NavPath); }
 
     // NavPathGenerator
     NavPathGeneratorComponent& navPathGenerator() const {
@@ -646,11 +550,11 @@ public:
                              const std::vector<NavMeshPath*>& newPaths);
     void ReplaceNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
                                  const std::vector<NavMeshPath*>& newPaths);
-    void RemoveNavPathGenerator();
+    void RemoveNavPathGenerator() { RemoveComponent(GameComponentsLookup::NavPathGenerator); }
 
     // NavPathPending
     bool isNavPathPending() const { return HasComponent(GameComponentsLookup::NavPathPending); }
-    void isNavPathPending(bool value);
+    void isNavPathPending(bool value) { SetFlag(GameComponentsLookup::NavPathPending, value); }
 
     // NextPathRequest
     NextPathRequestComponent& nextPathRequest() const {
@@ -659,31 +563,31 @@ public:
     bool hasNextPathRequest() const { return HasComponent(GameComponentsLookup::NextPathRequest); }
     void AddNextPathRequest(const EntityRef<GameEntity>& newEnemy);
     void ReplaceNextPathRequest(const EntityRef<GameEntity>& newEnemy);
-    void RemoveNextPathRequest();
+    void RemoveNextPathRequest() { RemoveComponent(GameComponentsLookup::NextPathRequest); }
 
     // NextSectorRequest
     bool isNextSectorRequest() const { return HasComponent(GameComponentsLookup::NextSectorRequest); }
-    void isNextSectorRequest(bool value);
+    void isNextSectorRequest(bool value) { SetFlag(GameComponentsLookup::NextSectorRequest, value); }
 
     // NextStageRequest
     bool isNextStageRequest() const { return HasComponent(GameComponentsLookup::NextStageRequest); }
-    void isNextStageRequest(bool value);
+    void isNextStageRequest(bool value) { SetFlag(GameComponentsLookup::NextStageRequest, value); }
 
     // Overheated
     bool isOverheated() const { return HasComponent(GameComponentsLookup::Overheated); }
-    void isOverheated(bool value);
+    void isOverheated(bool value) { SetFlag(GameComponentsLookup::Overheated, value); }
 
     // Paused
     bool isPaused() const { return HasComponent(GameComponentsLookup::Paused); }
-    void isPaused(bool value);
+    void isPaused(bool value) { SetFlag(GameComponentsLookup::Paused, value); }
 
     // Player
     bool isPlayer() const { return HasComponent(GameComponentsLookup::Player); }
-    void isPlayer(bool value);
+    void isPlayer(bool value) { SetFlag(GameComponentsLookup::Player, value); }
 
     // PlayerLookAt
     bool isPlayerLookAt() const { return HasComponent(GameComponentsLookup::PlayerLookAt); }
-    void isPlayerLookAt(bool value);
+    void isPlayerLookAt(bool value) { SetFlag(GameComponentsLookup::PlayerLookAt, value); }
 
     // Position
     PositionComponent& position() const override {
@@ -692,7 +596,7 @@ public:
     bool hasPosition() const override { return HasComponent(GameComponentsLookup::Position); }
     void AddPosition(glm::vec3 newValue) override;
     void ReplacePosition(glm::vec3 newValue) override;
-    void RemovePosition() override;
+    void RemovePosition() override { RemoveComponent(GameComponentsLookup::Position); }
 
     // PreviousPosition
     PreviousPositionComponent& previousPosition() const override {
@@ -701,11 +605,11 @@ public:
     bool hasPreviousPosition() const override { return HasComponent(GameComponentsLookup::PreviousPosition); }
     void AddPreviousPosition(glm::vec3 newValue) override;
     void ReplacePreviousPosition(glm::vec3 newValue) override;
-    void RemovePreviousPosition() override;
+    void RemovePreviousPosition() override { RemoveComponent(GameComponentsLookup::PreviousPosition); }
 
     // Reached
     bool isReached() const { return HasComponent(GameComponentsLookup::Reached); }
-    void isReached(bool value);
+    void isReached(bool value) { SetFlag(GameComponentsLookup::Reached, value); }
 
     // Resource
     ResourceComponent& resource() const override {
@@ -714,33 +618,33 @@ public:
     bool hasResource() const override { return HasComponent(GameComponentsLookup::Resource); }
     void AddResource(Resource newValue) override;
     void ReplaceResource(Resource newValue) override;
-    void RemoveResource() override;
+    void RemoveResource() override { RemoveComponent(GameComponentsLookup::Resource); }
 
     // RetractNavPathRequest
     bool isRetractNavPathRequest() const { return HasComponent(GameComponentsLookup::RetractNavPathRequest); }
-    void isRetractNavPathRequest(bool value);
+    void isRetractNavPathRequest(bool value) { SetFlag(GameComponentsLookup::RetractNavPathRequest, value); }
 
     // RigidBody
     RigidBodyComponent& rigidBody() const { return Get<RigidBodyComponent>(GameComponentsLookup::RigidBody); }
     bool hasRigidBody() const { return HasComponent(GameComponentsLookup::RigidBody); }
     void AddRigidBody(Rigidbody* newValue);
     void ReplaceRigidBody(Rigidbody* newValue);
-    void RemoveRigidBody();
+    void RemoveRigidBody() { RemoveComponent(GameComponentsLookup::RigidBody); }
 
     // Rotation
     RotationComponent& rotation() const { return Get<RotationComponent>(GameComponentsLookup::Rotation); }
     bool hasRotation() const { return HasComponent(GameComponentsLookup::Rotation); }
     void AddRotation(glm::quat newValue);
     void ReplaceRotation(glm::quat newValue);
-    void RemoveRotation();
+    void RemoveRotation() { RemoveComponent(GameComponentsLookup::Rotation); }
 
     // Safe
     bool isSafe() const { return HasComponent(GameComponentsLookup::Safe); }
-    void isSafe(bool value);
+    void isSafe(bool value) { SetFlag(GameComponentsLookup::Safe, value); }
 
     // SectorActivator
     bool isSectorActivator() const { return HasComponent(GameComponentsLookup::SectorActivator); }
-    void isSectorActivator(bool value);
+    void isSectorActivator(bool value) { SetFlag(GameComponentsLookup::SectorActivator, value); }
 
     // SectorAliveHideouts
     SectorAliveHideoutsComponent& sectorAliveHideouts() const {
@@ -749,11 +653,11 @@ public:
     bool hasSectorAliveHideouts() const { return HasComponent(GameComponentsLookup::SectorAliveHideouts); }
     void AddSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
     void ReplaceSectorAliveHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
-    void RemoveSectorAliveHideouts();
+    void RemoveSectorAliveHideouts() { RemoveComponent(GameComponentsLookup::SectorAliveHideouts); }
 
     // Sector
     bool isSector() const { return HasComponent(GameComponentsLookup::Sector); }
-    void isSector(bool value);
+    void isSector(bool value) { SetFlag(GameComponentsLookup::Sector, value); }
 
     // SectorDefensiveStructures
     SectorDefensiveStructuresComponent& sectorDefensiveStructures() const {
@@ -764,7 +668,9 @@ public:
     }
     void AddSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList);
     void ReplaceSectorDefensiveStructures(const std::vector<SceneObjectEntity*>& newList);
-    void RemoveSectorDefensiveStructures();
+    void RemoveSectorDefensiveStructures() {
+        RemoveComponent(GameComponentsLookup::SectorDefensiveStructures);
+    }
 
     // SectorHideouts
     SectorHideoutsComponent& sectorHideouts() const {
@@ -773,14 +679,14 @@ public:
     bool hasSectorHideouts() const { return HasComponent(GameComponentsLookup::SectorHideouts); }
     void AddSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
     void ReplaceSectorHideouts(const std::shared_ptr<std::vector<SceneObjectEntity*>>& newList);
-    void RemoveSectorHideouts();
+    void RemoveSectorHideouts() { RemoveComponent(GameComponentsLookup::SectorHideouts); }
 
     // SectorId
     SectorIdComponent& sectorId() const { return Get<SectorIdComponent>(GameComponentsLookup::SectorId); }
     bool hasSectorId() const { return HasComponent(GameComponentsLookup::SectorId); }
     void AddSectorId(SceneObjectEntity* newGoe);
     void ReplaceSectorId(SceneObjectEntity* newGoe);
-    void RemoveSectorId();
+    void RemoveSectorId() { RemoveComponent(GameComponentsLookup::SectorId); }
 
     // SectorLookAt
     SectorLookAtComponent& sectorLookAt() const {
@@ -789,7 +695,7 @@ public:
     bool hasSectorLookAt() const { return HasComponent(GameComponentsLookup::SectorLookAt); }
     void AddSectorLookAt(Transform* newInstance);
     void ReplaceSectorLookAt(Transform* newInstance);
-    void RemoveSectorLookAt();
+    void RemoveSectorLookAt() { RemoveComponent(GameComponentsLookup::SectorLookAt); }
 
     // SectorsOrder
     SectorsOrderComponent& sectorsOrder() const {
@@ -798,11 +704,11 @@ public:
     bool hasSectorsOrder() const { return HasComponent(GameComponentsLookup::SectorsOrder); }
     void AddSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes);
     void ReplaceSectorsOrder(const std::vector<SceneObjectEntity*>& newGoes);
-    void RemoveSectorsOrder();
+    void RemoveSectorsOrder() { RemoveComponent(GameComponentsLookup::SectorsOrder); }
 
     // Shootable
     bool isShootable() const { return HasComponent(GameComponentsLookup::Shootable); }
-    void isShootable(bool value);
+    void isShootable(bool value) { SetFlag(GameComponentsLookup::Shootable, value); }
 
     // ShootableId
     ShootableIdComponent& shootableId() const {
@@ -811,15 +717,15 @@ public:
     bool hasShootableId() const { return HasComponent(GameComponentsLookup::ShootableId); }
     void AddShootableId(const EntityRef<GameEntity>& newInstance);
     void ReplaceShootableId(const EntityRef<GameEntity>& newInstance);
-    void RemoveShootableId();
+    void RemoveShootableId() { RemoveComponent(GameComponentsLookup::ShootableId); }
 
     // Shoot
     bool isShoot() const { return HasComponent(GameComponentsLookup::Shoot); }
-    void isShoot(bool value);
+    void isShoot(bool value) { SetFlag(GameComponentsLookup::Shoot, value); }
 
     // Shooting
     bool isShooting() const { return HasComponent(GameComponentsLookup::Shooting); }
-    void isShooting(bool value);
+    void isShooting(bool value) { SetFlag(GameComponentsLookup::Shooting, value); }
 
     // ShootTimestamp
     ShootTimestampComponent& shootTimestamp() const {
@@ -828,17 +734,19 @@ public:
     bool hasShootTimestamp() const { return HasComponent(GameComponentsLookup::ShootTimestamp); }
     void AddShootTimestamp(float newValue);
     void ReplaceShootTimestamp(float newValue);
-    void RemoveShootTimestamp();
+    void RemoveShootTimestamp() { RemoveComponent(GameComponentsLookup::ShootTimestamp); }
 
     // SkipNextStopHelicopterCP
     bool isSkipNextStopHelicopterCP() const {
         return HasComponent(GameComponentsLookup::SkipNextStopHelicopterCP);
     }
-    void isSkipNextStopHelicopterCP(bool value);
+    void isSkipNextStopHelicopterCP(bool value) {
+        SetFlag(GameComponentsLookup::SkipNextStopHelicopterCP, value);
+    }
 
     // SkipNextStopLookAtCp
     bool isSkipNextStopLookAtCp() const { return HasComponent(GameComponentsLookup::SkipNextStopLookAtCp); }
-    void isSkipNextStopLookAtCp(bool value);
+    void isSkipNextStopLookAtCp(bool value) { SetFlag(GameComponentsLookup::SkipNextStopLookAtCp, value); }
 
     // SpanwableEnemyType
     SpanwableEnemyTypeComponent& spanwableEnemyType() const {
@@ -849,7 +757,7 @@ public:
                                glm::vec2 newIntervalRange);
     void ReplaceSpanwableEnemyType(EnemyType newType, float newInitialSpawnDelay, glm::ivec2 newCountRange,
                                    glm::vec2 newIntervalRange);
-    void RemoveSpanwableEnemyType();
+    void RemoveSpanwableEnemyType() { RemoveComponent(GameComponentsLookup::SpanwableEnemyType); }
 
     // SpawnCount
     SpawnCountComponent& spawnCount() const {
@@ -858,7 +766,7 @@ public:
     bool hasSpawnCount() const { return HasComponent(GameComponentsLookup::SpawnCount); }
     void AddSpawnCount(int newValue);
     void ReplaceSpawnCount(int newValue);
-    void RemoveSpawnCount();
+    void RemoveSpawnCount() { RemoveComponent(GameComponentsLookup::SpawnCount); }
 
     // SpawnCountMax
     SpawnCountMaxComponent& spawnCountMax() const {
@@ -867,7 +775,7 @@ public:
     bool hasSpawnCountMax() const { return HasComponent(GameComponentsLookup::SpawnCountMax); }
     void AddSpawnCountMax(int newValue);
     void ReplaceSpawnCountMax(int newValue);
-    void RemoveSpawnCountMax();
+    void RemoveSpawnCountMax() { RemoveComponent(GameComponentsLookup::SpawnCountMax); }
 
     // SpawnPointId
     SpawnPointIdComponent& spawnPointId() const {
@@ -876,7 +784,7 @@ public:
     bool hasSpawnPointId() const { return HasComponent(GameComponentsLookup::SpawnPointId); }
     void AddSpawnPointId(const EntityRef<GameEntity>& newInstance);
     void ReplaceSpawnPointId(const EntityRef<GameEntity>& newInstance);
-    void RemoveSpawnPointId();
+    void RemoveSpawnPointId() { RemoveComponent(GameComponentsLookup::SpawnPointId); }
 
     // SpawnPointRadius
     SpawnPointRadiusComponent& spawnPointRadius() const {
@@ -885,11 +793,11 @@ public:
     bool hasSpawnPointRadius() const { return HasComponent(GameComponentsLookup::SpawnPointRadius); }
     void AddSpawnPointRadius(float newValue);
     void ReplaceSpawnPointRadius(float newValue);
-    void RemoveSpawnPointRadius();
+    void RemoveSpawnPointRadius() { RemoveComponent(GameComponentsLookup::SpawnPointRadius); }
 
     // Stage
     bool isStage() const { return HasComponent(GameComponentsLookup::Stage); }
-    void isStage(bool value);
+    void isStage(bool value) { SetFlag(GameComponentsLookup::Stage, value); }
 
     // StageEnemyCount
     StageEnemyCountComponent& stageEnemyCount() const {
@@ -898,14 +806,14 @@ public:
     bool hasStageEnemyCount() const { return HasComponent(GameComponentsLookup::StageEnemyCount); }
     void AddStageEnemyCount(int newValue);
     void ReplaceStageEnemyCount(int newValue);
-    void RemoveStageEnemyCount();
+    void RemoveStageEnemyCount() { RemoveComponent(GameComponentsLookup::StageEnemyCount); }
 
     // StageId
     StageIdComponent& stageId() const { return Get<StageIdComponent>(GameComponentsLookup::StageId); }
     bool hasStageId() const { return HasComponent(GameComponentsLookup::StageId); }
     void AddStageId(SceneObjectEntity* newGoe);
     void ReplaceStageId(SceneObjectEntity* newGoe);
-    void RemoveStageId();
+    void RemoveStageId() { RemoveComponent(GameComponentsLookup::StageId); }
 
     // StageKillCount
     StageKillCountComponent& stageKillCount() const {
@@ -914,7 +822,7 @@ public:
     bool hasStageKillCount() const { return HasComponent(GameComponentsLookup::StageKillCount); }
     void AddStageKillCount(int newValue);
     void ReplaceStageKillCount(int newValue);
-    void RemoveStageKillCount();
+    void RemoveStageKillCount() { RemoveComponent(GameComponentsLookup::StageKillCount); }
 
     // StageKillTarget
     StageKillTargetComponent& stageKillTarget() const {
@@ -923,34 +831,34 @@ public:
     bool hasStageKillTarget() const { return HasComponent(GameComponentsLookup::StageKillTarget); }
     void AddStageKillTarget(int newValue);
     void ReplaceStageKillTarget(int newValue);
-    void RemoveStageKillTarget();
+    void RemoveStageKillTarget() { RemoveComponent(GameComponentsLookup::StageKillTarget); }
 
     // Stages
     StagesComponent& stages() const { return Get<StagesComponent>(GameComponentsLookup::Stages); }
     bool hasStages() const { return HasComponent(GameComponentsLookup::Stages); }
     void AddStages(const std::vector<SceneObjectEntity*>& newGoes);
     void ReplaceStages(const std::vector<SceneObjectEntity*>& newGoes);
-    void RemoveStages();
+    void RemoveStages() { RemoveComponent(GameComponentsLookup::Stages); }
 
     // Started
     bool isStarted() const { return HasComponent(GameComponentsLookup::Started); }
-    void isStarted(bool value);
+    void isStarted(bool value) { SetFlag(GameComponentsLookup::Started, value); }
 
     // StartingSpawnPoint
     bool isStartingSpawnPoint() const { return HasComponent(GameComponentsLookup::StartingSpawnPoint); }
-    void isStartingSpawnPoint(bool value);
+    void isStartingSpawnPoint(bool value) { SetFlag(GameComponentsLookup::StartingSpawnPoint, value); }
 
     // StartStageHelicoperCP
     bool isStartStageHelicoperCP() const { return HasComponent(GameComponentsLookup::StartStageHelicoperCP); }
-    void isStartStageHelicoperCP(bool value);
+    void isStartStageHelicoperCP(bool value) { SetFlag(GameComponentsLookup::StartStageHelicoperCP, value); }
 
     // StopHelicopterCP
     bool isStopHelicopterCP() const { return HasComponent(GameComponentsLookup::StopHelicopterCP); }
-    void isStopHelicopterCP(bool value);
+    void isStopHelicopterCP(bool value) { SetFlag(GameComponentsLookup::StopHelicopterCP, value); }
 
     // StopLookAtCP
     bool isStopLookAtCP() const { return HasComponent(GameComponentsLookup::StopLookAtCP); }
-    void isStopLookAtCP(bool value);
+    void isStopLookAtCP(bool value) { SetFlag(GameComponentsLookup::StopLookAtCP, value); }
 
     // TargetingEnemiesCount
     TargetingEnemiesCountComponent& targetingEnemiesCount() const {
@@ -961,7 +869,7 @@ public:
     }
     void AddTargetingEnemiesCount(int newValue);
     void ReplaceTargetingEnemiesCount(int newValue);
-    void RemoveTargetingEnemiesCount();
+    void RemoveTargetingEnemiesCount() { RemoveComponent(GameComponentsLookup::TargetingEnemiesCount); }
 
     // Transform
     TransformComponent& transform() const override {
@@ -970,7 +878,7 @@ public:
     bool hasTransform() const override { return HasComponent(GameComponentsLookup::Transform); }
     void AddTransform(Transform* newInstance) override;
     void ReplaceTransform(Transform* newInstance) override;
-    void RemoveTransform() override;
+    void RemoveTransform() override { RemoveComponent(GameComponentsLookup::Transform); }
 
     // TurretCannon
     TurretCannonComponent& turretCannon() const {
@@ -979,19 +887,19 @@ public:
     bool hasTurretCannon() const { return HasComponent(GameComponentsLookup::TurretCannon); }
     void AddTurretCannon(Transform* newInstance);
     void ReplaceTurretCannon(Transform* newInstance);
-    void RemoveTurretCannon();
+    void RemoveTurretCannon() { RemoveComponent(GameComponentsLookup::TurretCannon); }
 
     // Turret
     bool isTurret() const { return HasComponent(GameComponentsLookup::Turret); }
-    void isTurret(bool value);
+    void isTurret(bool value) { SetFlag(GameComponentsLookup::Turret, value); }
 
     // TurretShoot
     bool isTurretShoot() const { return HasComponent(GameComponentsLookup::TurretShoot); }
-    void isTurretShoot(bool value);
+    void isTurretShoot(bool value) { SetFlag(GameComponentsLookup::TurretShoot, value); }
 
     // Underground
     bool isUnderground() const { return HasComponent(GameComponentsLookup::Underground); }
-    void isUnderground(bool value);
+    void isUnderground(bool value) { SetFlag(GameComponentsLookup::Underground, value); }
 
     // Velocity
     VelocityComponent& velocity() const override {
@@ -1000,7 +908,7 @@ public:
     bool hasVelocity() const override { return HasComponent(GameComponentsLookup::Velocity); }
     void AddVelocity(glm::vec3 newValue) override;
     void ReplaceVelocity(glm::vec3 newValue) override;
-    void RemoveVelocity() override;
+    void RemoveVelocity() override { RemoveComponent(GameComponentsLookup::Velocity); }
 
     // AttackingListener
     AttackingListenerComponent& attackingListener() const {
@@ -1009,7 +917,7 @@ public:
     bool hasAttackingListener() const { return HasComponent(GameComponentsLookup::AttackingListener); }
     void AddAttackingListener(const std::vector<IAttackingListener*>& newValue);
     void ReplaceAttackingListener(const std::vector<IAttackingListener*>& newValue);
-    void RemoveAttackingListener();
+    void RemoveAttackingListener() { RemoveComponent(GameComponentsLookup::AttackingListener); }
     void AddAttackingListener(IAttackingListener* value);
     void RemoveAttackingListener(IAttackingListener* value, bool removeComponentWhenEmpty);
 
@@ -1022,7 +930,7 @@ public:
     }
     void AddAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue);
     void ReplaceAttackingRemovedListener(const std::vector<IAttackingRemovedListener*>& newValue);
-    void RemoveAttackingRemovedListener();
+    void RemoveAttackingRemovedListener() { RemoveComponent(GameComponentsLookup::AttackingRemovedListener); }
     void AddAttackingRemovedListener(IAttackingRemovedListener* value);
     void RemoveAttackingRemovedListener(IAttackingRemovedListener* value, bool removeComponentWhenEmpty);
 
@@ -1033,7 +941,7 @@ public:
     bool hasCollectedListener() const { return HasComponent(GameComponentsLookup::CollectedListener); }
     void AddCollectedListener(const std::vector<ICollectedListener*>& newValue);
     void ReplaceCollectedListener(const std::vector<ICollectedListener*>& newValue);
-    void RemoveCollectedListener();
+    void RemoveCollectedListener() { RemoveComponent(GameComponentsLookup::CollectedListener); }
     void AddCollectedListener(ICollectedListener* value);
     void RemoveCollectedListener(ICollectedListener* value, bool removeComponentWhenEmpty);
 
@@ -1046,7 +954,7 @@ public:
     }
     void AddAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue);
     void ReplaceAnyCurrentSectorListener(const std::vector<IAnyCurrentSectorListener*>& newValue);
-    void RemoveAnyCurrentSectorListener();
+    void RemoveAnyCurrentSectorListener() { RemoveComponent(GameComponentsLookup::AnyCurrentSectorListener); }
     void AddAnyCurrentSectorListener(IAnyCurrentSectorListener* value);
     void RemoveAnyCurrentSectorListener(IAnyCurrentSectorListener* value, bool removeComponentWhenEmpty);
 
@@ -1057,7 +965,7 @@ public:
     bool hasDeadListener() const { return HasComponent(GameComponentsLookup::DeadListener); }
     void AddDeadListener(const std::vector<IDeadListener*>& newValue);
     void ReplaceDeadListener(const std::vector<IDeadListener*>& newValue);
-    void RemoveDeadListener();
+    void RemoveDeadListener() { RemoveComponent(GameComponentsLookup::DeadListener); }
     void AddDeadListener(IDeadListener* value);
     void RemoveDeadListener(IDeadListener* value, bool removeComponentWhenEmpty);
 
@@ -1068,7 +976,7 @@ public:
     bool hasEnemyRemovedListener() const { return HasComponent(GameComponentsLookup::EnemyRemovedListener); }
     void AddEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue);
     void ReplaceEnemyRemovedListener(const std::vector<IEnemyRemovedListener*>& newValue);
-    void RemoveEnemyRemovedListener();
+    void RemoveEnemyRemovedListener() { RemoveComponent(GameComponentsLookup::EnemyRemovedListener); }
     void AddEnemyRemovedListener(IEnemyRemovedListener* value);
     void RemoveEnemyRemovedListener(IEnemyRemovedListener* value, bool removeComponentWhenEmpty);
 
@@ -1081,7 +989,9 @@ public:
     }
     void AddAnyEnemySpawnRequestListener(const std::vector<IAnyEnemySpawnRequestListener*>& newValue);
     void ReplaceAnyEnemySpawnRequestListener(const std::vector<IAnyEnemySpawnRequestListener*>& newValue);
-    void RemoveAnyEnemySpawnRequestListener();
+    void RemoveAnyEnemySpawnRequestListener() {
+        RemoveComponent(GameComponentsLookup::AnyEnemySpawnRequestListener);
+    }
     void AddAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListener* value);
     void RemoveAnyEnemySpawnRequestListener(IAnyEnemySpawnRequestListener* value,
                                             bool removeComponentWhenEmpty);
@@ -1093,7 +1003,7 @@ public:
     bool hasEnemyStepListener() const { return HasComponent(GameComponentsLookup::EnemyStepListener); }
     void AddEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue);
     void ReplaceEnemyStepListener(const std::vector<IEnemyStepListener*>& newValue);
-    void RemoveEnemyStepListener();
+    void RemoveEnemyStepListener() { RemoveComponent(GameComponentsLookup::EnemyStepListener); }
     void AddEnemyStepListener(IEnemyStepListener* value);
     void RemoveEnemyStepListener(IEnemyStepListener* value, bool removeComponentWhenEmpty);
 
@@ -1104,7 +1014,7 @@ public:
     bool hasLoadShootingListener() const { return HasComponent(GameComponentsLookup::LoadShootingListener); }
     void AddLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue);
     void ReplaceLoadShootingListener(const std::vector<ILoadShootingListener*>& newValue);
-    void RemoveLoadShootingListener();
+    void RemoveLoadShootingListener() { RemoveComponent(GameComponentsLookup::LoadShootingListener); }
     void AddLoadShootingListener(ILoadShootingListener* value);
     void RemoveLoadShootingListener(ILoadShootingListener* value, bool removeComponentWhenEmpty);
 
@@ -1117,7 +1027,9 @@ public:
     }
     void AddLoadShootingRemovedListener(const std::vector<ILoadShootingRemovedListener*>& newValue);
     void ReplaceLoadShootingRemovedListener(const std::vector<ILoadShootingRemovedListener*>& newValue);
-    void RemoveLoadShootingRemovedListener();
+    void RemoveLoadShootingRemovedListener() {
+        RemoveComponent(GameComponentsLookup::LoadShootingRemovedListener);
+    }
     void AddLoadShootingRemovedListener(ILoadShootingRemovedListener* value);
     void RemoveLoadShootingRemovedListener(ILoadShootingRemovedListener* value,
                                            bool removeComponentWhenEmpty);
@@ -1131,7 +1043,7 @@ public:
     }
     void AddAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue);
     void ReplaceAnyLoadShootingListener(const std::vector<IAnyLoadShootingListener*>& newValue);
-    void RemoveAnyLoadShootingListener();
+    void RemoveAnyLoadShootingListener() { RemoveComponent(GameComponentsLookup::AnyLoadShootingListener); }
     void AddAnyLoadShootingListener(IAnyLoadShootingListener* value);
     void RemoveAnyLoadShootingListener(IAnyLoadShootingListener* value, bool removeComponentWhenEmpty);
 
@@ -1145,7 +1057,9 @@ public:
     }
     void AddAnyLoadShootingRemovedListener(const std::vector<IAnyLoadShootingRemovedListener*>& newValue);
     void ReplaceAnyLoadShootingRemovedListener(const std::vector<IAnyLoadShootingRemovedListener*>& newValue);
-    void RemoveAnyLoadShootingRemovedListener();
+    void RemoveAnyLoadShootingRemovedListener() {
+        RemoveComponent(GameComponentsLookup::AnyLoadShootingRemovedListener);
+    }
     void AddAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedListener* value);
     void RemoveAnyLoadShootingRemovedListener(IAnyLoadShootingRemovedListener* value,
                                               bool removeComponentWhenEmpty);
@@ -1157,7 +1071,7 @@ public:
     bool hasMovingListener() const { return HasComponent(GameComponentsLookup::MovingListener); }
     void AddMovingListener(const std::vector<IMovingListener*>& newValue);
     void ReplaceMovingListener(const std::vector<IMovingListener*>& newValue);
-    void RemoveMovingListener();
+    void RemoveMovingListener() { RemoveComponent(GameComponentsLookup::MovingListener); }
     void AddMovingListener(IMovingListener* value);
     void RemoveMovingListener(IMovingListener* value, bool removeComponentWhenEmpty);
 
@@ -1168,7 +1082,7 @@ public:
     bool hasOverheatedListener() const { return HasComponent(GameComponentsLookup::OverheatedListener); }
     void AddOverheatedListener(const std::vector<IOverheatedListener*>& newValue);
     void ReplaceOverheatedListener(const std::vector<IOverheatedListener*>& newValue);
-    void RemoveOverheatedListener();
+    void RemoveOverheatedListener() { RemoveComponent(GameComponentsLookup::OverheatedListener); }
     void AddOverheatedListener(IOverheatedListener* value);
     void RemoveOverheatedListener(IOverheatedListener* value, bool removeComponentWhenEmpty);
 
@@ -1179,7 +1093,7 @@ public:
     bool hasAnyPausedListener() const { return HasComponent(GameComponentsLookup::AnyPausedListener); }
     void AddAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue);
     void ReplaceAnyPausedListener(const std::vector<IAnyPausedListener*>& newValue);
-    void RemoveAnyPausedListener();
+    void RemoveAnyPausedListener() { RemoveComponent(GameComponentsLookup::AnyPausedListener); }
     void AddAnyPausedListener(IAnyPausedListener* value);
     void RemoveAnyPausedListener(IAnyPausedListener* value, bool removeComponentWhenEmpty);
 
@@ -1192,7 +1106,7 @@ public:
     }
     void AddAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue);
     void ReplaceAnyPausedRemovedListener(const std::vector<IAnyPausedRemovedListener*>& newValue);
-    void RemoveAnyPausedRemovedListener();
+    void RemoveAnyPausedRemovedListener() { RemoveComponent(GameComponentsLookup::AnyPausedRemovedListener); }
     void AddAnyPausedRemovedListener(IAnyPausedRemovedListener* value);
     void RemoveAnyPausedRemovedListener(IAnyPausedRemovedListener* value, bool removeComponentWhenEmpty);
 
@@ -1203,7 +1117,7 @@ public:
     bool hasShootingListener() const { return HasComponent(GameComponentsLookup::ShootingListener); }
     void AddShootingListener(const std::vector<IShootingListener*>& newValue);
     void ReplaceShootingListener(const std::vector<IShootingListener*>& newValue);
-    void RemoveShootingListener();
+    void RemoveShootingListener() { RemoveComponent(GameComponentsLookup::ShootingListener); }
     void AddShootingListener(IShootingListener* value);
     void RemoveShootingListener(IShootingListener* value, bool removeComponentWhenEmpty);
 
@@ -1214,7 +1128,7 @@ public:
     bool hasAnyShootingListener() const { return HasComponent(GameComponentsLookup::AnyShootingListener); }
     void AddAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue);
     void ReplaceAnyShootingListener(const std::vector<IAnyShootingListener*>& newValue);
-    void RemoveAnyShootingListener();
+    void RemoveAnyShootingListener() { RemoveComponent(GameComponentsLookup::AnyShootingListener); }
     void AddAnyShootingListener(IAnyShootingListener* value);
     void RemoveAnyShootingListener(IAnyShootingListener* value, bool removeComponentWhenEmpty);
 
@@ -1225,7 +1139,7 @@ public:
     bool hasStartedListener() const { return HasComponent(GameComponentsLookup::StartedListener); }
     void AddStartedListener(const std::vector<IStartedListener*>& newValue);
     void ReplaceStartedListener(const std::vector<IStartedListener*>& newValue);
-    void RemoveStartedListener();
+    void RemoveStartedListener() { RemoveComponent(GameComponentsLookup::StartedListener); }
     void AddStartedListener(IStartedListener* value);
     void RemoveStartedListener(IStartedListener* value, bool removeComponentWhenEmpty);
 
@@ -1236,7 +1150,7 @@ public:
     bool hasTurretShootListener() const { return HasComponent(GameComponentsLookup::TurretShootListener); }
     void AddTurretShootListener(const std::vector<ITurretShootListener*>& newValue);
     void ReplaceTurretShootListener(const std::vector<ITurretShootListener*>& newValue);
-    void RemoveTurretShootListener();
+    void RemoveTurretShootListener() { RemoveComponent(GameComponentsLookup::TurretShootListener); }
     void AddTurretShootListener(ITurretShootListener* value);
     void RemoveTurretShootListener(ITurretShootListener* value, bool removeComponentWhenEmpty);
 
@@ -1247,7 +1161,7 @@ public:
     bool hasUndergroundListener() const { return HasComponent(GameComponentsLookup::UndergroundListener); }
     void AddUndergroundListener(const std::vector<IUndergroundListener*>& newValue);
     void ReplaceUndergroundListener(const std::vector<IUndergroundListener*>& newValue);
-    void RemoveUndergroundListener();
+    void RemoveUndergroundListener() { RemoveComponent(GameComponentsLookup::UndergroundListener); }
     void AddUndergroundListener(IUndergroundListener* value);
     void RemoveUndergroundListener(IUndergroundListener* value, bool removeComponentWhenEmpty);
 
@@ -1260,15 +1174,11 @@ public:
     }
     void AddUndergroundRemovedListener(const std::vector<IUndergroundRemovedListener*>& newValue);
     void ReplaceUndergroundRemovedListener(const std::vector<IUndergroundRemovedListener*>& newValue);
-    void RemoveUndergroundRemovedListener();
+    void RemoveUndergroundRemovedListener() {
+        RemoveComponent(GameComponentsLookup::UndergroundRemovedListener);
+    }
     void AddUndergroundRemovedListener(IUndergroundRemovedListener* value);
     void RemoveUndergroundRemovedListener(IUndergroundRemovedListener* value, bool removeComponentWhenEmpty);
-
-private:
-    template <class TComponent>
-    TComponent& Get(int index) const {
-        return *static_cast<TComponent*>(GetComponent(index));
-    }
 };
 
 } // namespace Quillon

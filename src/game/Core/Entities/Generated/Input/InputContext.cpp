@@ -2,6 +2,10 @@
 
 #include "game/Core/Entities/Generated/Input/InputContext.h"
 
+#include "game/Core/Entities/Generated/Components/CrosshairComponent.h"
+#include "game/Core/Entities/Generated/Components/LoadLevelRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/PressedComponent.h"
+#include "game/Core/Entities/Generated/Components/ScreenInputComponent.h"
 #include "game/Core/Entities/Generated/Input/InputMatcher.h"
 #include "game/Core/Entities/Generated/UniqueComponentErrors.h"
 

@@ -2,245 +2,128 @@
 
 #include "game/Core/Entities/Generated/Input/InputEntity.h"
 
+#include "game/Core/Entities/Generated/Components/AnyPressedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyPressedRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/CollisionComponent.h"
+#include "game/Core/Entities/Generated/Components/DirectionInputComponent.h"
+#include "game/Core/Entities/Generated/Components/DragInputComponent.h"
+#include "game/Core/Entities/Generated/Components/InputQueueComponent.h"
+#include "game/Core/Entities/Generated/Components/PositionComponent.h"
+#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
+#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
+#include "game/Core/Entities/Generated/Components/ScreenRectComponent.h"
+#include "game/Core/Entities/Generated/Components/SwipeComponent.h"
+#include "game/Core/Entities/Generated/Components/TriggerComponent.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace Quillon {
 
 void InputEntity::AddCollision(const EntityRef<GameEntity>& newDetectorEntity,
                                const EntityRef<GameEntity>& newColliderEntity,
                                CollisionEventType newEventType, const Collision* newCollisionData) {
-    auto* component = CreateComponent<CollisionComponent>(InputComponentsLookup::Collision);
-    component->detectorEntity = newDetectorEntity;
-    component->colliderEntity = newColliderEntity;
-    component->eventType = newEventType;
-    component->collisionData = newCollisionData;
-    AddComponent(InputComponentsLookup::Collision, component);
+    PutFields<CollisionComponent>(InputComponentsLookup::Collision, ComponentChange::Add, newDetectorEntity,
+                                  newColliderEntity, newEventType, newCollisionData);
 }
 
 void InputEntity::ReplaceCollision(const EntityRef<GameEntity>& newDetectorEntity,
                                    const EntityRef<GameEntity>& newColliderEntity,
                                    CollisionEventType newEventType, const Collision* newCollisionData) {
-    auto* component = CreateComponent<CollisionComponent>(InputComponentsLookup::Collision);
-    component->detectorEntity = newDetectorEntity;
-    component->colliderEntity = newColliderEntity;
-    component->eventType = newEventType;
-    component->collisionData = newCollisionData;
-    ReplaceComponent(InputComponentsLookup::Collision, component);
-}
-
-void InputEntity::RemoveCollision() {
-    RemoveComponent(InputComponentsLookup::Collision);
-}
-
-void InputEntity::isCrosshair(bool value) {
-    if (value != isCrosshair()) {
-        if (value) {
-            AddComponent(InputComponentsLookup::Crosshair, SharedFlag(InputComponentsLookup::Crosshair));
-        } else {
-            RemoveComponent(InputComponentsLookup::Crosshair);
-        }
-    }
+    PutFields<CollisionComponent>(InputComponentsLookup::Collision, ComponentChange::Replace,
+                                  newDetectorEntity, newColliderEntity, newEventType, newCollisionData);
 }
 
 void InputEntity::AddDirectionInput(glm::vec2 newValue) {
-    auto* component = CreateComponent<DirectionInputComponent>(InputComponentsLookup::DirectionInput);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::DirectionInput, component);
+    PutFields<DirectionInputComponent>(InputComponentsLookup::DirectionInput, ComponentChange::Add, newValue);
 }
 
 void InputEntity::ReplaceDirectionInput(glm::vec2 newValue) {
-    auto* component = CreateComponent<DirectionInputComponent>(InputComponentsLookup::DirectionInput);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::DirectionInput, component);
-}
-
-void InputEntity::RemoveDirectionInput() {
-    RemoveComponent(InputComponentsLookup::DirectionInput);
+    PutFields<DirectionInputComponent>(InputComponentsLookup::DirectionInput, ComponentChange::Replace,
+                                       newValue);
 }
 
 void InputEntity::AddDragInput(glm::vec2 newValue) {
-    auto* component = CreateComponent<DragInputComponent>(InputComponentsLookup::DragInput);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::DragInput, component);
+    PutFields<DragInputComponent>(InputComponentsLookup::DragInput, ComponentChange::Add, newValue);
 }
 
 void InputEntity::ReplaceDragInput(glm::vec2 newValue) {
-    auto* component = CreateComponent<DragInputComponent>(InputComponentsLookup::DragInput);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::DragInput, component);
-}
-
-void InputEntity::RemoveDragInput() {
-    RemoveComponent(InputComponentsLookup::DragInput);
+    PutFields<DragInputComponent>(InputComponentsLookup::DragInput, ComponentChange::Replace, newValue);
 }
 
 void InputEntity::AddSceneObject(SceneObject* newInstance) {
-    auto* component = CreateComponent<SceneObjectComponent>(InputComponentsLookup::SceneObject);
-    component->instance = newInstance;
-    AddComponent(InputComponentsLookup::SceneObject, component);
+    PutFields<SceneObjectComponent>(InputComponentsLookup::SceneObject, ComponentChange::Add, newInstance);
 }
 
 void InputEntity::ReplaceSceneObject(SceneObject* newInstance) {
-    auto* component = CreateComponent<SceneObjectComponent>(InputComponentsLookup::SceneObject);
-    component->instance = newInstance;
-    ReplaceComponent(InputComponentsLookup::SceneObject, component);
-}
-
-void InputEntity::RemoveSceneObject() {
-    RemoveComponent(InputComponentsLookup::SceneObject);
+    PutFields<SceneObjectComponent>(InputComponentsLookup::SceneObject, ComponentChange::Replace,
+                                    newInstance);
 }
 
 void InputEntity::AddInputQueue(const std::vector<glm::vec3>& newValue, float newTimestamp) {
-    auto* component = CreateComponent<InputQueueComponent>(InputComponentsLookup::InputQueue);
-    component->value = newValue;
-    component->timestamp = newTimestamp;
-    AddComponent(InputComponentsLookup::InputQueue, component);
+    PutFields<InputQueueComponent>(InputComponentsLookup::InputQueue, ComponentChange::Add, newValue,
+                                   newTimestamp);
 }
 
 void InputEntity::ReplaceInputQueue(const std::vector<glm::vec3>& newValue, float newTimestamp) {
-    auto* component = CreateComponent<InputQueueComponent>(InputComponentsLookup::InputQueue);
-    component->value = newValue;
-    component->timestamp = newTimestamp;
-    ReplaceComponent(InputComponentsLookup::InputQueue, component);
-}
-
-void InputEntity::RemoveInputQueue() {
-    RemoveComponent(InputComponentsLookup::InputQueue);
-}
-
-void InputEntity::isLoadLevelRequest(bool value) {
-    if (value != isLoadLevelRequest()) {
-        if (value) {
-            AddComponent(InputComponentsLookup::LoadLevelRequest,
-                         SharedFlag(InputComponentsLookup::LoadLevelRequest));
-        } else {
-            RemoveComponent(InputComponentsLookup::LoadLevelRequest);
-        }
-    }
+    PutFields<InputQueueComponent>(InputComponentsLookup::InputQueue, ComponentChange::Replace, newValue,
+                                   newTimestamp);
 }
 
 void InputEntity::AddPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(InputComponentsLookup::Position);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::Position, component);
+    PutFields<PositionComponent>(InputComponentsLookup::Position, ComponentChange::Add, newValue);
 }
 
 void InputEntity::ReplacePosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(InputComponentsLookup::Position);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::Position, component);
-}
-
-void InputEntity::RemovePosition() {
-    RemoveComponent(InputComponentsLookup::Position);
-}
-
-void InputEntity::isPressed(bool value) {
-    if (value != isPressed()) {
-        if (value) {
-            AddComponent(InputComponentsLookup::Pressed, SharedFlag(InputComponentsLookup::Pressed));
-        } else {
-            RemoveComponent(InputComponentsLookup::Pressed);
-        }
-    }
+    PutFields<PositionComponent>(InputComponentsLookup::Position, ComponentChange::Replace, newValue);
 }
 
 void InputEntity::AddPreviousPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PreviousPositionComponent>(InputComponentsLookup::PreviousPosition);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::PreviousPosition, component);
+    PutFields<PreviousPositionComponent>(InputComponentsLookup::PreviousPosition, ComponentChange::Add,
+                                         newValue);
 }
 
 void InputEntity::ReplacePreviousPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PreviousPositionComponent>(InputComponentsLookup::PreviousPosition);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::PreviousPosition, component);
-}
-
-void InputEntity::RemovePreviousPosition() {
-    RemoveComponent(InputComponentsLookup::PreviousPosition);
+    PutFields<PreviousPositionComponent>(InputComponentsLookup::PreviousPosition, ComponentChange::Replace,
+                                         newValue);
 }
 
 void InputEntity::AddScreenRect(RectTransform* newInstance) {
-    auto* component = CreateComponent<ScreenRectComponent>(InputComponentsLookup::ScreenRect);
-    component->instance = newInstance;
-    AddComponent(InputComponentsLookup::ScreenRect, component);
+    PutFields<ScreenRectComponent>(InputComponentsLookup::ScreenRect, ComponentChange::Add, newInstance);
 }
 
 void InputEntity::ReplaceScreenRect(RectTransform* newInstance) {
-    auto* component = CreateComponent<ScreenRectComponent>(InputComponentsLookup::ScreenRect);
-    component->instance = newInstance;
-    ReplaceComponent(InputComponentsLookup::ScreenRect, component);
-}
-
-void InputEntity::RemoveScreenRect() {
-    RemoveComponent(InputComponentsLookup::ScreenRect);
-}
-
-void InputEntity::isScreenInput(bool value) {
-    if (value != isScreenInput()) {
-        if (value) {
-            AddComponent(InputComponentsLookup::ScreenInput, SharedFlag(InputComponentsLookup::ScreenInput));
-        } else {
-            RemoveComponent(InputComponentsLookup::ScreenInput);
-        }
-    }
+    PutFields<ScreenRectComponent>(InputComponentsLookup::ScreenRect, ComponentChange::Replace, newInstance);
 }
 
 void InputEntity::AddSwipe(glm::vec2 newDirection) {
-    auto* component = CreateComponent<SwipeComponent>(InputComponentsLookup::Swipe);
-    component->direction = newDirection;
-    AddComponent(InputComponentsLookup::Swipe, component);
+    PutFields<SwipeComponent>(InputComponentsLookup::Swipe, ComponentChange::Add, newDirection);
 }
 
 void InputEntity::ReplaceSwipe(glm::vec2 newDirection) {
-    auto* component = CreateComponent<SwipeComponent>(InputComponentsLookup::Swipe);
-    component->direction = newDirection;
-    ReplaceComponent(InputComponentsLookup::Swipe, component);
-}
-
-void InputEntity::RemoveSwipe() {
-    RemoveComponent(InputComponentsLookup::Swipe);
+    PutFields<SwipeComponent>(InputComponentsLookup::Swipe, ComponentChange::Replace, newDirection);
 }
 
 void InputEntity::AddTrigger(const EntityRef<GameEntity>& newDetectorEntity,
                              const EntityRef<GameEntity>& newTriggerEntity, CollisionEventType newEventType) {
-    auto* component = CreateComponent<TriggerComponent>(InputComponentsLookup::Trigger);
-    component->detectorEntity = newDetectorEntity;
-    component->triggerEntity = newTriggerEntity;
-    component->eventType = newEventType;
-    AddComponent(InputComponentsLookup::Trigger, component);
+    PutFields<TriggerComponent>(InputComponentsLookup::Trigger, ComponentChange::Add, newDetectorEntity,
+                                newTriggerEntity, newEventType);
 }
 
 void InputEntity::ReplaceTrigger(const EntityRef<GameEntity>& newDetectorEntity,
                                  const EntityRef<GameEntity>& newTriggerEntity,
                                  CollisionEventType newEventType) {
-    auto* component = CreateComponent<TriggerComponent>(InputComponentsLookup::Trigger);
-    component->detectorEntity = newDetectorEntity;
-    component->triggerEntity = newTriggerEntity;
-    component->eventType = newEventType;
-    ReplaceComponent(InputComponentsLookup::Trigger, component);
-}
-
-void InputEntity::RemoveTrigger() {
-    RemoveComponent(InputComponentsLookup::Trigger);
+    PutFields<TriggerComponent>(InputComponentsLookup::Trigger, ComponentChange::Replace, newDetectorEntity,
+                                newTriggerEntity, newEventType);
 }
 
 void InputEntity::AddAnyPressedListener(const std::vector<IAnyPressedListener*>& newValue) {
-    auto* component = CreateComponent<AnyPressedListenerComponent>(InputComponentsLookup::AnyPressedListener);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::AnyPressedListener, component);
+    PutFields<AnyPressedListenerComponent>(InputComponentsLookup::AnyPressedListener, ComponentChange::Add,
+                                           newValue);
 }
 
 void InputEntity::ReplaceAnyPressedListener(const std::vector<IAnyPressedListener*>& newValue) {
-    auto* component = CreateComponent<AnyPressedListenerComponent>(InputComponentsLookup::AnyPressedListener);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::AnyPressedListener, component);
-}
-
-void InputEntity::RemoveAnyPressedListener() {
-    RemoveComponent(InputComponentsLookup::AnyPressedListener);
+    PutFields<AnyPressedListenerComponent>(InputComponentsLookup::AnyPressedListener,
+                                           ComponentChange::Replace, newValue);
 }
 
 void InputEntity::AddAnyPressedListener(IAnyPressedListener* value) {
@@ -266,21 +149,13 @@ void InputEntity::RemoveAnyPressedListener(IAnyPressedListener* value, bool remo
 }
 
 void InputEntity::AddAnyPressedRemovedListener(const std::vector<IAnyPressedRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyPressedRemovedListenerComponent>(InputComponentsLookup::AnyPressedRemovedListener);
-    component->value = newValue;
-    AddComponent(InputComponentsLookup::AnyPressedRemovedListener, component);
+    PutFields<AnyPressedRemovedListenerComponent>(InputComponentsLookup::AnyPressedRemovedListener,
+                                                  ComponentChange::Add, newValue);
 }
 
 void InputEntity::ReplaceAnyPressedRemovedListener(const std::vector<IAnyPressedRemovedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyPressedRemovedListenerComponent>(InputComponentsLookup::AnyPressedRemovedListener);
-    component->value = newValue;
-    ReplaceComponent(InputComponentsLookup::AnyPressedRemovedListener, component);
-}
-
-void InputEntity::RemoveAnyPressedRemovedListener() {
-    RemoveComponent(InputComponentsLookup::AnyPressedRemovedListener);
+    PutFields<AnyPressedRemovedListenerComponent>(InputComponentsLookup::AnyPressedRemovedListener,
+                                                  ComponentChange::Replace, newValue);
 }
 
 void InputEntity::AddAnyPressedRemovedListener(IAnyPressedRemovedListener* value) {

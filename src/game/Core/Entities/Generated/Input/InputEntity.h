@@ -1,29 +1,27 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/AnyPressedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyPressedRemovedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/CollisionComponent.h"
-#include "game/Core/Entities/Generated/Components/CrosshairComponent.h"
-#include "game/Core/Entities/Generated/Components/DirectionInputComponent.h"
-#include "game/Core/Entities/Generated/Components/DragInputComponent.h"
-#include "game/Core/Entities/Generated/Components/InputQueueComponent.h"
-#include "game/Core/Entities/Generated/Components/LoadLevelRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/PositionComponent.h"
-#include "game/Core/Entities/Generated/Components/PressedComponent.h"
-#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
-#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
-#include "game/Core/Entities/Generated/Components/ScreenInputComponent.h"
-#include "game/Core/Entities/Generated/Components/ScreenRectComponent.h"
-#include "game/Core/Entities/Generated/Components/SwipeComponent.h"
-#include "game/Core/Entities/Generated/Components/TriggerComponent.h"
 #include "game/Core/Entities/Generated/Input/InputComponentsLookup.h"
+#include "game/Core/Entities/Generated/Input/InputFwd.h"
 #include "game/Core/Entities/Generated/Interfaces/IPositionEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IPreviousPositionEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/ISceneObjectEntity.h"
+#include "game/Core/SceneBinding/CollisionEventType.h"
 #include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityRef.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
 
 namespace Quillon {
+
+struct Collision;
+class GameEntity;
+class IAnyPressedListener;
+class IAnyPressedRemovedListener;
+class RectTransform;
+class SceneObject;
 
 // An entity of the Input context, with the accessors of every component it can carry.
 class InputEntity final : public Entity,
@@ -42,11 +40,11 @@ public:
     void ReplaceCollision(const EntityRef<GameEntity>& newDetectorEntity,
                           const EntityRef<GameEntity>& newColliderEntity, CollisionEventType newEventType,
                           const Collision* newCollisionData);
-    void RemoveCollision();
+    void RemoveCollision() { RemoveComponent(InputComponentsLookup::Collision); }
 
     // Crosshair
     bool isCrosshair() const { return HasComponent(InputComponentsLookup::Crosshair); }
-    void isCrosshair(bool value);
+    void isCrosshair(bool value) { SetFlag(InputComponentsLookup::Crosshair, value); }
 
     // DirectionInput
     DirectionInputComponent& directionInput() const {
@@ -55,7 +53,7 @@ public:
     bool hasDirectionInput() const { return HasComponent(InputComponentsLookup::DirectionInput); }
     void AddDirectionInput(glm::vec2 newValue);
     void ReplaceDirectionInput(glm::vec2 newValue);
-    void RemoveDirectionInput();
+    void RemoveDirectionInput() { RemoveComponent(InputComponentsLookup::DirectionInput); }
 
     // DragInput
     DragInputComponent& dragInput() const {
@@ -64,7 +62,7 @@ public:
     bool hasDragInput() const { return HasComponent(InputComponentsLookup::DragInput); }
     void AddDragInput(glm::vec2 newValue);
     void ReplaceDragInput(glm::vec2 newValue);
-    void RemoveDragInput();
+    void RemoveDragInput() { RemoveComponent(InputComponentsLookup::DragInput); }
 
     // SceneObject
     SceneObjectComponent& sceneObject() const override {
@@ -73,7 +71,7 @@ public:
     bool hasSceneObject() const override { return HasComponent(InputComponentsLookup::SceneObject); }
     void AddSceneObject(SceneObject* newInstance) override;
     void ReplaceSceneObject(SceneObject* newInstance) override;
-    void RemoveSceneObject() override;
+    void RemoveSceneObject() override { RemoveComponent(InputComponentsLookup::SceneObject); }
 
     // InputQueue
     InputQueueComponent& inputQueue() const {
@@ -82,11 +80,11 @@ public:
     bool hasInputQueue() const { return HasComponent(InputComponentsLookup::InputQueue); }
     void AddInputQueue(const std::vector<glm::vec3>& newValue, float newTimestamp);
     void ReplaceInputQueue(const std::vector<glm::vec3>& newValue, float newTimestamp);
-    void RemoveInputQueue();
+    void RemoveInputQueue() { RemoveComponent(InputComponentsLookup::InputQueue); }
 
     // LoadLevelRequest
     bool isLoadLevelRequest() const { return HasComponent(InputComponentsLookup::LoadLevelRequest); }
-    void isLoadLevelRequest(bool value);
+    void isLoadLevelRequest(bool value) { SetFlag(InputComponentsLookup::LoadLevelRequest, value); }
 
     // Position
     PositionComponent& position() const override {
@@ -95,11 +93,11 @@ public:
     bool hasPosition() const override { return HasComponent(InputComponentsLookup::Position); }
     void AddPosition(glm::vec3 newValue) override;
     void ReplacePosition(glm::vec3 newValue) override;
-    void RemovePosition() override;
+    void RemovePosition() override { RemoveComponent(InputComponentsLookup::Position); }
 
     // Pressed
     bool isPressed() const { return HasComponent(InputComponentsLookup::Pressed); }
-    void isPressed(bool value);
+    void isPressed(bool value) { SetFlag(InputComponentsLookup::Pressed, value); }
 
     // PreviousPosition
     PreviousPositionComponent& previousPosition() const override {
@@ -110,7 +108,7 @@ public:
     }
     void AddPreviousPosition(glm::vec3 newValue) override;
     void ReplacePreviousPosition(glm::vec3 newValue) override;
-    void RemovePreviousPosition() override;
+    void RemovePreviousPosition() override { RemoveComponent(InputComponentsLookup::PreviousPosition); }
 
     // ScreenRect
     ScreenRectComponent& screenRect() const {
@@ -119,18 +117,18 @@ public:
     bool hasScreenRect() const { return HasComponent(InputComponentsLookup::ScreenRect); }
     void AddScreenRect(RectTransform* newInstance);
     void ReplaceScreenRect(RectTransform* newInstance);
-    void RemoveScreenRect();
+    void RemoveScreenRect() { RemoveComponent(InputComponentsLookup::ScreenRect); }
 
     // ScreenInput
     bool isScreenInput() const { return HasComponent(InputComponentsLookup::ScreenInput); }
-    void isScreenInput(bool value);
+    void isScreenInput(bool value) { SetFlag(InputComponentsLookup::ScreenInput, value); }
 
     // Swipe
     SwipeComponent& swipe() const { return Get<SwipeComponent>(InputComponentsLookup::Swipe); }
     bool hasSwipe() const { return HasComponent(InputComponentsLookup::Swipe); }
     void AddSwipe(glm::vec2 newDirection);
     void ReplaceSwipe(glm::vec2 newDirection);
-    void RemoveSwipe();
+    void RemoveSwipe() { RemoveComponent(InputComponentsLookup::Swipe); }
 
     // Trigger
     TriggerComponent& trigger() const { return Get<TriggerComponent>(InputComponentsLookup::Trigger); }
@@ -139,7 +137,7 @@ public:
                     const EntityRef<GameEntity>& newTriggerEntity, CollisionEventType newEventType);
     void ReplaceTrigger(const EntityRef<GameEntity>& newDetectorEntity,
                         const EntityRef<GameEntity>& newTriggerEntity, CollisionEventType newEventType);
-    void RemoveTrigger();
+    void RemoveTrigger() { RemoveComponent(InputComponentsLookup::Trigger); }
 
     // AnyPressedListener
     AnyPressedListenerComponent& anyPressedListener() const {
@@ -148,7 +146,7 @@ public:
     bool hasAnyPressedListener() const { return HasComponent(InputComponentsLookup::AnyPressedListener); }
     void AddAnyPressedListener(const std::vector<IAnyPressedListener*>& newValue);
     void ReplaceAnyPressedListener(const std::vector<IAnyPressedListener*>& newValue);
-    void RemoveAnyPressedListener();
+    void RemoveAnyPressedListener() { RemoveComponent(InputComponentsLookup::AnyPressedListener); }
     void AddAnyPressedListener(IAnyPressedListener* value);
     void RemoveAnyPressedListener(IAnyPressedListener* value, bool removeComponentWhenEmpty);
 
@@ -161,15 +159,11 @@ public:
     }
     void AddAnyPressedRemovedListener(const std::vector<IAnyPressedRemovedListener*>& newValue);
     void ReplaceAnyPressedRemovedListener(const std::vector<IAnyPressedRemovedListener*>& newValue);
-    void RemoveAnyPressedRemovedListener();
+    void RemoveAnyPressedRemovedListener() {
+        RemoveComponent(InputComponentsLookup::AnyPressedRemovedListener);
+    }
     void AddAnyPressedRemovedListener(IAnyPressedRemovedListener* value);
     void RemoveAnyPressedRemovedListener(IAnyPressedRemovedListener* value, bool removeComponentWhenEmpty);
-
-private:
-    template <class TComponent>
-    TComponent& Get(int index) const {
-        return *static_cast<TComponent*>(GetComponent(index));
-    }
 };
 
 } // namespace Quillon

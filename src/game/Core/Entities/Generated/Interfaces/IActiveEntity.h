@@ -1,8 +1,6 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/ActiveComponent.h"
-
 namespace Quillon {
 
 // What every entity type carrying Active offers (Game, Meta).

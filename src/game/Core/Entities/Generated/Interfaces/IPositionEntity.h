@@ -1,9 +1,11 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/PositionComponent.h"
+#include <glm/vec3.hpp>
 
 namespace Quillon {
+
+struct PositionComponent;
 
 // What every entity type carrying Position offers (Game, Input, Meta).
 class IPositionEntity {

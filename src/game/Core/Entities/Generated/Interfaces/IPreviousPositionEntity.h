@@ -1,9 +1,11 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
+#include <glm/vec3.hpp>
 
 namespace Quillon {
+
+struct PreviousPositionComponent;
 
 // What every entity type carrying PreviousPosition offers (Game, Input).
 class IPreviousPositionEntity {

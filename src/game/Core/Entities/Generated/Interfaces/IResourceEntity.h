@@ -1,9 +1,11 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
+#include "game/Features/Resources/Resource.h"
 
 namespace Quillon {
+
+struct ResourceComponent;
 
 // What every entity type carrying Resource offers (Game, Meta).
 class IResourceEntity {

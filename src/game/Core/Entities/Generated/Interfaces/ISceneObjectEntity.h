@@ -1,9 +1,10 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
-
 namespace Quillon {
+
+class SceneObject;
+struct SceneObjectComponent;
 
 // What every entity type carrying SceneObject offers (Game, Input).
 class ISceneObjectEntity {

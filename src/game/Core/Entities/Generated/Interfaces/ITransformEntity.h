@@ -1,9 +1,10 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/TransformComponent.h"
-
 namespace Quillon {
+
+class Transform;
+struct TransformComponent;
 
 // What every entity type carrying Transform offers (Game, Meta).
 class ITransformEntity {

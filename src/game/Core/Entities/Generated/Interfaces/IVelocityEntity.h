@@ -1,9 +1,11 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
+#include <glm/vec3.hpp>
 
 namespace Quillon {
+
+struct VelocityComponent;
 
 // What every entity type carrying Velocity offers (Game, Meta).
 class IVelocityEntity {

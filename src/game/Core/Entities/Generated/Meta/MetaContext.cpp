@@ -2,6 +2,13 @@
 
 #include "game/Core/Entities/Generated/Meta/MetaContext.h"
 
+#include "game/Core/Entities/Generated/Components/ActiveComponent.h"
+#include "game/Core/Entities/Generated/Components/CloudSaveSyncCompletedComponent.h"
+#include "game/Core/Entities/Generated/Components/HapticDisabledComponent.h"
+#include "game/Core/Entities/Generated/Components/LevelLoadedComponent.h"
+#include "game/Core/Entities/Generated/Components/SaveRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/ZoomLookAtComponent.h"
+#include "game/Core/Entities/Generated/Components/ZoomOutLookAtComponent.h"
 #include "game/Core/Entities/Generated/Meta/MetaMatcher.h"
 #include "game/Core/Entities/Generated/UniqueComponentErrors.h"
 

@@ -2,444 +2,236 @@
 
 #include "game/Core/Entities/Generated/Meta/MetaEntity.h"
 
+#include "game/Core/Entities/Generated/Components/AnglePositionComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyConfirmIAPListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyCurrentLevelListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyCurrentSkinListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyCurrentZoneListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyGameResultListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyGameStateListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLevelLoadingListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyLevelProgressListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyOfferListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyRequestIAPListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyRoundResourcesListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnySignalListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnySkinUnlockedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyStartPurchaseIAPListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AnyStoredResourcesListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/ConfirmIAPComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentLevelComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentSkinComponent.h"
+#include "game/Core/Entities/Generated/Components/CurrentZoneComponent.h"
+#include "game/Core/Entities/Generated/Components/GameResultComponent.h"
+#include "game/Core/Entities/Generated/Components/GameStateComponent.h"
+#include "game/Core/Entities/Generated/Components/LevelLoadingComponent.h"
+#include "game/Core/Entities/Generated/Components/LevelProgressComponent.h"
+#include "game/Core/Entities/Generated/Components/MainCameraComponent.h"
+#include "game/Core/Entities/Generated/Components/OfferComponent.h"
+#include "game/Core/Entities/Generated/Components/PositionComponent.h"
+#include "game/Core/Entities/Generated/Components/RequestIAPComponent.h"
+#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
+#include "game/Core/Entities/Generated/Components/RoundResourcesComponent.h"
+#include "game/Core/Entities/Generated/Components/SignalComponent.h"
+#include "game/Core/Entities/Generated/Components/SkinUnlockedComponent.h"
+#include "game/Core/Entities/Generated/Components/StartPurchaseIAPComponent.h"
+#include "game/Core/Entities/Generated/Components/StoredResourcesComponent.h"
+#include "game/Core/Entities/Generated/Components/TransformComponent.h"
+#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace Quillon {
 
-void MetaEntity::isActive(bool value) {
-    if (value != isActive()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::Active, SharedFlag(MetaComponentsLookup::Active));
-        } else {
-            RemoveComponent(MetaComponentsLookup::Active);
-        }
-    }
-}
-
 void MetaEntity::AddAnglePosition(glm::vec2 newValue) {
-    auto* component = CreateComponent<AnglePositionComponent>(MetaComponentsLookup::AnglePosition);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnglePosition, component);
+    PutFields<AnglePositionComponent>(MetaComponentsLookup::AnglePosition, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnglePosition(glm::vec2 newValue) {
-    auto* component = CreateComponent<AnglePositionComponent>(MetaComponentsLookup::AnglePosition);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnglePosition, component);
-}
-
-void MetaEntity::RemoveAnglePosition() {
-    RemoveComponent(MetaComponentsLookup::AnglePosition);
-}
-
-void MetaEntity::flagCloudSaveSyncCompleted(bool value) {
-    if (value != flagCloudSaveSyncCompleted()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::CloudSaveSyncCompleted,
-                         SharedFlag(MetaComponentsLookup::CloudSaveSyncCompleted));
-        } else {
-            RemoveComponent(MetaComponentsLookup::CloudSaveSyncCompleted);
-        }
-    }
+    PutFields<AnglePositionComponent>(MetaComponentsLookup::AnglePosition, ComponentChange::Replace,
+                                      newValue);
 }
 
 void MetaEntity::AddConfirmIAP(const std::string& newValue) {
-    auto* component = CreateComponent<ConfirmIAPComponent>(MetaComponentsLookup::ConfirmIAP);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::ConfirmIAP, component);
+    PutFields<ConfirmIAPComponent>(MetaComponentsLookup::ConfirmIAP, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceConfirmIAP(const std::string& newValue) {
-    auto* component = CreateComponent<ConfirmIAPComponent>(MetaComponentsLookup::ConfirmIAP);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::ConfirmIAP, component);
-}
-
-void MetaEntity::RemoveConfirmIAP() {
-    RemoveComponent(MetaComponentsLookup::ConfirmIAP);
+    PutFields<ConfirmIAPComponent>(MetaComponentsLookup::ConfirmIAP, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddCurrentLevel(int newNumber, const LevelConfig* newLevelConfig) {
-    auto* component = CreateComponent<CurrentLevelComponent>(MetaComponentsLookup::CurrentLevel);
-    component->number = newNumber;
-    component->levelConfig = newLevelConfig;
-    AddComponent(MetaComponentsLookup::CurrentLevel, component);
+    PutFields<CurrentLevelComponent>(MetaComponentsLookup::CurrentLevel, ComponentChange::Add, newNumber,
+                                     newLevelConfig);
 }
 
 void MetaEntity::ReplaceCurrentLevel(int newNumber, const LevelConfig* newLevelConfig) {
-    auto* component = CreateComponent<CurrentLevelComponent>(MetaComponentsLookup::CurrentLevel);
-    component->number = newNumber;
-    component->levelConfig = newLevelConfig;
-    ReplaceComponent(MetaComponentsLookup::CurrentLevel, component);
-}
-
-void MetaEntity::RemoveCurrentLevel() {
-    RemoveComponent(MetaComponentsLookup::CurrentLevel);
+    PutFields<CurrentLevelComponent>(MetaComponentsLookup::CurrentLevel, ComponentChange::Replace, newNumber,
+                                     newLevelConfig);
 }
 
 void MetaEntity::AddCurrentSkin(const Skin* newValue) {
-    auto* component = CreateComponent<CurrentSkinComponent>(MetaComponentsLookup::CurrentSkin);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::CurrentSkin, component);
+    PutFields<CurrentSkinComponent>(MetaComponentsLookup::CurrentSkin, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceCurrentSkin(const Skin* newValue) {
-    auto* component = CreateComponent<CurrentSkinComponent>(MetaComponentsLookup::CurrentSkin);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::CurrentSkin, component);
-}
-
-void MetaEntity::RemoveCurrentSkin() {
-    RemoveComponent(MetaComponentsLookup::CurrentSkin);
+    PutFields<CurrentSkinComponent>(MetaComponentsLookup::CurrentSkin, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddCurrentZone(int newNumber, const ZoneConfig* newConfig) {
-    auto* component = CreateComponent<CurrentZoneComponent>(MetaComponentsLookup::CurrentZone);
-    component->number = newNumber;
-    component->config = newConfig;
-    AddComponent(MetaComponentsLookup::CurrentZone, component);
+    PutFields<CurrentZoneComponent>(MetaComponentsLookup::CurrentZone, ComponentChange::Add, newNumber,
+                                    newConfig);
 }
 
 void MetaEntity::ReplaceCurrentZone(int newNumber, const ZoneConfig* newConfig) {
-    auto* component = CreateComponent<CurrentZoneComponent>(MetaComponentsLookup::CurrentZone);
-    component->number = newNumber;
-    component->config = newConfig;
-    ReplaceComponent(MetaComponentsLookup::CurrentZone, component);
-}
-
-void MetaEntity::RemoveCurrentZone() {
-    RemoveComponent(MetaComponentsLookup::CurrentZone);
+    PutFields<CurrentZoneComponent>(MetaComponentsLookup::CurrentZone, ComponentChange::Replace, newNumber,
+                                    newConfig);
 }
 
 void MetaEntity::AddGameResult(GameResult newValue) {
-    auto* component = CreateComponent<GameResultComponent>(MetaComponentsLookup::GameResult);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::GameResult, component);
+    PutFields<GameResultComponent>(MetaComponentsLookup::GameResult, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceGameResult(GameResult newValue) {
-    auto* component = CreateComponent<GameResultComponent>(MetaComponentsLookup::GameResult);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::GameResult, component);
-}
-
-void MetaEntity::RemoveGameResult() {
-    RemoveComponent(MetaComponentsLookup::GameResult);
+    PutFields<GameResultComponent>(MetaComponentsLookup::GameResult, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddGameState(GameState newCurrent, GameState newPrevious) {
-    auto* component = CreateComponent<GameStateComponent>(MetaComponentsLookup::GameState);
-    component->current = newCurrent;
-    component->previous = newPrevious;
-    AddComponent(MetaComponentsLookup::GameState, component);
+    PutFields<GameStateComponent>(MetaComponentsLookup::GameState, ComponentChange::Add, newCurrent,
+                                  newPrevious);
 }
 
 void MetaEntity::ReplaceGameState(GameState newCurrent, GameState newPrevious) {
-    auto* component = CreateComponent<GameStateComponent>(MetaComponentsLookup::GameState);
-    component->current = newCurrent;
-    component->previous = newPrevious;
-    ReplaceComponent(MetaComponentsLookup::GameState, component);
-}
-
-void MetaEntity::RemoveGameState() {
-    RemoveComponent(MetaComponentsLookup::GameState);
-}
-
-void MetaEntity::isHapticDisabled(bool value) {
-    if (value != isHapticDisabled()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::HapticDisabled,
-                         SharedFlag(MetaComponentsLookup::HapticDisabled));
-        } else {
-            RemoveComponent(MetaComponentsLookup::HapticDisabled);
-        }
-    }
-}
-
-void MetaEntity::isLevelLoaded(bool value) {
-    if (value != isLevelLoaded()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::LevelLoaded, SharedFlag(MetaComponentsLookup::LevelLoaded));
-        } else {
-            RemoveComponent(MetaComponentsLookup::LevelLoaded);
-        }
-    }
+    PutFields<GameStateComponent>(MetaComponentsLookup::GameState, ComponentChange::Replace, newCurrent,
+                                  newPrevious);
 }
 
 void MetaEntity::AddLevelLoading(const Task<>& newTask) {
-    auto* component = CreateComponent<LevelLoadingComponent>(MetaComponentsLookup::LevelLoading);
-    component->task = newTask;
-    AddComponent(MetaComponentsLookup::LevelLoading, component);
+    PutFields<LevelLoadingComponent>(MetaComponentsLookup::LevelLoading, ComponentChange::Add, newTask);
 }
 
 void MetaEntity::ReplaceLevelLoading(const Task<>& newTask) {
-    auto* component = CreateComponent<LevelLoadingComponent>(MetaComponentsLookup::LevelLoading);
-    component->task = newTask;
-    ReplaceComponent(MetaComponentsLookup::LevelLoading, component);
-}
-
-void MetaEntity::RemoveLevelLoading() {
-    RemoveComponent(MetaComponentsLookup::LevelLoading);
+    PutFields<LevelLoadingComponent>(MetaComponentsLookup::LevelLoading, ComponentChange::Replace, newTask);
 }
 
 void MetaEntity::AddLevelProgress(float newValue) {
-    auto* component = CreateComponent<LevelProgressComponent>(MetaComponentsLookup::LevelProgress);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::LevelProgress, component);
+    PutFields<LevelProgressComponent>(MetaComponentsLookup::LevelProgress, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceLevelProgress(float newValue) {
-    auto* component = CreateComponent<LevelProgressComponent>(MetaComponentsLookup::LevelProgress);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::LevelProgress, component);
-}
-
-void MetaEntity::RemoveLevelProgress() {
-    RemoveComponent(MetaComponentsLookup::LevelProgress);
+    PutFields<LevelProgressComponent>(MetaComponentsLookup::LevelProgress, ComponentChange::Replace,
+                                      newValue);
 }
 
 void MetaEntity::AddMainCamera(Camera* newCamera) {
-    auto* component = CreateComponent<MainCameraComponent>(MetaComponentsLookup::MainCamera);
-    component->camera = newCamera;
-    AddComponent(MetaComponentsLookup::MainCamera, component);
+    PutFields<MainCameraComponent>(MetaComponentsLookup::MainCamera, ComponentChange::Add, newCamera);
 }
 
 void MetaEntity::ReplaceMainCamera(Camera* newCamera) {
-    auto* component = CreateComponent<MainCameraComponent>(MetaComponentsLookup::MainCamera);
-    component->camera = newCamera;
-    ReplaceComponent(MetaComponentsLookup::MainCamera, component);
-}
-
-void MetaEntity::RemoveMainCamera() {
-    RemoveComponent(MetaComponentsLookup::MainCamera);
+    PutFields<MainCameraComponent>(MetaComponentsLookup::MainCamera, ComponentChange::Replace, newCamera);
 }
 
 void MetaEntity::AddOffer(OfferType newValue, int newQueueIdx) {
-    auto* component = CreateComponent<OfferComponent>(MetaComponentsLookup::Offer);
-    component->value = newValue;
-    component->queueIdx = newQueueIdx;
-    AddComponent(MetaComponentsLookup::Offer, component);
+    PutFields<OfferComponent>(MetaComponentsLookup::Offer, ComponentChange::Add, newValue, newQueueIdx);
 }
 
 void MetaEntity::ReplaceOffer(OfferType newValue, int newQueueIdx) {
-    auto* component = CreateComponent<OfferComponent>(MetaComponentsLookup::Offer);
-    component->value = newValue;
-    component->queueIdx = newQueueIdx;
-    ReplaceComponent(MetaComponentsLookup::Offer, component);
-}
-
-void MetaEntity::RemoveOffer() {
-    RemoveComponent(MetaComponentsLookup::Offer);
+    PutFields<OfferComponent>(MetaComponentsLookup::Offer, ComponentChange::Replace, newValue, newQueueIdx);
 }
 
 void MetaEntity::AddPosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(MetaComponentsLookup::Position);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::Position, component);
+    PutFields<PositionComponent>(MetaComponentsLookup::Position, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplacePosition(glm::vec3 newValue) {
-    auto* component = CreateComponent<PositionComponent>(MetaComponentsLookup::Position);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::Position, component);
-}
-
-void MetaEntity::RemovePosition() {
-    RemoveComponent(MetaComponentsLookup::Position);
+    PutFields<PositionComponent>(MetaComponentsLookup::Position, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddRequestIAP(const std::string& newValue) {
-    auto* component = CreateComponent<RequestIAPComponent>(MetaComponentsLookup::RequestIAP);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::RequestIAP, component);
+    PutFields<RequestIAPComponent>(MetaComponentsLookup::RequestIAP, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceRequestIAP(const std::string& newValue) {
-    auto* component = CreateComponent<RequestIAPComponent>(MetaComponentsLookup::RequestIAP);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::RequestIAP, component);
-}
-
-void MetaEntity::RemoveRequestIAP() {
-    RemoveComponent(MetaComponentsLookup::RequestIAP);
+    PutFields<RequestIAPComponent>(MetaComponentsLookup::RequestIAP, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddResource(Resource newValue) {
-    auto* component = CreateComponent<ResourceComponent>(MetaComponentsLookup::Resource);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::Resource, component);
+    PutFields<ResourceComponent>(MetaComponentsLookup::Resource, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceResource(Resource newValue) {
-    auto* component = CreateComponent<ResourceComponent>(MetaComponentsLookup::Resource);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::Resource, component);
-}
-
-void MetaEntity::RemoveResource() {
-    RemoveComponent(MetaComponentsLookup::Resource);
+    PutFields<ResourceComponent>(MetaComponentsLookup::Resource, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddRoundResources(const std::map<ResourceType, int>& newValues) {
-    auto* component = CreateComponent<RoundResourcesComponent>(MetaComponentsLookup::RoundResources);
-    component->values = newValues;
-    AddComponent(MetaComponentsLookup::RoundResources, component);
+    PutFields<RoundResourcesComponent>(MetaComponentsLookup::RoundResources, ComponentChange::Add, newValues);
 }
 
 void MetaEntity::ReplaceRoundResources(const std::map<ResourceType, int>& newValues) {
-    auto* component = CreateComponent<RoundResourcesComponent>(MetaComponentsLookup::RoundResources);
-    component->values = newValues;
-    ReplaceComponent(MetaComponentsLookup::RoundResources, component);
-}
-
-void MetaEntity::RemoveRoundResources() {
-    RemoveComponent(MetaComponentsLookup::RoundResources);
-}
-
-void MetaEntity::flagSaveRequest(bool value) {
-    if (value != flagSaveRequest()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::SaveRequest, SharedFlag(MetaComponentsLookup::SaveRequest));
-        } else {
-            RemoveComponent(MetaComponentsLookup::SaveRequest);
-        }
-    }
+    PutFields<RoundResourcesComponent>(MetaComponentsLookup::RoundResources, ComponentChange::Replace,
+                                       newValues);
 }
 
 void MetaEntity::AddSignal(const Signal* newValue) {
-    auto* component = CreateComponent<SignalComponent>(MetaComponentsLookup::Signal);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::Signal, component);
+    PutFields<SignalComponent>(MetaComponentsLookup::Signal, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceSignal(const Signal* newValue) {
-    auto* component = CreateComponent<SignalComponent>(MetaComponentsLookup::Signal);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::Signal, component);
-}
-
-void MetaEntity::RemoveSignal() {
-    RemoveComponent(MetaComponentsLookup::Signal);
+    PutFields<SignalComponent>(MetaComponentsLookup::Signal, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddSkinUnlocked(const Skin* newSkin) {
-    auto* component = CreateComponent<SkinUnlockedComponent>(MetaComponentsLookup::SkinUnlocked);
-    component->skin = newSkin;
-    AddComponent(MetaComponentsLookup::SkinUnlocked, component);
+    PutFields<SkinUnlockedComponent>(MetaComponentsLookup::SkinUnlocked, ComponentChange::Add, newSkin);
 }
 
 void MetaEntity::ReplaceSkinUnlocked(const Skin* newSkin) {
-    auto* component = CreateComponent<SkinUnlockedComponent>(MetaComponentsLookup::SkinUnlocked);
-    component->skin = newSkin;
-    ReplaceComponent(MetaComponentsLookup::SkinUnlocked, component);
-}
-
-void MetaEntity::RemoveSkinUnlocked() {
-    RemoveComponent(MetaComponentsLookup::SkinUnlocked);
+    PutFields<SkinUnlockedComponent>(MetaComponentsLookup::SkinUnlocked, ComponentChange::Replace, newSkin);
 }
 
 void MetaEntity::AddStartPurchaseIAP(const std::string& newValue) {
-    auto* component = CreateComponent<StartPurchaseIAPComponent>(MetaComponentsLookup::StartPurchaseIAP);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::StartPurchaseIAP, component);
+    PutFields<StartPurchaseIAPComponent>(MetaComponentsLookup::StartPurchaseIAP, ComponentChange::Add,
+                                         newValue);
 }
 
 void MetaEntity::ReplaceStartPurchaseIAP(const std::string& newValue) {
-    auto* component = CreateComponent<StartPurchaseIAPComponent>(MetaComponentsLookup::StartPurchaseIAP);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::StartPurchaseIAP, component);
-}
-
-void MetaEntity::RemoveStartPurchaseIAP() {
-    RemoveComponent(MetaComponentsLookup::StartPurchaseIAP);
+    PutFields<StartPurchaseIAPComponent>(MetaComponentsLookup::StartPurchaseIAP, ComponentChange::Replace,
+                                         newValue);
 }
 
 void MetaEntity::AddStoredResources(const std::map<ResourceType, int>& newValues) {
-    auto* component = CreateComponent<StoredResourcesComponent>(MetaComponentsLookup::StoredResources);
-    component->values = newValues;
-    AddComponent(MetaComponentsLookup::StoredResources, component);
+    PutFields<StoredResourcesComponent>(MetaComponentsLookup::StoredResources, ComponentChange::Add,
+                                        newValues);
 }
 
 void MetaEntity::ReplaceStoredResources(const std::map<ResourceType, int>& newValues) {
-    auto* component = CreateComponent<StoredResourcesComponent>(MetaComponentsLookup::StoredResources);
-    component->values = newValues;
-    ReplaceComponent(MetaComponentsLookup::StoredResources, component);
-}
-
-void MetaEntity::RemoveStoredResources() {
-    RemoveComponent(MetaComponentsLookup::StoredResources);
+    PutFields<StoredResourcesComponent>(MetaComponentsLookup::StoredResources, ComponentChange::Replace,
+                                        newValues);
 }
 
 void MetaEntity::AddTransform(Transform* newInstance) {
-    auto* component = CreateComponent<TransformComponent>(MetaComponentsLookup::Transform);
-    component->instance = newInstance;
-    AddComponent(MetaComponentsLookup::Transform, component);
+    PutFields<TransformComponent>(MetaComponentsLookup::Transform, ComponentChange::Add, newInstance);
 }
 
 void MetaEntity::ReplaceTransform(Transform* newInstance) {
-    auto* component = CreateComponent<TransformComponent>(MetaComponentsLookup::Transform);
-    component->instance = newInstance;
-    ReplaceComponent(MetaComponentsLookup::Transform, component);
-}
-
-void MetaEntity::RemoveTransform() {
-    RemoveComponent(MetaComponentsLookup::Transform);
+    PutFields<TransformComponent>(MetaComponentsLookup::Transform, ComponentChange::Replace, newInstance);
 }
 
 void MetaEntity::AddVelocity(glm::vec3 newValue) {
-    auto* component = CreateComponent<VelocityComponent>(MetaComponentsLookup::Velocity);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::Velocity, component);
+    PutFields<VelocityComponent>(MetaComponentsLookup::Velocity, ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceVelocity(glm::vec3 newValue) {
-    auto* component = CreateComponent<VelocityComponent>(MetaComponentsLookup::Velocity);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::Velocity, component);
-}
-
-void MetaEntity::RemoveVelocity() {
-    RemoveComponent(MetaComponentsLookup::Velocity);
-}
-
-void MetaEntity::isZoomLookAt(bool value) {
-    if (value != isZoomLookAt()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::ZoomLookAt, SharedFlag(MetaComponentsLookup::ZoomLookAt));
-        } else {
-            RemoveComponent(MetaComponentsLookup::ZoomLookAt);
-        }
-    }
-}
-
-void MetaEntity::isZoomOutLookAt(bool value) {
-    if (value != isZoomOutLookAt()) {
-        if (value) {
-            AddComponent(MetaComponentsLookup::ZoomOutLookAt,
-                         SharedFlag(MetaComponentsLookup::ZoomOutLookAt));
-        } else {
-            RemoveComponent(MetaComponentsLookup::ZoomOutLookAt);
-        }
-    }
+    PutFields<VelocityComponent>(MetaComponentsLookup::Velocity, ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyConfirmIAPListener(const std::vector<IAnyConfirmIAPListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyConfirmIAPListenerComponent>(MetaComponentsLookup::AnyConfirmIAPListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyConfirmIAPListener, component);
+    PutFields<AnyConfirmIAPListenerComponent>(MetaComponentsLookup::AnyConfirmIAPListener,
+                                              ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyConfirmIAPListener(const std::vector<IAnyConfirmIAPListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyConfirmIAPListenerComponent>(MetaComponentsLookup::AnyConfirmIAPListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyConfirmIAPListener, component);
-}
-
-void MetaEntity::RemoveAnyConfirmIAPListener() {
-    RemoveComponent(MetaComponentsLookup::AnyConfirmIAPListener);
+    PutFields<AnyConfirmIAPListenerComponent>(MetaComponentsLookup::AnyConfirmIAPListener,
+                                              ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyConfirmIAPListener(IAnyConfirmIAPListener* value) {
@@ -465,21 +257,13 @@ void MetaEntity::RemoveAnyConfirmIAPListener(IAnyConfirmIAPListener* value, bool
 }
 
 void MetaEntity::AddAnyCurrentLevelListener(const std::vector<IAnyCurrentLevelListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentLevelListenerComponent>(MetaComponentsLookup::AnyCurrentLevelListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyCurrentLevelListener, component);
+    PutFields<AnyCurrentLevelListenerComponent>(MetaComponentsLookup::AnyCurrentLevelListener,
+                                                ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyCurrentLevelListener(const std::vector<IAnyCurrentLevelListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentLevelListenerComponent>(MetaComponentsLookup::AnyCurrentLevelListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyCurrentLevelListener, component);
-}
-
-void MetaEntity::RemoveAnyCurrentLevelListener() {
-    RemoveComponent(MetaComponentsLookup::AnyCurrentLevelListener);
+    PutFields<AnyCurrentLevelListenerComponent>(MetaComponentsLookup::AnyCurrentLevelListener,
+                                                ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyCurrentLevelListener(IAnyCurrentLevelListener* value) {
@@ -506,21 +290,13 @@ void MetaEntity::RemoveAnyCurrentLevelListener(IAnyCurrentLevelListener* value,
 }
 
 void MetaEntity::AddAnyCurrentSkinListener(const std::vector<IAnyCurrentSkinListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentSkinListenerComponent>(MetaComponentsLookup::AnyCurrentSkinListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyCurrentSkinListener, component);
+    PutFields<AnyCurrentSkinListenerComponent>(MetaComponentsLookup::AnyCurrentSkinListener,
+                                               ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyCurrentSkinListener(const std::vector<IAnyCurrentSkinListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentSkinListenerComponent>(MetaComponentsLookup::AnyCurrentSkinListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyCurrentSkinListener, component);
-}
-
-void MetaEntity::RemoveAnyCurrentSkinListener() {
-    RemoveComponent(MetaComponentsLookup::AnyCurrentSkinListener);
+    PutFields<AnyCurrentSkinListenerComponent>(MetaComponentsLookup::AnyCurrentSkinListener,
+                                               ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyCurrentSkinListener(IAnyCurrentSkinListener* value) {
@@ -546,21 +322,13 @@ void MetaEntity::RemoveAnyCurrentSkinListener(IAnyCurrentSkinListener* value, bo
 }
 
 void MetaEntity::AddAnyCurrentZoneListener(const std::vector<IAnyCurrentZoneListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentZoneListenerComponent>(MetaComponentsLookup::AnyCurrentZoneListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyCurrentZoneListener, component);
+    PutFields<AnyCurrentZoneListenerComponent>(MetaComponentsLookup::AnyCurrentZoneListener,
+                                               ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyCurrentZoneListener(const std::vector<IAnyCurrentZoneListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyCurrentZoneListenerComponent>(MetaComponentsLookup::AnyCurrentZoneListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyCurrentZoneListener, component);
-}
-
-void MetaEntity::RemoveAnyCurrentZoneListener() {
-    RemoveComponent(MetaComponentsLookup::AnyCurrentZoneListener);
+    PutFields<AnyCurrentZoneListenerComponent>(MetaComponentsLookup::AnyCurrentZoneListener,
+                                               ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyCurrentZoneListener(IAnyCurrentZoneListener* value) {
@@ -586,21 +354,13 @@ void MetaEntity::RemoveAnyCurrentZoneListener(IAnyCurrentZoneListener* value, bo
 }
 
 void MetaEntity::AddAnyGameResultListener(const std::vector<IAnyGameResultListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyGameResultListenerComponent>(MetaComponentsLookup::AnyGameResultListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyGameResultListener, component);
+    PutFields<AnyGameResultListenerComponent>(MetaComponentsLookup::AnyGameResultListener,
+                                              ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyGameResultListener(const std::vector<IAnyGameResultListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyGameResultListenerComponent>(MetaComponentsLookup::AnyGameResultListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyGameResultListener, component);
-}
-
-void MetaEntity::RemoveAnyGameResultListener() {
-    RemoveComponent(MetaComponentsLookup::AnyGameResultListener);
+    PutFields<AnyGameResultListenerComponent>(MetaComponentsLookup::AnyGameResultListener,
+                                              ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyGameResultListener(IAnyGameResultListener* value) {
@@ -626,21 +386,13 @@ void MetaEntity::RemoveAnyGameResultListener(IAnyGameResultListener* value, bool
 }
 
 void MetaEntity::AddAnyGameStateListener(const std::vector<IAnyGameStateListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyGameStateListenerComponent>(MetaComponentsLookup::AnyGameStateListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyGameStateListener, component);
+    PutFields<AnyGameStateListenerComponent>(MetaComponentsLookup::AnyGameStateListener, ComponentChange::Add,
+                                             newValue);
 }
 
 void MetaEntity::ReplaceAnyGameStateListener(const std::vector<IAnyGameStateListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyGameStateListenerComponent>(MetaComponentsLookup::AnyGameStateListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyGameStateListener, component);
-}
-
-void MetaEntity::RemoveAnyGameStateListener() {
-    RemoveComponent(MetaComponentsLookup::AnyGameStateListener);
+    PutFields<AnyGameStateListenerComponent>(MetaComponentsLookup::AnyGameStateListener,
+                                             ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyGameStateListener(IAnyGameStateListener* value) {
@@ -666,21 +418,13 @@ void MetaEntity::RemoveAnyGameStateListener(IAnyGameStateListener* value, bool r
 }
 
 void MetaEntity::AddAnyLevelLoadingListener(const std::vector<IAnyLevelLoadingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLevelLoadingListenerComponent>(MetaComponentsLookup::AnyLevelLoadingListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyLevelLoadingListener, component);
+    PutFields<AnyLevelLoadingListenerComponent>(MetaComponentsLookup::AnyLevelLoadingListener,
+                                                ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyLevelLoadingListener(const std::vector<IAnyLevelLoadingListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLevelLoadingListenerComponent>(MetaComponentsLookup::AnyLevelLoadingListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyLevelLoadingListener, component);
-}
-
-void MetaEntity::RemoveAnyLevelLoadingListener() {
-    RemoveComponent(MetaComponentsLookup::AnyLevelLoadingListener);
+    PutFields<AnyLevelLoadingListenerComponent>(MetaComponentsLookup::AnyLevelLoadingListener,
+                                                ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyLevelLoadingListener(IAnyLevelLoadingListener* value) {
@@ -707,21 +451,13 @@ void MetaEntity::RemoveAnyLevelLoadingListener(IAnyLevelLoadingListener* value,
 }
 
 void MetaEntity::AddAnyLevelProgressListener(const std::vector<IAnyLevelProgressListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLevelProgressListenerComponent>(MetaComponentsLookup::AnyLevelProgressListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyLevelProgressListener, component);
+    PutFields<AnyLevelProgressListenerComponent>(MetaComponentsLookup::AnyLevelProgressListener,
+                                                 ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyLevelProgressListener(const std::vector<IAnyLevelProgressListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyLevelProgressListenerComponent>(MetaComponentsLookup::AnyLevelProgressListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyLevelProgressListener, component);
-}
-
-void MetaEntity::RemoveAnyLevelProgressListener() {
-    RemoveComponent(MetaComponentsLookup::AnyLevelProgressListener);
+    PutFields<AnyLevelProgressListenerComponent>(MetaComponentsLookup::AnyLevelProgressListener,
+                                                 ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyLevelProgressListener(IAnyLevelProgressListener* value) {
@@ -748,19 +484,13 @@ void MetaEntity::RemoveAnyLevelProgressListener(IAnyLevelProgressListener* value
 }
 
 void MetaEntity::AddAnyOfferListener(const std::vector<IAnyOfferListener*>& newValue) {
-    auto* component = CreateComponent<AnyOfferListenerComponent>(MetaComponentsLookup::AnyOfferListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyOfferListener, component);
+    PutFields<AnyOfferListenerComponent>(MetaComponentsLookup::AnyOfferListener, ComponentChange::Add,
+                                         newValue);
 }
 
 void MetaEntity::ReplaceAnyOfferListener(const std::vector<IAnyOfferListener*>& newValue) {
-    auto* component = CreateComponent<AnyOfferListenerComponent>(MetaComponentsLookup::AnyOfferListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyOfferListener, component);
-}
-
-void MetaEntity::RemoveAnyOfferListener() {
-    RemoveComponent(MetaComponentsLookup::AnyOfferListener);
+    PutFields<AnyOfferListenerComponent>(MetaComponentsLookup::AnyOfferListener, ComponentChange::Replace,
+                                         newValue);
 }
 
 void MetaEntity::AddAnyOfferListener(IAnyOfferListener* value) {
@@ -786,21 +516,13 @@ void MetaEntity::RemoveAnyOfferListener(IAnyOfferListener* value, bool removeCom
 }
 
 void MetaEntity::AddAnyRequestIAPListener(const std::vector<IAnyRequestIAPListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyRequestIAPListenerComponent>(MetaComponentsLookup::AnyRequestIAPListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyRequestIAPListener, component);
+    PutFields<AnyRequestIAPListenerComponent>(MetaComponentsLookup::AnyRequestIAPListener,
+                                              ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyRequestIAPListener(const std::vector<IAnyRequestIAPListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyRequestIAPListenerComponent>(MetaComponentsLookup::AnyRequestIAPListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyRequestIAPListener, component);
-}
-
-void MetaEntity::RemoveAnyRequestIAPListener() {
-    RemoveComponent(MetaComponentsLookup::AnyRequestIAPListener);
+    PutFields<AnyRequestIAPListenerComponent>(MetaComponentsLookup::AnyRequestIAPListener,
+                                              ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyRequestIAPListener(IAnyRequestIAPListener* value) {
@@ -826,21 +548,13 @@ void MetaEntity::RemoveAnyRequestIAPListener(IAnyRequestIAPListener* value, bool
 }
 
 void MetaEntity::AddAnyRoundResourcesListener(const std::vector<IAnyRoundResourcesListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyRoundResourcesListenerComponent>(MetaComponentsLookup::AnyRoundResourcesListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyRoundResourcesListener, component);
+    PutFields<AnyRoundResourcesListenerComponent>(MetaComponentsLookup::AnyRoundResourcesListener,
+                                                  ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyRoundResourcesListener(const std::vector<IAnyRoundResourcesListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnyRoundResourcesListenerComponent>(MetaComponentsLookup::AnyRoundResourcesListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyRoundResourcesListener, component);
-}
-
-void MetaEntity::RemoveAnyRoundResourcesListener() {
-    RemoveComponent(MetaComponentsLookup::AnyRoundResourcesListener);
+    PutFields<AnyRoundResourcesListenerComponent>(MetaComponentsLookup::AnyRoundResourcesListener,
+                                                  ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyRoundResourcesListener(IAnyRoundResourcesListener* value) {
@@ -867,19 +581,13 @@ void MetaEntity::RemoveAnyRoundResourcesListener(IAnyRoundResourcesListener* val
 }
 
 void MetaEntity::AddAnySignalListener(const std::vector<IAnySignalListener*>& newValue) {
-    auto* component = CreateComponent<AnySignalListenerComponent>(MetaComponentsLookup::AnySignalListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnySignalListener, component);
+    PutFields<AnySignalListenerComponent>(MetaComponentsLookup::AnySignalListener, ComponentChange::Add,
+                                          newValue);
 }
 
 void MetaEntity::ReplaceAnySignalListener(const std::vector<IAnySignalListener*>& newValue) {
-    auto* component = CreateComponent<AnySignalListenerComponent>(MetaComponentsLookup::AnySignalListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnySignalListener, component);
-}
-
-void MetaEntity::RemoveAnySignalListener() {
-    RemoveComponent(MetaComponentsLookup::AnySignalListener);
+    PutFields<AnySignalListenerComponent>(MetaComponentsLookup::AnySignalListener, ComponentChange::Replace,
+                                          newValue);
 }
 
 void MetaEntity::AddAnySignalListener(IAnySignalListener* value) {
@@ -905,21 +613,13 @@ void MetaEntity::RemoveAnySignalListener(IAnySignalListener* value, bool removeC
 }
 
 void MetaEntity::AddAnySkinUnlockedListener(const std::vector<IAnySkinUnlockedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnySkinUnlockedListenerComponent>(MetaComponentsLookup::AnySkinUnlockedListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnySkinUnlockedListener, component);
+    PutFields<AnySkinUnlockedListenerComponent>(MetaComponentsLookup::AnySkinUnlockedListener,
+                                                ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnySkinUnlockedListener(const std::vector<IAnySkinUnlockedListener*>& newValue) {
-    auto* component =
-        CreateComponent<AnySkinUnlockedListenerComponent>(MetaComponentsLookup::AnySkinUnlockedListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnySkinUnlockedListener, component);
-}
-
-void MetaEntity::RemoveAnySkinUnlockedListener() {
-    RemoveComponent(MetaComponentsLookup::AnySkinUnlockedListener);
+    PutFields<AnySkinUnlockedListenerComponent>(MetaComponentsLookup::AnySkinUnlockedListener,
+                                                ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnySkinUnlockedListener(IAnySkinUnlockedListener* value) {
@@ -946,22 +646,14 @@ void MetaEntity::RemoveAnySkinUnlockedListener(IAnySkinUnlockedListener* value,
 }
 
 void MetaEntity::AddAnyStartPurchaseIAPListener(const std::vector<IAnyStartPurchaseIAPListener*>& newValue) {
-    auto* component = CreateComponent<AnyStartPurchaseIAPListenerComponent>(
-        MetaComponentsLookup::AnyStartPurchaseIAPListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyStartPurchaseIAPListener, component);
+    PutFields<AnyStartPurchaseIAPListenerComponent>(MetaComponentsLookup::AnyStartPurchaseIAPListener,
+                                                    ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyStartPurchaseIAPListener(
     const std::vector<IAnyStartPurchaseIAPListener*>& newValue) {
-    auto* component = CreateComponent<AnyStartPurchaseIAPListenerComponent>(
-        MetaComponentsLookup::AnyStartPurchaseIAPListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyStartPurchaseIAPListener, component);
-}
-
-void MetaEntity::RemoveAnyStartPurchaseIAPListener() {
-    RemoveComponent(MetaComponentsLookup::AnyStartPurchaseIAPListener);
+    PutFields<AnyStartPurchaseIAPListenerComponent>(MetaComponentsLookup::AnyStartPurchaseIAPListener,
+                                                    ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyStartPurchaseIAPListener(IAnyStartPurchaseIAPListener* value) {
@@ -988,22 +680,14 @@ void MetaEntity::RemoveAnyStartPurchaseIAPListener(IAnyStartPurchaseIAPListener*
 }
 
 void MetaEntity::AddAnyStoredResourcesListener(const std::vector<IAnyStoredResourcesListener*>& newValue) {
-    auto* component = CreateComponent<AnyStoredResourcesListenerComponent>(
-        MetaComponentsLookup::AnyStoredResourcesListener);
-    component->value = newValue;
-    AddComponent(MetaComponentsLookup::AnyStoredResourcesListener, component);
+    PutFields<AnyStoredResourcesListenerComponent>(MetaComponentsLookup::AnyStoredResourcesListener,
+                                                   ComponentChange::Add, newValue);
 }
 
 void MetaEntity::ReplaceAnyStoredResourcesListener(
     const std::vector<IAnyStoredResourcesListener*>& newValue) {
-    auto* component = CreateComponent<AnyStoredResourcesListenerComponent>(
-        MetaComponentsLookup::AnyStoredResourcesListener);
-    component->value = newValue;
-    ReplaceComponent(MetaComponentsLookup::AnyStoredResourcesListener, component);
-}
-
-void MetaEntity::RemoveAnyStoredResourcesListener() {
-    RemoveComponent(MetaComponentsLookup::AnyStoredResourcesListener);
+    PutFields<AnyStoredResourcesListenerComponent>(MetaComponentsLookup::AnyStoredResourcesListener,
+                                                   ComponentChange::Replace, newValue);
 }
 
 void MetaEntity::AddAnyStoredResourcesListener(IAnyStoredResourcesListener* value) {

@@ -1,58 +1,50 @@
 // Generated from src/game/Core/Entities/catalogue.json by tools/ecsgen/ecsgen.py: do not edit by hand.
 #pragma once
 
-#include "game/Core/Entities/Generated/Components/ActiveComponent.h"
-#include "game/Core/Entities/Generated/Components/AnglePositionComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyConfirmIAPListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyCurrentLevelListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyCurrentSkinListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyCurrentZoneListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyGameResultListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyGameStateListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyLevelLoadingListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyLevelProgressListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyOfferListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyRequestIAPListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyRoundResourcesListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnySignalListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnySkinUnlockedListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyStartPurchaseIAPListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/AnyStoredResourcesListenerComponent.h"
-#include "game/Core/Entities/Generated/Components/CloudSaveSyncCompletedComponent.h"
-#include "game/Core/Entities/Generated/Components/ConfirmIAPComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentLevelComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentSkinComponent.h"
-#include "game/Core/Entities/Generated/Components/CurrentZoneComponent.h"
-#include "game/Core/Entities/Generated/Components/GameResultComponent.h"
-#include "game/Core/Entities/Generated/Components/GameStateComponent.h"
-#include "game/Core/Entities/Generated/Components/HapticDisabledComponent.h"
-#include "game/Core/Entities/Generated/Components/LevelLoadedComponent.h"
-#include "game/Core/Entities/Generated/Components/LevelLoadingComponent.h"
-#include "game/Core/Entities/Generated/Components/LevelProgressComponent.h"
-#include "game/Core/Entities/Generated/Components/MainCameraComponent.h"
-#include "game/Core/Entities/Generated/Components/OfferComponent.h"
-#include "game/Core/Entities/Generated/Components/PositionComponent.h"
-#include "game/Core/Entities/Generated/Components/RequestIAPComponent.h"
-#include "game/Core/Entities/Generated/Components/ResourceComponent.h"
-#include "game/Core/Entities/Generated/Components/RoundResourcesComponent.h"
-#include "game/Core/Entities/Generated/Components/SaveRequestComponent.h"
-#include "game/Core/Entities/Generated/Components/SignalComponent.h"
-#include "game/Core/Entities/Generated/Components/SkinUnlockedComponent.h"
-#include "game/Core/Entities/Generated/Components/StartPurchaseIAPComponent.h"
-#include "game/Core/Entities/Generated/Components/StoredResourcesComponent.h"
-#include "game/Core/Entities/Generated/Components/TransformComponent.h"
-#include "game/Core/Entities/Generated/Components/VelocityComponent.h"
-#include "game/Core/Entities/Generated/Components/ZoomLookAtComponent.h"
-#include "game/Core/Entities/Generated/Components/ZoomOutLookAtComponent.h"
 #include "game/Core/Entities/Generated/Interfaces/IActiveEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IPositionEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IResourceEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/ITransformEntity.h"
 #include "game/Core/Entities/Generated/Interfaces/IVelocityEntity.h"
 #include "game/Core/Entities/Generated/Meta/MetaComponentsLookup.h"
+#include "game/Core/Entities/Generated/Meta/MetaFwd.h"
+#include "game/Features/Collectibles/OfferType.h"
+#include "game/Features/GameState/GameResult.h"
+#include "game/Features/GameState/GameState.h"
+#include "game/Features/Resources/Resource.h"
+#include "game/Features/Resources/ResourceType.h"
+#include "platform/async/Task.h"
 #include "platform/ecs/Entity.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace Quillon {
+
+class Camera;
+class IAnyConfirmIAPListener;
+class IAnyCurrentLevelListener;
+class IAnyCurrentSkinListener;
+class IAnyCurrentZoneListener;
+class IAnyGameResultListener;
+class IAnyGameStateListener;
+class IAnyLevelLoadingListener;
+class IAnyLevelProgressListener;
+class IAnyOfferListener;
+class IAnyRequestIAPListener;
+class IAnyRoundResourcesListener;
+class IAnySignalListener;
+class IAnySkinUnlockedListener;
+class IAnyStartPurchaseIAPListener;
+class IAnyStoredResourcesListener;
+class LevelConfig;
+class Signal;
+class Skin;
+class Transform;
+class ZoneConfig;
 
 // An entity of the Meta context, with the accessors of every component it can carry.
 class MetaEntity final : public Entity,
@@ -64,7 +56,7 @@ class MetaEntity final : public Entity,
 public:
     // Active
     bool isActive() const override { return HasComponent(MetaComponentsLookup::Active); }
-    void isActive(bool value) override;
+    void isActive(bool value) override { SetFlag(MetaComponentsLookup::Active, value); }
 
     // AnglePosition
     AnglePositionComponent& anglePosition() const {
@@ -73,13 +65,15 @@ public:
     bool hasAnglePosition() const { return HasComponent(MetaComponentsLookup::AnglePosition); }
     void AddAnglePosition(glm::vec2 newValue);
     void ReplaceAnglePosition(glm::vec2 newValue);
-    void RemoveAnglePosition();
+    void RemoveAnglePosition() { RemoveComponent(MetaComponentsLookup::AnglePosition); }
 
     // CloudSaveSyncCompleted
     bool flagCloudSaveSyncCompleted() const {
         return HasComponent(MetaComponentsLookup::CloudSaveSyncCompleted);
     }
-    void flagCloudSaveSyncCompleted(bool value);
+    void flagCloudSaveSyncCompleted(bool value) {
+        SetFlag(MetaComponentsLookup::CloudSaveSyncCompleted, value);
+    }
 
     // ConfirmIAP
     ConfirmIAPComponent& confirmIAP() const {
@@ -88,7 +82,7 @@ public:
     bool hasConfirmIAP() const { return HasComponent(MetaComponentsLookup::ConfirmIAP); }
     void AddConfirmIAP(const std::string& newValue);
     void ReplaceConfirmIAP(const std::string& newValue);
-    void RemoveConfirmIAP();
+    void RemoveConfirmIAP() { RemoveComponent(MetaComponentsLookup::ConfirmIAP); }
 
     // CurrentLevel
     CurrentLevelComponent& currentLevel() const {
@@ -97,7 +91,7 @@ public:
     bool hasCurrentLevel() const { return HasComponent(MetaComponentsLookup::CurrentLevel); }
     void AddCurrentLevel(int newNumber, const LevelConfig* newLevelConfig);
     void ReplaceCurrentLevel(int newNumber, const LevelConfig* newLevelConfig);
-    void RemoveCurrentLevel();
+    void RemoveCurrentLevel() { RemoveComponent(MetaComponentsLookup::CurrentLevel); }
 
     // CurrentSkin
     CurrentSkinComponent& currentSkin() const {
@@ -106,7 +100,7 @@ public:
     bool hasCurrentSkin() const { return HasComponent(MetaComponentsLookup::CurrentSkin); }
     void AddCurrentSkin(const Skin* newValue);
     void ReplaceCurrentSkin(const Skin* newValue);
-    void RemoveCurrentSkin();
+    void RemoveCurrentSkin() { RemoveComponent(MetaComponentsLookup::CurrentSkin); }
 
     // CurrentZone
     CurrentZoneComponent& currentZone() const {
@@ -115,7 +109,7 @@ public:
     bool hasCurrentZone() const { return HasComponent(MetaComponentsLookup::CurrentZone); }
     void AddCurrentZone(int newNumber, const ZoneConfig* newConfig);
     void ReplaceCurrentZone(int newNumber, const ZoneConfig* newConfig);
-    void RemoveCurrentZone();
+    void RemoveCurrentZone() { RemoveComponent(MetaComponentsLookup::CurrentZone); }
 
     // GameResult
     GameResultComponent& gameResult() const {
@@ -124,22 +118,22 @@ public:
     bool hasGameResult() const { return HasComponent(MetaComponentsLookup::GameResult); }
     void AddGameResult(GameResult newValue);
     void ReplaceGameResult(GameResult newValue);
-    void RemoveGameResult();
+    void RemoveGameResult() { RemoveComponent(MetaComponentsLookup::GameResult); }
 
     // GameState
     GameStateComponent& gameState() const { return Get<GameStateComponent>(MetaComponentsLookup::GameState); }
     bool hasGameState() const { return HasComponent(MetaComponentsLookup::GameState); }
     void AddGameState(GameState newCurrent, GameState newPrevious);
     void ReplaceGameState(GameState newCurrent, GameState newPrevious);
-    void RemoveGameState();
+    void RemoveGameState() { RemoveComponent(MetaComponentsLookup::GameState); }
 
     // HapticDisabled
     bool isHapticDisabled() const { return HasComponent(MetaComponentsLookup::HapticDisabled); }
-    void isHapticDisabled(bool value);
+    void isHapticDisabled(bool value) { SetFlag(MetaComponentsLookup::HapticDisabled, value); }
 
     // LevelLoaded
     bool isLevelLoaded() const { return HasComponent(MetaComponentsLookup::LevelLoaded); }
-    void isLevelLoaded(bool value);
+    void isLevelLoaded(bool value) { SetFlag(MetaComponentsLookup::LevelLoaded, value); }
 
     // LevelLoading
     LevelLoadingComponent& levelLoading() const {
@@ -148,7 +142,7 @@ public:
     bool hasLevelLoading() const { return HasComponent(MetaComponentsLookup::LevelLoading); }
     void AddLevelLoading(const Task<>& newTask);
     void ReplaceLevelLoading(const Task<>& newTask);
-    void RemoveLevelLoading();
+    void RemoveLevelLoading() { RemoveComponent(MetaComponentsLookup::LevelLoading); }
 
     // LevelProgress
     LevelProgressComponent& levelProgress() const {
@@ -157,7 +151,7 @@ public:
     bool hasLevelProgress() const { return HasComponent(MetaComponentsLookup::LevelProgress); }
     void AddLevelProgress(float newValue);
     void ReplaceLevelProgress(float newValue);
-    void RemoveLevelProgress();
+    void RemoveLevelProgress() { RemoveComponent(MetaComponentsLookup::LevelProgress); }
 
     // MainCamera
     MainCameraComponent& mainCamera() const {
@@ -166,14 +160,14 @@ public:
     bool hasMainCamera() const { return HasComponent(MetaComponentsLookup::MainCamera); }
     void AddMainCamera(Camera* newCamera);
     void ReplaceMainCamera(Camera* newCamera);
-    void RemoveMainCamera();
+    void RemoveMainCamera() { RemoveComponent(MetaComponentsLookup::MainCamera); }
 
     // Offer
     OfferComponent& offer() const { return Get<OfferComponent>(MetaComponentsLookup::Offer); }
     bool hasOffer() const { return HasComponent(MetaComponentsLookup::Offer); }
     void AddOffer(OfferType newValue, int newQueueIdx);
     void ReplaceOffer(OfferType newValue, int newQueueIdx);
-    void RemoveOffer();
+    void RemoveOffer() { RemoveComponent(MetaComponentsLookup::Offer); }
 
     // Position
     PositionComponent& position() const override {
@@ -182,7 +176,7 @@ public:
     bool hasPosition() const override { return HasComponent(MetaComponentsLookup::Position); }
     void AddPosition(glm::vec3 newValue) override;
     void ReplacePosition(glm::vec3 newValue) override;
-    void RemovePosition() override;
+    void RemovePosition() override { RemoveComponent(MetaComponentsLookup::Position); }
 
     // RequestIAP
     RequestIAPComponent& requestIAP() const {
@@ -191,7 +185,7 @@ public:
     bool hasRequestIAP() const { return HasComponent(MetaComponentsLookup::RequestIAP); }
     void AddRequestIAP(const std::string& newValue);
     void ReplaceRequestIAP(const std::string& newValue);
-    void RemoveRequestIAP();
+    void RemoveRequestIAP() { RemoveComponent(MetaComponentsLookup::RequestIAP); }
 
     // Resource
     ResourceComponent& resource() const override {
@@ -200,7 +194,7 @@ public:
     bool hasResource() const override { return HasComponent(MetaComponentsLookup::Resource); }
     void AddResource(Resource newValue) override;
     void ReplaceResource(Resource newValue) override;
-    void RemoveResource() override;
+    void RemoveResource() override { RemoveComponent(MetaComponentsLookup::Resource); }
 
     // RoundResources
     RoundResourcesComponent& roundResources() const {
@@ -209,18 +203,18 @@ public:
     bool hasRoundResources() const { return HasComponent(MetaComponentsLookup::RoundResources); }
     void AddRoundResources(const std::map<ResourceType, int>& newValues);
     void ReplaceRoundResources(const std::map<ResourceType, int>& newValues);
-    void RemoveRoundResources();
+    void RemoveRoundResources() { RemoveComponent(MetaComponentsLookup::RoundResources); }
 
     // SaveRequest
     bool flagSaveRequest() const { return HasComponent(MetaComponentsLookup::SaveRequest); }
-    void flagSaveRequest(bool value);
+    void flagSaveRequest(bool value) { SetFlag(MetaComponentsLookup::SaveRequest, value); }
 
     // Signal
     SignalComponent& signal() const { return Get<SignalComponent>(MetaComponentsLookup::Signal); }
     bool hasSignal() const { return HasComponent(MetaComponentsLookup::Signal); }
     void AddSignal(const Signal* newValue);
     void ReplaceSignal(const Signal* newValue);
-    void RemoveSignal();
+    void RemoveSignal() { RemoveComponent(MetaComponentsLookup::Signal); }
 
     // SkinUnlocked
     SkinUnlockedComponent& skinUnlocked() const {
@@ -229,7 +223,7 @@ public:
     bool hasSkinUnlocked() const { return HasComponent(MetaComponentsLookup::SkinUnlocked); }
     void AddSkinUnlocked(const Skin* newSkin);
     void ReplaceSkinUnlocked(const Skin* newSkin);
-    void RemoveSkinUnlocked();
+    void RemoveSkinUnlocked() { RemoveComponent(MetaComponentsLookup::SkinUnlocked); }
 
     // StartPurchaseIAP
     StartPurchaseIAPComponent& startPurchaseIAP() const {
@@ -238,7 +232,7 @@ public:
     bool hasStartPurchaseIAP() const { return HasComponent(MetaComponentsLookup::StartPurchaseIAP); }
     void AddStartPurchaseIAP(const std::string& newValue);
     void ReplaceStartPurchaseIAP(const std::string& newValue);
-    void RemoveStartPurchaseIAP();
+    void RemoveStartPurchaseIAP() { RemoveComponent(MetaComponentsLookup::StartPurchaseIAP); }
 
     // StoredResources
     StoredResourcesComponent& storedResources() const {
@@ -247,7 +241,7 @@ public:
     bool hasStoredResources() const { return HasComponent(MetaComponentsLookup::StoredResources); }
     void AddStoredResources(const std::map<ResourceType, int>& newValues);
     void ReplaceStoredResources(const std::map<ResourceType, int>& newValues);
-    void RemoveStoredResources();
+    void RemoveStoredResources() { RemoveComponent(MetaComponentsLookup::StoredResources); }
 
     // Transform
     TransformComponent& transform() const override {
@@ -256,7 +250,7 @@ public:
     bool hasTransform() const override { return HasComponent(MetaComponentsLookup::Transform); }
     void AddTransform(Transform* newInstance) override;
     void ReplaceTransform(Transform* newInstance) override;
-    void RemoveTransform() override;
+    void RemoveTransform() override { RemoveComponent(MetaComponentsLookup::Transform); }
 
     // Velocity
     VelocityComponent& velocity() const override {
@@ -265,15 +259,15 @@ public:
     bool hasVelocity() const override { return HasComponent(MetaComponentsLookup::Velocity); }
     void AddVelocity(glm::vec3 newValue) override;
     void ReplaceVelocity(glm::vec3 newValue) override;
-    void RemoveVelocity() override;
+    void RemoveVelocity() override { RemoveComponent(MetaComponentsLookup::Velocity); }
 
     // ZoomLookAt
     bool isZoomLookAt() const { return HasComponent(MetaComponentsLookup::ZoomLookAt); }
-    void isZoomLookAt(bool value);
+    void isZoomLookAt(bool value) { SetFlag(MetaComponentsLookup::ZoomLookAt, value); }
 
     // ZoomOutLookAt
     bool isZoomOutLookAt() const { return HasComponent(MetaComponentsLookup::ZoomOutLookAt); }
-    void isZoomOutLookAt(bool value);
+    void isZoomOutLookAt(bool value) { SetFlag(MetaComponentsLookup::ZoomOutLookAt, value); }
 
     // AnyConfirmIAPListener
     AnyConfirmIAPListenerComponent& anyConfirmIAPListener() const {
@@ -284,7 +278,7 @@ public:
     }
     void AddAnyConfirmIAPListener(const std::vector<IAnyConfirmIAPListener*>& newValue);
     void ReplaceAnyConfirmIAPListener(const std::vector<IAnyConfirmIAPListener*>& newValue);
-    void RemoveAnyConfirmIAPListener();
+    void RemoveAnyConfirmIAPListener() { RemoveComponent(MetaComponentsLookup::AnyConfirmIAPListener); }
     void AddAnyConfirmIAPListener(IAnyConfirmIAPListener* value);
     void RemoveAnyConfirmIAPListener(IAnyConfirmIAPListener* value, bool removeComponentWhenEmpty);
 
@@ -297,7 +291,7 @@ public:
     }
     void AddAnyCurrentLevelListener(const std::vector<IAnyCurrentLevelListener*>& newValue);
     void ReplaceAnyCurrentLevelListener(const std::vector<IAnyCurrentLevelListener*>& newValue);
-    void RemoveAnyCurrentLevelListener();
+    void RemoveAnyCurrentLevelListener() { RemoveComponent(MetaComponentsLookup::AnyCurrentLevelListener); }
     void AddAnyCurrentLevelListener(IAnyCurrentLevelListener* value);
     void RemoveAnyCurrentLevelListener(IAnyCurrentLevelListener* value, bool removeComponentWhenEmpty);
 
@@ -310,7 +304,7 @@ public:
     }
     void AddAnyCurrentSkinListener(const std::vector<IAnyCurrentSkinListener*>& newValue);
     void ReplaceAnyCurrentSkinListener(const std::vector<IAnyCurrentSkinListener*>& newValue);
-    void RemoveAnyCurrentSkinListener();
+    void RemoveAnyCurrentSkinListener() { RemoveComponent(MetaComponentsLookup::AnyCurrentSkinListener); }
     void AddAnyCurrentSkinListener(IAnyCurrentSkinListener* value);
     void RemoveAnyCurrentSkinListener(IAnyCurrentSkinListener* value, bool removeComponentWhenEmpty);
 
@@ -323,7 +317,7 @@ public:
     }
     void AddAnyCurrentZoneListener(const std::vector<IAnyCurrentZoneListener*>& newValue);
     void ReplaceAnyCurrentZoneListener(const std::vector<IAnyCurrentZoneListener*>& newValue);
-    void RemoveAnyCurrentZoneListener();
+    void RemoveAnyCurrentZoneListener() { RemoveComponent(MetaComponentsLookup::AnyCurrentZoneListener); }
     void AddAnyCurrentZoneListener(IAnyCurrentZoneListener* value);
     void RemoveAnyCurrentZoneListener(IAnyCurrentZoneListener* value, bool removeComponentWhenEmpty);
 
@@ -336,7 +330,7 @@ public:
     }
     void AddAnyGameResultListener(const std::vector<IAnyGameResultListener*>& newValue);
     void ReplaceAnyGameResultListener(const std::vector<IAnyGameResultListener*>& newValue);
-    void RemoveAnyGameResultListener();
+    void RemoveAnyGameResultListener() { RemoveComponent(MetaComponentsLookup::AnyGameResultListener); }
     void AddAnyGameResultListener(IAnyGameResultListener* value);
     void RemoveAnyGameResultListener(IAnyGameResultListener* value, bool removeComponentWhenEmpty);
 
@@ -347,7 +341,7 @@ public:
     bool hasAnyGameStateListener() const { return HasComponent(MetaComponentsLookup::AnyGameStateListener); }
     void AddAnyGameStateListener(const std::vector<IAnyGameStateListener*>& newValue);
     void ReplaceAnyGameStateListener(const std::vector<IAnyGameStateListener*>& newValue);
-    void RemoveAnyGameStateListener();
+    void RemoveAnyGameStateListener() { RemoveComponent(MetaComponentsLookup::AnyGameStateListener); }
     void AddAnyGameStateListener(IAnyGameStateListener* value);
     void RemoveAnyGameStateListener(IAnyGameStateListener* value, bool removeComponentWhenEmpty);
 
@@ -360,7 +354,7 @@ public:
     }
     void AddAnyLevelLoadingListener(const std::vector<IAnyLevelLoadingListener*>& newValue);
     void ReplaceAnyLevelLoadingListener(const std::vector<IAnyLevelLoadingListener*>& newValue);
-    void RemoveAnyLevelLoadingListener();
+    void RemoveAnyLevelLoadingListener() { RemoveComponent(MetaComponentsLookup::AnyLevelLoadingListener); }
     void AddAnyLevelLoadingListener(IAnyLevelLoadingListener* value);
     void RemoveAnyLevelLoadingListener(IAnyLevelLoadingListener* value, bool removeComponentWhenEmpty);
 
@@ -373,7 +367,7 @@ public:
     }
     void AddAnyLevelProgressListener(const std::vector<IAnyLevelProgressListener*>& newValue);
     void ReplaceAnyLevelProgressListener(const std::vector<IAnyLevelProgressListener*>& newValue);
-    void RemoveAnyLevelProgressListener();
+    void RemoveAnyLevelProgressListener() { RemoveComponent(MetaComponentsLookup::AnyLevelProgressListener); }
     void AddAnyLevelProgressListener(IAnyLevelProgressListener* value);
     void RemoveAnyLevelProgressListener(IAnyLevelProgressListener* value, bool removeComponentWhenEmpty);
 
@@ -384,7 +378,7 @@ public:
     bool hasAnyOfferListener() const { return HasComponent(MetaComponentsLookup::AnyOfferListener); }
     void AddAnyOfferListener(const std::vector<IAnyOfferListener*>& newValue);
     void ReplaceAnyOfferListener(const std::vector<IAnyOfferListener*>& newValue);
-    void RemoveAnyOfferListener();
+    void RemoveAnyOfferListener() { RemoveComponent(MetaComponentsLookup::AnyOfferListener); }
     void AddAnyOfferListener(IAnyOfferListener* value);
     void RemoveAnyOfferListener(IAnyOfferListener* value, bool removeComponentWhenEmpty);
 
@@ -397,7 +391,7 @@ public:
     }
     void AddAnyRequestIAPListener(const std::vector<IAnyRequestIAPListener*>& newValue);
     void ReplaceAnyRequestIAPListener(const std::vector<IAnyRequestIAPListener*>& newValue);
-    void RemoveAnyRequestIAPListener();
+    void RemoveAnyRequestIAPListener() { RemoveComponent(MetaComponentsLookup::AnyRequestIAPListener); }
     void AddAnyRequestIAPListener(IAnyRequestIAPListener* value);
     void RemoveAnyRequestIAPListener(IAnyRequestIAPListener* value, bool removeComponentWhenEmpty);
 
@@ -410,7 +404,9 @@ public:
     }
     void AddAnyRoundResourcesListener(const std::vector<IAnyRoundResourcesListener*>& newValue);
     void ReplaceAnyRoundResourcesListener(const std::vector<IAnyRoundResourcesListener*>& newValue);
-    void RemoveAnyRoundResourcesListener();
+    void RemoveAnyRoundResourcesListener() {
+        RemoveComponent(MetaComponentsLookup::AnyRoundResourcesListener);
+    }
     void AddAnyRoundResourcesListener(IAnyRoundResourcesListener* value);
     void RemoveAnyRoundResourcesListener(IAnyRoundResourcesListener* value, bool removeComponentWhenEmpty);
 
@@ -421,7 +417,7 @@ public:
     bool hasAnySignalListener() const { return HasComponent(MetaComponentsLookup::AnySignalListener); }
     void AddAnySignalListener(const std::vector<IAnySignalListener*>& newValue);
     void ReplaceAnySignalListener(const std::vector<IAnySignalListener*>& newValue);
-    void RemoveAnySignalListener();
+    void RemoveAnySignalListener() { RemoveComponent(MetaComponentsLookup::AnySignalListener); }
     void AddAnySignalListener(IAnySignalListener* value);
     void RemoveAnySignalListener(IAnySignalListener* value, bool removeComponentWhenEmpty);
 
@@ -434,7 +430,7 @@ public:
     }
     void AddAnySkinUnlockedListener(const std::vector<IAnySkinUnlockedListener*>& newValue);
     void ReplaceAnySkinUnlockedListener(const std::vector<IAnySkinUnlockedListener*>& newValue);
-    void RemoveAnySkinUnlockedListener();
+    void RemoveAnySkinUnlockedListener() { RemoveComponent(MetaComponentsLookup::AnySkinUnlockedListener); }
     void AddAnySkinUnlockedListener(IAnySkinUnlockedListener* value);
     void RemoveAnySkinUnlockedListener(IAnySkinUnlockedListener* value, bool removeComponentWhenEmpty);
 
@@ -447,7 +443,9 @@ public:
     }
     void AddAnyStartPurchaseIAPListener(const std::vector<IAnyStartPurchaseIAPListener*>& newValue);
     void ReplaceAnyStartPurchaseIAPListener(const std::vector<IAnyStartPurchaseIAPListener*>& newValue);
-    void RemoveAnyStartPurchaseIAPListener();
+    void RemoveAnyStartPurchaseIAPListener() {
+        RemoveComponent(MetaComponentsLookup::AnyStartPurchaseIAPListener);
+    }
     void AddAnyStartPurchaseIAPListener(IAnyStartPurchaseIAPListener* value);
     void RemoveAnyStartPurchaseIAPListener(IAnyStartPurchaseIAPListener* value,
                                            bool removeComponentWhenEmpty);
@@ -461,15 +459,11 @@ public:
     }
     void AddAnyStoredResourcesListener(const std::vector<IAnyStoredResourcesListener*>& newValue);
     void ReplaceAnyStoredResourcesListener(const std::vector<IAnyStoredResourcesListener*>& newValue);
-    void RemoveAnyStoredResourcesListener();
+    void RemoveAnyStoredResourcesListener() {
+        RemoveComponent(MetaComponentsLookup::AnyStoredResourcesListener);
+    }
     void AddAnyStoredResourcesListener(IAnyStoredResourcesListener* value);
     void RemoveAnyStoredResourcesListener(IAnyStoredResourcesListener* value, bool removeComponentWhenEmpty);
-
-private:
-    template <class TComponent>
-    TComponent& Get(int index) const {
-        return *static_cast<TComponent*>(GetComponent(index));
-    }
 };
 
 } // namespace Quillon
