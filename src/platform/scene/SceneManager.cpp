@@ -110,6 +110,16 @@ bool SceneManager::IsLive(const SceneObject& object) const {
     return !object._isTemplate && object._scene && !object._destroyed;
 }
 
+void SceneManager::Unlink(SceneObject& object) {
+    Transform& transform = object.transform();
+    if (transform.parent()) {
+        transform.DetachFromParent();
+    } else if (object._scene) {
+        auto& roots = object._scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+}
+
 void SceneManager::Reparent(SceneObject& object, Transform* parent) {
     if (parent && parent->sceneObject()._isTemplate != object._isTemplate) {
         throw std::invalid_argument("SetParent: \"" + object.path() + "\" and \"" +
@@ -118,12 +128,7 @@ void SceneManager::Reparent(SceneObject& object, Transform* parent) {
     }
     const bool wasActive = IsLive(object) && object.activeInHierarchy();
     Transform& transform = object.transform();
-    if (transform.parent()) {
-        transform.DetachFromParent();
-    } else if (object._scene) {
-        auto& roots = object._scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
-    }
+    Unlink(object);
     if (parent) {
         transform.AttachTo(parent, parent->childCount());
         SetScene(object, parent->sceneObject()._scene);

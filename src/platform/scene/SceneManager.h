@@ -117,6 +117,8 @@ private:
     void ForgetTemplate(SceneObject& root);
 
     void AttachRoot(SceneObject& object, Scene* scene, int index = -1);
+    // Takes the object off its parent's children, or off its scene's roots.
+    void Unlink(SceneObject& object);
     void Reparent(SceneObject& object, Transform* parent);
     int RootIndexOf(const SceneObject& object) const;
     void SetRootIndex(SceneObject& object, int index);

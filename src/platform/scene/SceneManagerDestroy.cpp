@@ -103,13 +103,7 @@ void SceneManager::FreeObject(SceneObject& object) {
             RemoveLive(*behaviour);
         }
     }
-    Transform& transform = object.transform();
-    if (transform.parent()) {
-        transform.DetachFromParent();
-    } else if (object._scene) {
-        auto& roots = object._scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
-    }
+    Unlink(object);
     // Children first, so no freed object is ever reached through a parent.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         SceneObject* member = *it;
