@@ -16,7 +16,7 @@ namespace Quillon {
 const bool Animator::kRegistered = [] {
     using namespace reflection;
     internal::RegisterType<Animator>("Animator", field("controller", &Animator::_controllerName),
-                                   field("target", &Animator::_target));
+                                     field("target", &Animator::_target));
     return true;
 }();
 
@@ -34,17 +34,17 @@ void ReportLoadFailure(const std::string& where, const std::string& error) {
     }
 }
 
-std::unique_ptr<StateMachineBehaviour> CopyOf(const AnimatorStateBehaviour& spec) {
-    std::unique_ptr<Reflectable> made = spec.type->Create();
+std::unique_ptr<StateMachineBehaviour> CopyOf(const AnimatorStateBehaviour& configured) {
+    std::unique_ptr<Reflectable> made = configured.type->Create();
     auto* behaviour = dynamic_cast<StateMachineBehaviour*>(made.get());
     if (behaviour == nullptr) {
-        throw std::logic_error("state behaviour type " + spec.type->name() + " makes something else");
+        throw std::logic_error("state behaviour type " + configured.type->name() + " makes something else");
     }
     made.release();
     std::unique_ptr<StateMachineBehaviour> copy(behaviour);
-    for (const FieldInfo& field : spec.type->fields()) {
-        field.type().Copy(field.Address(spec.type->Self(*copy)),
-                          field.Address(spec.type->Self(*spec.prototype)));
+    for (const FieldInfo& field : configured.type->fields()) {
+        field.type().Copy(field.Address(configured.type->Self(*copy)),
+                          field.Address(configured.type->Self(*configured.prototype)));
     }
     return copy;
 }
@@ -126,8 +126,8 @@ void Animator::Bind(std::shared_ptr<const AnimatorController> controller) {
         _values.resize(_controller->parameters().size());
         _behaviours.resize(_controller->states().size());
         for (std::size_t s = 0; s < _controller->states().size(); ++s) {
-            for (const AnimatorStateBehaviour& spec : _controller->states()[s].behaviours) {
-                _behaviours[s].push_back(CopyOf(spec));
+            for (const AnimatorStateBehaviour& configured : _controller->states()[s].behaviours) {
+                _behaviours[s].push_back(CopyOf(configured));
             }
         }
     }
