@@ -4,8 +4,9 @@
 # archive would drop the object files nothing calls into, and their registrations with them.
 
 # Unity builds keep a clean build within CI's time on two cores. These files define the same
-# file-local helpers as their neighbours and compile on their own.
-set(QUILLON_NO_UNITY_PATTERN "Matcher\\.cpp$|/Features/Stage/[A-Za-z]*System\\.cpp$|/tests/platform/di/|/tests/platform/physics/")
+# file-local helpers as their neighbours, or (the generated entities) are large enough to compile
+# on their own, in parallel.
+set(QUILLON_NO_UNITY_PATTERN "Matcher\\.cpp$|/Generated/[A-Za-z]+/[A-Za-z]+Entity\\.cpp$|/Features/Stage/[A-Za-z]*System\\.cpp$|/tests/platform/di/|/tests/platform/physics/")
 
 function(quillon_exclude_from_unity)
     foreach(source ${ARGN})

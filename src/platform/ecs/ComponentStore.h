@@ -69,14 +69,14 @@ public:
     const ColumnView* views() const { return _views.get(); }
 
     template <class T>
-    Column<T>& ColumnFor(int index) {
-        ColumnBase* column = _columns[index].get();
+    Column& ColumnFor(int index) {
+        Column* column = _columns[index].get();
         if (column == nullptr || !column->Holds<T>()) [[unlikely]] {
-            return MakeColumn<T>(index);
+            return MakeColumn(index, kComponentOps<T>);
         }
-        return static_cast<Column<T>&>(*column);
+        return *column;
     }
-    ColumnBase* ColumnAt(int index) const { return _columns[index].get(); }
+    Column* ColumnAt(int index) const { return _columns[index].get(); }
 
     template <class T>
     void RegisterSharedFlag(int index, std::unique_ptr<T> flag) {
@@ -119,7 +119,7 @@ public:
     void HoldComponent(const IComponent* component);
     void ReleaseComponent(const IComponent* component) noexcept;
     // A held spare that is no longer any entity's component: it goes back when its holds end.
-    void LeaveSpare(ColumnBase& column, IComponent* spare) { _leftSpares.push_back({&column, spare}); }
+    void LeaveSpare(Column& column, IComponent* spare) { _leftSpares.push_back({&column, spare}); }
     void NoteRelocation() { _mayHaveRelocations = true; }
     // Whether a change of the slot must take the careful way: holds or entry checks.
     bool NeedsCare(int index) const { return !_holds.empty() || _slots[index].checks > 0; }
@@ -135,25 +135,7 @@ private:
     friend class RetainSet;
     friend class Entity;
 
-    template <class T>
-    Column<T>& MakeColumn(int index) {
-        CheckIndex(index);
-        if (_columns[index] != nullptr) {
-            throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name +
-                                   "' is a " + _columns[index]->type().name() + ", not a " +
-                                   typeid(T).name() + ".",
-                               "Every slot holds one component type.");
-        }
-        if (IsFlag(index)) {
-            throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name +
-                                   "' is a flag; it holds no data.",
-                               "Set a flag through its shared instance.");
-        }
-        auto column = std::make_unique<Column<T>>(_views[index]);
-        Column<T>& result = *column;
-        _columns[index] = std::move(column);
-        return result;
-    }
+    Column& MakeColumn(int index, const ComponentOps& ops);
 
     void Bind(RetainSet& set);
     void Unbind(RetainSet& set);
@@ -164,7 +146,7 @@ private:
         int count;
     };
     struct LeftSpare {
-        ColumnBase* column;
+        Column* column;
         IComponent* spare;
     };
 
@@ -173,7 +155,7 @@ private:
     int _totalComponents;
     int _wordsPerEntity;
     std::unique_ptr<ColumnView[]> _views;
-    std::vector<std::unique_ptr<ColumnBase>> _columns;
+    std::vector<std::unique_ptr<Column>> _columns;
     std::vector<std::shared_ptr<IComponent>> _sharedFlags;
     std::vector<IComponent*> _flags;
     std::vector<ComponentSlotState> _slots;
@@ -183,22 +165,5 @@ private:
     std::vector<LeftSpare> _leftSpares;
     bool _mayHaveRelocations = false;
 };
-
-template <class T>
-void Column<T>::Settle(const ComponentStore& store) {
-    for (std::size_t i = 0; i < _relocations.size();) {
-        Relocation relocation = _relocations[i];
-        T& own = Existing(relocation.slot);
-        if (store.IsHeld(&own) || store.IsHeld(relocation.spare)) {
-            ++i;
-            continue;
-        }
-        own = std::move(*relocation.spare);
-        _spares.emplace_back(relocation.spare);
-        _relocations[i] = _relocations.back();
-        _relocations.pop_back();
-    }
-    _view.relocated = static_cast<std::uint32_t>(_relocations.size());
-}
 
 } // namespace Quillon
