@@ -2,9 +2,22 @@
 
 #include "platform/ecs/ComponentStore.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Quillon {
 
-Column::Column(const ComponentOps& ops, ColumnView& view) : _ops(ops), _view(view) {
+namespace {
+bool BaseAtStart(const ComponentOps& ops) {
+    void* probe = ops.create();
+    const bool atStart = static_cast<void*>(ops.base(probe)) == probe;
+    ops.destroy(probe);
+    return atStart;
+}
+} // namespace
+
+Column::Column(const ComponentOps& ops, ColumnView& view)
+    : _ops(ops), _baseAtStart(BaseAtStart(ops)), _view(view) {
     _view.stride = static_cast<std::uint32_t>(ops.size);
 }
 
@@ -59,10 +72,14 @@ void Column::Swap(void* a, void* b) const {
         _ops.swap(a, b);
         return;
     }
+    alignas(std::max_align_t) unsigned char buffer[256];
     auto* left = static_cast<unsigned char*>(a);
     auto* right = static_cast<unsigned char*>(b);
-    for (std::size_t i = 0; i < _ops.size; ++i) {
-        std::swap(left[i], right[i]);
+    for (std::size_t done = 0; done < _ops.size; done += sizeof(buffer)) {
+        const std::size_t part = std::min(sizeof(buffer), _ops.size - done);
+        std::memcpy(buffer, left + done, part);
+        std::memcpy(left + done, right + done, part);
+        std::memcpy(right + done, buffer, part);
     }
 }
 
@@ -89,7 +106,7 @@ void* Column::Lend() {
 
 bool Column::IsLent(const IComponent* component) const {
     for (void* spare : _lent) {
-        if (_ops.base(spare) == component) {
+        if (Base(spare) == component) {
             return true;
         }
     }
@@ -125,7 +142,7 @@ IComponent* Column::Relocate(int slot, IComponent* spare) {
         if (relocation.slot == slot) {
             void* before = relocation.spare;
             relocation.spare = raw;
-            return _ops.base(before);
+            return Base(before);
         }
     }
     _relocations.push_back({slot, raw});
@@ -153,7 +170,7 @@ void Column::Settle(const ComponentStore& store) {
     for (std::size_t i = 0; i < _relocations.size();) {
         const Relocation relocation = _relocations[i];
         void* own = Own(relocation.slot);
-        if (store.IsHeld(_ops.base(own)) || store.IsHeld(_ops.base(relocation.spare))) {
+        if (store.IsHeld(Base(own)) || store.IsHeld(Base(relocation.spare))) {
             ++i;
             continue;
         }

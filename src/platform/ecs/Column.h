@@ -118,6 +118,7 @@ public:
         return _ops.type == &typeid(T) || *_ops.type == typeid(T);
     }
     const std::type_info& type() const { return *_ops.type; }
+    bool IsPlain() const { return _ops.plain; }
 
     // The slot's current instance, making its page when needed.
     void* At(int slot) {
@@ -127,11 +128,13 @@ public:
         }
         return _relocations.empty() ? Own(slot) : RelocatedOrOwn(slot);
     }
-    IComponent* Current(int slot) { return _ops.base(At(slot)); }
-    IComponent* Base(void* component) const { return _ops.base(component); }
+    IComponent* Current(int slot) { return Base(At(slot)); }
+    IComponent* Base(void* component) const {
+        return _baseAtStart ? static_cast<IComponent*>(component) : _ops.base(component);
+    }
 
     void* Lend();
-    IComponent* LendSpare() { return _ops.base(Lend()); }
+    IComponent* LendSpare() { return Base(Lend()); }
     bool IsLent(const IComponent* component) const;
     void ReturnSpare(IComponent* component);
     void MoveIn(int slot, IComponent* spare) { Move(At(slot), Raw(spare)); }
@@ -158,13 +161,14 @@ private:
                static_cast<std::size_t>(slot & Ecs::kPageMask) * _ops.size;
     }
     void* RelocatedOrOwn(int slot) const;
-    void* Raw(IComponent* component) const { return _ops.raw(component); }
+    void* Raw(IComponent* component) const { return _baseAtStart ? component : _ops.raw(component); }
     void AddPage(std::size_t page);
     void Move(void* to, void* from) const;
     void Swap(void* a, void* b) const;
     void Unlend(void* spare);
 
     const ComponentOps& _ops;
+    bool _baseAtStart; // the usual layout: the IComponent base sits where the component starts
     ColumnView& _view;
     std::vector<char*> _pages;
     std::vector<void*> _spares;

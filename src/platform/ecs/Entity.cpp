@@ -288,6 +288,16 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         }
         return;
     }
+    const ComponentSlotState& watch = store.SlotState(index);
+    if (column->IsPlain() && watch.valueReaders == 0 && watch.checks == 0) {
+        // Nobody reads the previous value: the new one simply moves in.
+        column->MoveIn(slot(), component);
+        column->ReturnSpare(component);
+        if (watch.observed > 0) {
+            store.owner().OnComponentReplaced(*this, index, current, current);
+        }
+        return;
+    }
     // The spare now holds the previous value, for the observers; it goes back when they are done.
     column->SwapIn(slot(), component);
     struct ReturnSpare {
@@ -301,7 +311,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         column->SwapIn(slot(), component);
         throw;
     }
-    if (store.IsWatched(index)) {
+    if (watch.observed > 0) {
         store.owner().OnComponentReplaced(*this, index, component, current);
     }
 }
