@@ -1,4 +1,5 @@
 // Core entity operations: the costs every system pays.
+#include "platform/ecs/SumValuesSystem.h"
 #include "platform/ecs/TestContext.h"
 
 #include <benchmark/benchmark.h>
@@ -10,21 +11,6 @@ using namespace Quillon::Testing;
 
 namespace {
 constexpr int kEntities = 10000;
-
-class SumValuesSystem final : public ReactiveSystem<TestEntity> {
-public:
-    explicit SumValuesSystem(TestContext& context)
-        : ReactiveSystem(context.CreateCollector(Matcher::AllOf({kValue}).Added())) {}
-    long sum = 0;
-
-protected:
-    bool Filter(TestEntity& entity) override { return entity.HasComponent(kValue); }
-    void Execute(std::span<TestEntity* const> entities) override {
-        for (TestEntity* entity : entities) {
-            sum += entity->value();
-        }
-    }
-};
 } // namespace
 
 static void BM_CreateAndDestroyEntity(benchmark::State& state) {

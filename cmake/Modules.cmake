@@ -3,28 +3,37 @@
 # themselves from static initialisers (behaviours, configuration assets, extenders): a static
 # archive would drop the object files nothing calls into, and their registrations with them.
 
-# Unity builds keep a clean build within CI's time on two cores. These files define the same
-# file-local helpers as their neighbours, or (the generated entities) are large enough to compile
-# on their own, in parallel.
-set(QUILLON_NO_UNITY_PATTERN "Matcher\\.cpp$|/Generated/[A-Za-z]+/[A-Za-z]+Entity\\.cpp$|/Features/Stage/[A-Za-z]*System\\.cpp$|/tests/platform/di/|/tests/platform/physics/")
+# A module's internal/ headers compile only where QUILLON_MODULE_<MODULE>_INTERNAL is defined
+# (cmake/CheckInternalHeaders.cmake keeps every such header guarded). The module's own target
+# defines it privately, so it never reaches the module's users.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckInternalHeaders.cmake)
+quillon_check_internal_headers(${PROJECT_SOURCE_DIR})
 
-function(quillon_exclude_from_unity)
-    foreach(source ${ARGN})
-        if(source MATCHES "${QUILLON_NO_UNITY_PATTERN}")
-            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
+function(quillon_internal_macro out module)
+    string(TOUPPER ${module} upper)
+    set(${out} QUILLON_MODULE_${upper}_INTERNAL PARENT_SCOPE)
+endfunction()
+
+# Lets `target` include the internal headers of each named module (physics, scene, ...).
+function(quillon_grant_internals target)
+    foreach(module ${ARGN})
+        quillon_internal_macro(macro ${module})
+        target_compile_definitions(${target} PRIVATE ${macro})
     endforeach()
 endfunction()
 
-# quillon_module(<name> DIR <dir> [DEPS <targets>...])
+# quillon_module(<name> DIR <dir> [DEPS <targets>...] [INTERNALS_OF <modules>...])
+# The module's own internals are always visible to it; INTERNALS_OF names other modules whose
+# internals it shares (keep this rare and say why where it is used).
 function(quillon_module name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR" "DEPS;INTERNALS_OF" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    quillon_exclude_from_unity(${sources})
     if(sources)
         add_library(${name} SHARED ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+        get_filename_component(module ${ARG_DIR} NAME)
+        quillon_grant_internals(${name} ${module} ${ARG_INTERNALS_OF})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -32,11 +41,11 @@ function(quillon_module name)
     endif()
 endfunction()
 
-# quillon_tests(<name> DIR <dir> [DEPS <targets>...]): one test program per folder of tests/.
+# quillon_tests(<name> DIR <dir> [DEPS <targets>...] [INTERNALS_OF <modules>...]): one test program
+# per folder of tests/. A module's tests may include its internal headers (INTERNALS_OF <module>).
 function(quillon_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR" "DEPS;INTERNALS_OF" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    quillon_exclude_from_unity(${sources})
     if(NOT sources)
         return()
     endif()
@@ -44,6 +53,7 @@ function(quillon_tests name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE QUILLON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    quillon_grant_internals(${name} ${ARG_INTERNALS_OF})
     # Test fixtures live in anonymous namespaces; batched together that is only noise.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libcli11-dev
     libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     xvfb xauth fonts-dejavu-core
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -4,9 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 // The assets beside the build tree, unless QUILLON_ASSETS points elsewhere.
@@ -15,6 +17,20 @@ std::filesystem::path DefaultAssetRoot() {
         return root;
     }
     return QUILLON_DEFAULT_ASSET_ROOT;
+}
+
+// A play time is a finite number of seconds, 0 or more; NaN and infinity would never end or
+// never start. Text that is no number at all is left to the option's own conversion error.
+std::string CheckSeconds(std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) {
+        return {};
+    }
+    if (!std::isfinite(value) || value < 0) {
+        return "expected a finite number of seconds, 0 or more; got " + text;
+    }
+    return {};
 }
 
 bool HasDisplay() {
@@ -36,7 +52,7 @@ int main(int argc, char** argv) {
 
     app.add_flag("--headless", headless, "run without a window, on a simulated clock");
     auto* secondsOption = app.add_option("--seconds", seconds, "simulated seconds to play after start-up")
-                              ->check(CLI::NonNegativeNumber);
+                              ->check(CLI::Validator(CheckSeconds, "SECONDS"));
     app.add_option("--exec", options.exec, "a developer-console command, run after start-up (repeatable)");
     app.add_option("--data-dir", dataDir, "folder of the persistent store (default: the user data folder)");
     app.add_option("--assets", assetRoot, "asset folder (default: the source tree's assets)");
@@ -63,7 +79,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.dataDir =
-        dataDir.empty() ? Quillon::PrefsStore::DefaultDirectory() : std::filesystem::path(dataDir);
+        dataDir.empty() ? Quillon::PrefsStore::defaultDirectory() : std::filesystem::path(dataDir);
     options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);
     options.dump = dump;
     return Quillon::RunGameHost(options);

@@ -197,3 +197,74 @@ TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadJson(dir / "next.json")["level"], 2); // the boot loads the stored level
 }
+
+TEST(Harness, CoinsAddedPastTheIntLimitStayAtTheLimit) {
+    auto dir = FreshDirectory("coin-limit");
+    HarnessResult run =
+        RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec", "AddCoins 2147483647",
+                    "--exec", "AddCoins 1", "--dump", (dir / "out.json").string()},
+                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["storedResources"]["Coin"], 2147483647);
+    EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["entries"]["qln.resource.Coin"]["value"], 2147483647);
+}
+
+TEST(Harness, AStoredNegativeZoneIsReportedAndTheGameStillStartsSoResetGameRuns) {
+    auto dir = FreshDirectory("negative-zone");
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"version": 1, "entries": {
+        "qln.zone": {"type": "int", "value": -3}, "qln.level": {"type": "int", "value": 1}}})";
+    HarnessResult run = RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--exec",
+                                    "ResetGame", "--dump", (dir / "out.json").string()},
+                                   dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("stored position (zone -3, level 1) is out of range"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["gameState"], "MainMenu");
+}
+
+TEST(Harness, AFailedStartUpExitsAtOnceWithItsError) {
+    auto dir = FreshDirectory("failed-start");
+    auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "build.json") << R"({"scenes": ["Boot"]})";
+    std::ofstream(assets / "scenes" / "Boot.json")
+        << R"({"objects": [{"name": "Boot", "id": "boot", "components": [
+        {"type": "BootStrapper", "coreScene": "NoSuchScene"},
+        {"type": "BrightwaveInitializer", "bootStrapper": {"ref": "boot", "component": "BootStrapper"}}]}]})";
+    HarnessResult run =
+        RunQuillon({"--headless", "--assets", assets.string(), "--data-dir", (dir / "data").string()}, dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("quillon: start-up failed: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such scene \"NoSuchScene\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("did not finish"), std::string::npos) << "no wait for the time limit: " << run.err;
+}
+
+TEST(Harness, ValidateReportsAZoneListSceneThatDoesNotExistAndAnEmptyBuildList) {
+    auto dir = FreshDirectory("validate-zones");
+    auto assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "config");
+    std::ofstream(assets / "build.json") << R"({"scenes": []})";
+    std::ofstream(assets / "config" / "ZoneList.json")
+        << R"({"type": "ZoneList", "zones": [{"levels": [{"sceneName": "Gone"}]}]})";
+    HarnessResult run = RunQuillon({"--validate", "--assets", assets.string()}, dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("ZoneList.json: field \"zones[0].levels[0].sceneName\": no scene \"Gone\""),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("build.json: field \"scenes\" is empty"), std::string::npos) << run.err;
+}
+
+TEST(Harness, SecondsThatAreNotAFiniteNumberZeroOrMoreAreRefused) {
+    auto dir = FreshDirectory("bad-seconds");
+    for (const char* seconds : {"nan", "inf", "-inf", "1e400", "-1"}) {
+        HarnessResult run =
+            RunQuillon({"--headless", "--data-dir", (dir / "data").string(), "--seconds", seconds}, dir);
+        EXPECT_NE(run.exitCode, 0) << seconds;
+        EXPECT_NE(run.err.find("--seconds: expected a finite number of seconds, 0 or more; got " +
+                               std::string(seconds)),
+                  std::string::npos)
+            << run.err;
+    }
+}

@@ -38,6 +38,15 @@ void operator delete(void* memory) noexcept {
     }
     std::free(memory);
 }
+// Standard-library buffers (stable_sort's) come through the nothrow form: it must come from
+// malloc too, or the sanitizer sees new paired with free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++Quillon::Testing::allocationCount;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
 void operator delete(void* memory, std::size_t) noexcept {
     operator delete(memory);
 }

@@ -1,22 +1,19 @@
 #pragma once
 
-#include "platform/async/Scheduler.h"
-#include "platform/async/Task.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/SceneObject.h"
 #include "support/LogCapture.h"
-#include "support/SceneLookup.h"
+#include "support/SceneWorldHelpers.h"
 
-#include <stdexcept>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace Quillon::Testing {
 
 // The scene module's own test loop: a scheduler and a scene manager driven in the Application's
 // frame order (fixed steps owed by the scaled clock at 0.02 s, Update, routines, LateUpdate, end of
 // frame), for tests that cannot link the app module. Everything else should use SceneTestWorld.
-class SceneLoop {
+class SceneLoop : public SceneWorldHelpers<SceneLoop> {
 public:
     static constexpr double kFixedStep = 0.02;
     static constexpr double kFrame = 1.0 / 60.0;
@@ -25,29 +22,17 @@ public:
 
     SceneManager& scenes() { return _scenes; }
     AssetDatabase& assets() { return _scenes.assets(); }
-    Scheduler& scheduler() { return _scheduler; }
+    CoroutineScheduler& scheduler() { return _scheduler; }
     LogCapture& log() { return _log; }
 
     void timeScale(double scale) { _timeScale = scale; }
     std::int64_t frameCount() const { return _frame; }
     std::int64_t fixedStepCount() const { return _fixedSteps; }
 
-    Scene& LoadScene(const std::string& name, std::string_view json) {
-        return _scenes.LoadSceneFromString(name, json, name + ".json");
-    }
-    void AddScene(const std::string& name, std::string json) { assets().AddSceneText(name, std::move(json)); }
-    void AddTemplate(const std::string& name, std::string json) {
-        assets().AddTemplateText(name, std::move(json));
-    }
-    void AddConfig(const std::string& name, std::string json) {
-        assets().AddConfigText(name, std::move(json));
-    }
-    Scene& EmptyScene(const std::string& name = "Test") { return LoadScene(name, R"({"objects": []})"); }
-
-    void RunFrame(double seconds = kFrame) {
+    void RunFrame(double deltaTime = kFrame) {
         ++_frame;
-        _unscaled += seconds;
-        _scaled += seconds * _timeScale;
+        _unscaled += deltaTime;
+        _scaled += deltaTime * _timeScale;
         _scheduler.BeginFrame(_frame, _scaled, _unscaled, _unscaled);
         while (_fixedTime + kFixedStep <= _scaled + 1e-9) {
             _fixedTime += kFixedStep;
@@ -73,28 +58,10 @@ public:
             RunFrame();
         }
     }
-    template <class T>
-    void RunUntilCompleted(const Task<T>& task, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) {
-            RunFrame();
-        }
-        if (!task.IsCompleted()) {
-            throw std::runtime_error("RunUntilCompleted: the task is still running after " +
-                                     std::to_string(maxFrames) + " frames");
-        }
-    }
-
-    // An object of any loaded scene by "Root/Child" path; throws when absent.
-    SceneObject& Find(std::string_view path) { return FindLoadedObject(_scenes, path); }
-    // The first T on the object at `path`; throws when absent.
-    template <class T>
-    T& Get(std::string_view path) {
-        return GetLoadedComponent<T>(_scenes, path);
-    }
 
 private:
     LogCapture _log;
-    Scheduler _scheduler; // outlives the scenes: destroying behaviours stops their routines here
+    CoroutineScheduler _scheduler; // outlives the scenes: destroying behaviours stops their routines here
     SceneManager _scenes;
     std::int64_t _frame = 0;
     std::int64_t _fixedSteps = 0;

@@ -13,10 +13,23 @@
 namespace Quillon {
 namespace {
 
-Application* gCurrent = nullptr;
-
 // Rounding slack when comparing accumulated clocks, far below any step length.
 constexpr double kClockEpsilon = 1e-9;
+
+// Calls `handler` on each listener, going over a copy so that a listener may remove itself; one
+// that throws is logged and the others still hear.
+template <class... Args>
+void NotifyListeners(std::vector<ApplicationListener*> listeners, const char* handlerName,
+                     void (ApplicationListener::*handler)(Args...), Args... args) {
+    for (ApplicationListener* listener : listeners) {
+        try {
+            (listener->*handler)(args...);
+        } catch (...) {
+            Log::Error(std::string(handlerName) +
+                       " of a listener failed: " + DescribeException(std::current_exception()));
+        }
+    }
+}
 
 } // namespace
 
@@ -45,7 +58,7 @@ const char* ToString(LoopPhase phase) {
 }
 
 Application::Application(ApplicationSettings settings)
-    : _settings(std::move(settings)), _scenes(_settings.assetRoot), _previous(gCurrent) {
+    : _settings(std::move(settings)), _scenes(_settings.assetRoot) {
     if (_settings.fixedDeltaTime <= 0) {
         throw std::invalid_argument("fixedDeltaTime must be positive");
     }
@@ -53,11 +66,10 @@ Application::Application(ApplicationSettings settings)
         throw std::invalid_argument("targetFrameRate must be positive");
     }
     _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
-    gCurrent = this;
     // The engine's own modules: agents walk after Update, tweens move after the routines.
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
-            [this] { Tween::Manager().Update(deltaTime(), unscaledDeltaTime()); });
+            [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });
 }
 
 double Application::StepFromSetting(float seconds) {
@@ -68,27 +80,13 @@ double Application::StepFromSetting(float seconds) {
 
 Application::~Application() {
     Shutdown();
-    if (gCurrent == this) {
-        gCurrent = _previous;
-    }
-}
-
-Application* Application::Current() {
-    return gCurrent;
-}
-
-Application& Application::Require() {
-    if (!gCurrent) {
-        throw std::logic_error("no Application is running");
-    }
-    return *gCurrent;
 }
 
 void Application::RunFrame() {
     RunFrame(1.0 / _settings.targetFrameRate);
 }
 
-void Application::RunFrame(double realSeconds) {
+void Application::RunFrame(double realDeltaTime) {
     if (_inFrame) {
         throw std::logic_error("RunFrame: a frame is already running");
     }
@@ -97,11 +95,11 @@ void Application::RunFrame(double realSeconds) {
     }
     _inFrame = true;
     ++_frameCount;
-    _realTime += std::max(0.0, realSeconds);
-    _unscaledDelta = std::clamp(realSeconds, 0.0, static_cast<double>(_settings.maximumDeltaTime));
-    _unscaledTime += _unscaledDelta;
-    _scaledDelta = _unscaledDelta * _timeScale;
-    _scaledTime += _scaledDelta;
+    _realTime += std::max(0.0, realDeltaTime);
+    _unscaledDeltaTime = std::clamp(realDeltaTime, 0.0, static_cast<double>(_settings.maximumDeltaTime));
+    _unscaledTime += _unscaledDeltaTime;
+    _scaledDeltaTime = _unscaledDeltaTime * _timeScale;
+    _scaledTime += _scaledDeltaTime;
     _scheduler.BeginFrame(_frameCount, _scaledTime, _unscaledTime, _realTime);
 
     RunHooks(LoopPhase::Input);
@@ -168,20 +166,12 @@ void Application::Shutdown() {
     }
     _shutDown = true;
     _scenes.NotifyApplicationQuit();
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationQuit();
-        } catch (...) {
-            Log::Error(std::string("OnApplicationQuit of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationQuit", &ApplicationListener::OnApplicationQuit);
     while (_scenes.sceneCount() > 0) {
         _scenes.UnloadScene(_scenes.GetSceneAt(_scenes.sceneCount() - 1));
     }
     // Nothing they animate is left.
-    Tween::Manager().KillAll();
+    Tween::manager().KillAll();
 }
 
 void Application::NotifyPause(bool paused) {
@@ -190,15 +180,7 @@ void Application::NotifyPause(bool paused) {
     }
     _paused = paused;
     _scenes.NotifyApplicationPause(paused);
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationPause(paused);
-        } catch (...) {
-            Log::Error(std::string("OnApplicationPause of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationPause", &ApplicationListener::OnApplicationPause, paused);
 }
 
 void Application::NotifyFocus(bool focused) {
@@ -207,15 +189,7 @@ void Application::NotifyFocus(bool focused) {
     }
     _focused = focused;
     _scenes.NotifyApplicationFocus(focused);
-    std::vector<ApplicationListener*> listeners = _listeners;
-    for (ApplicationListener* listener : listeners) {
-        try {
-            listener->OnApplicationFocus(focused);
-        } catch (...) {
-            Log::Error(std::string("OnApplicationFocus of a listener failed: ") +
-                       DescribeException(std::current_exception()));
-        }
-    }
+    NotifyListeners(_listeners, "OnApplicationFocus", &ApplicationListener::OnApplicationFocus, focused);
 }
 
 void Application::AddListener(ApplicationListener& listener) {
@@ -266,7 +240,7 @@ void Application::RunHooks(LoopPhase phase) {
 }
 
 float Application::deltaTime() const {
-    return _inFixedStep ? _settings.fixedDeltaTime : static_cast<float>(_scaledDelta);
+    return _inFixedStep ? _settings.fixedDeltaTime : static_cast<float>(_scaledDeltaTime);
 }
 
 void Application::fixedDeltaTime(float seconds) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Clock.h"
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
 };
 
 // The loop. Headless, RunFrame() advances a simulated clock by 1/targetFrameRate per frame and
-// frames run back to back; a windowed front measures real frame times and calls RunFrame(seconds).
+// frames run back to back; a windowed front measures real frame times and calls RunFrame(realDeltaTime).
 // Exceptions are caught per behaviour call and per hook, logged with its name, and the loop goes on.
 class Application {
 public:
@@ -59,19 +60,16 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application* Current();
-    static Application& Require();
-
     SceneManager& scenes() { return _scenes; }
-    Scheduler& scheduler() { return _scheduler; }
+    CoroutineScheduler& scheduler() { return _scheduler; }
     const ApplicationSettings& settings() const { return _settings; }
     bool isHeadless() const { return _settings.headless; }
 
     // --- running ---
     // One frame of the simulated length (1 / targetFrameRate).
     void RunFrame();
-    // One frame of `realSeconds` (clamped to maximumDeltaTime for the game clocks).
-    void RunFrame(double realSeconds);
+    // One frame of `realDeltaTime` (clamped to maximumDeltaTime for the game clocks).
+    void RunFrame(double realDeltaTime);
     void RunFrames(int count);
     // Simulated frames until `seconds` of unscaled time have passed (or Quit).
     void RunFor(double seconds);
@@ -101,7 +99,7 @@ public:
     // --- time ---
     // The current step's length: fixedDeltaTime inside the fixed steps, the scaled frame length otherwise.
     float deltaTime() const;
-    float unscaledDeltaTime() const { return static_cast<float>(_unscaledDelta); }
+    float unscaledDeltaTime() const { return static_cast<float>(_unscaledDeltaTime); }
     float fixedDeltaTime() const { return _settings.fixedDeltaTime; }
     void fixedDeltaTime(float seconds);
     float fixedUnscaledDeltaTime() const;
@@ -134,19 +132,18 @@ private:
     static double StepFromSetting(float seconds);
 
     ApplicationSettings _settings;
-    Scheduler _scheduler;
+    CoroutineScheduler _scheduler;
     SceneManager _scenes;
     std::vector<Hook> _hooks;
     std::vector<ApplicationListener*> _listeners;
-    Application* _previous = nullptr;
     HookId _nextHookId = 1;
     double _fixedStep = 0.02; // the setting at 0.1 µs precision, so 0.05f means 0.05
     float _timeScale = 1.0f;
     double _scaledTime = 0;
     double _unscaledTime = 0;
     double _realTime = 0;
-    double _scaledDelta = 0;
-    double _unscaledDelta = 0;
+    double _scaledDeltaTime = 0;
+    double _unscaledDeltaTime = 0;
     double _fixedTime = 0;
     std::int64_t _frameCount = 0;
     std::int64_t _fixedStepCount = 0;
@@ -156,6 +153,7 @@ private:
     bool _shutDown = false;
     bool _paused = false;
     bool _focused = true;
+    ActiveLoop::Scope _active{*this}; // last: active only once everything above is made
 };
 
 } // namespace Quillon

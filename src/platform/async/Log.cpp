@@ -15,8 +15,6 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
-LogLevel gMinimumLevel = LogLevel::Debug;
-
 } // namespace
 
 const char* ToString(LogLevel level) {
@@ -34,9 +32,6 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level < gMinimumLevel) {
-        return;
-    }
     CurrentSink()(level, message);
 }
 
@@ -46,12 +41,13 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) {
-    gMinimumLevel = level;
-}
-
-LogLevel Log::MinimumLevel() {
-    return gMinimumLevel;
+Log::Sink Log::AtLeast(LogLevel minimum, Sink sink) {
+    return [minimum, next = sink ? std::move(sink) : Sink(WriteToStderr)](LogLevel level,
+                                                                          std::string_view message) {
+        if (level >= minimum) {
+            next(level, message);
+        }
+    };
 }
 
 std::string DescribeException(const std::exception_ptr& error) {

@@ -11,7 +11,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* ToString(LogLevel level);
 
-// The engine's debug log. Lines go to one replaceable sink (stderr by default); tests capture it.
+// The engine's debug log. Lines go to one replaceable sink (stderr by default), the one output of
+// the process; tests capture it and put the previous one back.
 class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view message)>;
@@ -24,9 +25,9 @@ public:
 
     // An empty sink restores the default. Returns the previous sink.
     static Sink SetSink(Sink sink);
-    // Lines below this level are dropped before they reach the sink (default: Debug).
-    static void SetMinimumLevel(LogLevel level);
-    static LogLevel MinimumLevel();
+    // `sink` (the default when empty) for lines at `minimum` or above only. The level belongs to
+    // the sink, so putting the previous sink back puts its level back too.
+    static Sink AtLeast(LogLevel minimum, Sink sink = {});
 };
 
 // "what()" of an exception_ptr, or a fixed text for foreign exceptions.

@@ -1,7 +1,7 @@
 #include "platform/async/Task.h"
 
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Log.h"
-#include "platform/async/Scheduler.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ TaskExceptionHandler& UnobservedHandler() {
     return handler;
 }
 
-thread_local detail::TaskStateBase* tSuspendingTask = nullptr;
+thread_local internal::TaskStateBase* tSuspendingTask = nullptr;
 
 } // namespace
 
@@ -23,7 +23,7 @@ TaskExceptionHandler SetUnobservedTaskExceptionHandler(TaskExceptionHandler hand
     return previous;
 }
 
-namespace detail {
+namespace internal {
 
 TaskStateBase::~TaskStateBase() {
     if (status == TaskStatus::Faulted && !observed) {
@@ -62,7 +62,7 @@ void TaskStateBase::Finish(TaskStatus finalStatus, std::exception_ptr error) {
 }
 
 void CancelTaskChain(const std::shared_ptr<TaskStateBase>& state) {
-    if (!state || state->IsDone()) {
+    if (!state || state->isDone()) {
         return;
     }
     if (!state->frame) {
@@ -101,13 +101,13 @@ void StopSuspended(TaskStateBase* state) {
 }
 
 void CancelScheduledFrame(std::coroutine_handle<> frame) {
-    if (Scheduler* scheduler = Scheduler::Current()) {
+    if (CoroutineScheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Cancel(frame);
     }
 }
 
 void PostResume(Continuation continuation) {
-    if (Scheduler* scheduler = Scheduler::Current()) {
+    if (CoroutineScheduler* scheduler = ActiveLoop::scheduler()) {
         scheduler->Post(continuation);
     } else {
         continuation.handle.resume();
@@ -130,5 +130,5 @@ void SetSuspendingTask(TaskStateBase* state) {
     tSuspendingTask = state;
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

@@ -24,9 +24,9 @@ public:
 
 // Marks awaitables that the loop's scheduler resumes. Task coroutines accept only these and
 // other tasks, because stopping a routine must know where each suspended frame is parked.
-struct SchedulerAwaitable {};
+struct CoroutineSchedulerAwaitable {};
 
-namespace detail {
+namespace internal {
 
 enum class TaskStatus { Running, Succeeded, Faulted, Canceled };
 
@@ -53,7 +53,7 @@ struct TaskStateBase : std::enable_shared_from_this<TaskStateBase> {
     TaskStateBase& operator=(const TaskStateBase&) = delete;
     ~TaskStateBase();
 
-    bool IsDone() const { return status != TaskStatus::Running; }
+    bool isDone() const { return status != TaskStatus::Running; }
     void RemoveContinuation(std::coroutine_handle<> handle);
     // Resumes every continuation but the last, which is returned for symmetric transfer.
     std::coroutine_handle<> TakeContinuations();
@@ -114,7 +114,7 @@ private:
 };
 
 template <class A>
-concept LoopAwaitable = std::derived_from<std::remove_cvref_t<A>, SchedulerAwaitable>;
+concept LoopAwaitable = std::derived_from<std::remove_cvref_t<A>, CoroutineSchedulerAwaitable>;
 
 template <class T>
 struct TaskPromiseBase {
@@ -154,7 +154,50 @@ struct TaskPromiseBase {
     }
 };
 
-} // namespace detail
+// What Task<T> and Task<void> share: the handle to the shared state and the questions about it.
+template <class T>
+class TaskHandle {
+public:
+    bool isValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return !_state || _state->isDone(); }
+    bool IsFaulted() const { return _state && _state->status == TaskStatus::Faulted; }
+    bool IsCanceled() const { return _state && _state->status == TaskStatus::Canceled; }
+
+    // The stored exception (marks it observed), or null.
+    std::exception_ptr Exception() const {
+        if (!_state || _state->status != TaskStatus::Faulted) {
+            return nullptr;
+        }
+        _state->observed = true;
+        return _state->exception;
+    }
+
+    // Destroys the coroutine (and the tasks it alone awaits) without resuming it again.
+    void Stop() const {
+        if (_state) {
+            CancelTaskChain(_state);
+        }
+    }
+
+    bool operator==(const TaskHandle& other) const { return _state == other._state; }
+
+    const std::shared_ptr<TaskState<T>>& state() const { return _state; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
+
+    static std::shared_ptr<TaskState<T>> FaultedState(std::exception_ptr error) {
+        auto state = std::make_shared<TaskState<T>>();
+        state->exception = std::move(error);
+        state->status = TaskStatus::Faulted;
+        return state;
+    }
+
+    std::shared_ptr<TaskState<T>> _state;
+};
+
+} // namespace internal
 
 // Called with the exception of a faulted task that nobody observed (co_await, Exception(), Result())
 // by the time its last handle goes; the default writes it to the log. Returns the previous handler.
@@ -165,9 +208,9 @@ TaskExceptionHandler SetUnobservedTaskExceptionHandler(TaskExceptionHandler hand
 // cheap copyable reference to shared state; the coroutine runs on even if every handle is dropped.
 // A default-constructed task counts as completed.
 template <class T>
-class Task {
+class Task : public internal::TaskHandle<T> {
 public:
-    struct promise_type : detail::TaskPromiseBase<T> {
+    struct promise_type : internal::TaskPromiseBase<T> {
         Task get_return_object() {
             this->state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(this->state);
@@ -178,71 +221,42 @@ public:
     };
 
     Task() = default;
+    explicit Task(std::shared_ptr<internal::TaskState<T>> state)
+        : internal::TaskHandle<T>(std::move(state)) {}
 
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->IsDone(); }
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
-    bool IsCompletedSuccessfully() const { return _state && _state->status == detail::TaskStatus::Succeeded; }
-
-    // The stored exception (marks it observed), or null.
-    std::exception_ptr Exception() const {
-        if (!_state || _state->status != detail::TaskStatus::Faulted) {
-            return nullptr;
-        }
-        _state->observed = true;
-        return _state->exception;
+    bool IsCompletedSuccessfully() const {
+        return this->_state && this->_state->status == internal::TaskStatus::Succeeded;
     }
 
     // The value of a finished task; rethrows its exception; throws when still running.
     const T& Result() const {
-        if (!_state) {
+        const auto& state = this->_state;
+        if (!state) {
             throw std::logic_error("Task::Result: the task is empty");
         }
-        if (!_state->IsDone()) {
+        if (!state->isDone()) {
             throw std::logic_error("Task::Result: the task has not finished");
         }
-        if (_state->exception) {
-            _state->observed = true;
-            std::rethrow_exception(_state->exception);
+        if (state->exception) {
+            state->observed = true;
+            std::rethrow_exception(state->exception);
         }
-        return *_state->value;
-    }
-
-    // Destroys the coroutine (and the tasks it alone awaits) without resuming it again.
-    void Stop() const {
-        if (_state) {
-            detail::CancelTaskChain(_state);
-        }
+        return *state->value;
     }
 
     static Task FromResult(T value) {
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = std::make_shared<internal::TaskState<T>>();
         state->value.emplace(std::move(value));
-        state->status = detail::TaskStatus::Succeeded;
+        state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<T>>();
-        state->exception = std::move(error);
-        state->status = detail::TaskStatus::Faulted;
-        return Task(std::move(state));
-    }
-
-    bool operator==(const Task& other) const { return _state == other._state; }
-
-    const std::shared_ptr<detail::TaskState<T>>& State() const { return _state; }
-
-    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
-
-private:
-    std::shared_ptr<detail::TaskState<T>> _state;
+    static Task FromException(std::exception_ptr error) { return Task(Task::FaultedState(std::move(error))); }
 };
 
 template <>
-class Task<void> {
+class Task<void> : public internal::TaskHandle<void> {
 public:
-    struct promise_type : detail::TaskPromiseBase<void> {
+    struct promise_type : internal::TaskPromiseBase<void> {
         Task get_return_object() {
             this->state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(this->state);
@@ -251,21 +265,10 @@ public:
     };
 
     Task() = default;
+    explicit Task(std::shared_ptr<internal::TaskState<void>> state) : TaskHandle(std::move(state)) {}
 
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->IsDone(); }
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
     bool IsCompletedSuccessfully() const {
-        return !_state || _state->status == detail::TaskStatus::Succeeded;
-    }
-
-    std::exception_ptr Exception() const {
-        if (!_state || _state->status != detail::TaskStatus::Faulted) {
-            return nullptr;
-        }
-        _state->observed = true;
-        return _state->exception;
+        return !_state || _state->status == internal::TaskStatus::Succeeded;
     }
 
     // Rethrows the exception of a faulted or stopped task; throws when still running.
@@ -273,7 +276,7 @@ public:
         if (!_state) {
             return;
         }
-        if (!_state->IsDone()) {
+        if (!_state->isDone()) {
             throw std::logic_error("Task::Wait: the task has not finished (tasks finish on the loop)");
         }
         if (_state->exception) {
@@ -282,35 +285,15 @@ public:
         }
     }
 
-    void Stop() const {
-        if (_state) {
-            detail::CancelTaskChain(_state);
-        }
-    }
-
     static Task CompletedTask() {
-        auto state = std::make_shared<detail::TaskState<void>>();
-        state->status = detail::TaskStatus::Succeeded;
+        auto state = std::make_shared<internal::TaskState<void>>();
+        state->status = internal::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        auto state = std::make_shared<detail::TaskState<void>>();
-        state->exception = std::move(error);
-        state->status = detail::TaskStatus::Faulted;
-        return Task(std::move(state));
-    }
-
-    bool operator==(const Task& other) const { return _state == other._state; }
-
-    const std::shared_ptr<detail::TaskState<void>>& State() const { return _state; }
-
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : _state(std::move(state)) {}
-
-private:
-    std::shared_ptr<detail::TaskState<void>> _state;
+    static Task FromException(std::exception_ptr error) { return Task(FaultedState(std::move(error))); }
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 class TaskAwaiter {
@@ -319,8 +302,8 @@ public:
 
     bool await_ready() const { return _task.IsCompleted(); }
     void await_suspend(std::coroutine_handle<> handle) {
-        _task.State()->continuations.push_back({handle, _awaiter});
-        _awaiter->awaiting = _task.State();
+        _task.state()->continuations.push_back({handle, _awaiter});
+        _awaiter->awaiting = _task.state();
         _awaiter->suspended = true;
         if (_awaiter->stopRequested) {
             StopSuspended(_awaiter);
@@ -329,7 +312,7 @@ public:
     decltype(auto) await_resume() {
         _awaiter->awaiting.reset();
         _awaiter->suspended = false;
-        const auto& state = _task.State();
+        const auto& state = _task.state();
         if constexpr (std::is_void_v<T>) {
             if (state && state->exception) {
                 state->observed = true;
@@ -356,46 +339,46 @@ private:
     TaskStateBase* _awaiter;
 };
 
-} // namespace detail
+} // namespace internal
 
 // A task completed from outside a coroutine (scene loads, callbacks).
 template <class T = void>
 class TaskSource {
 public:
-    TaskSource() : _state(std::make_shared<detail::TaskState<T>>()) {}
+    TaskSource() : _state(std::make_shared<internal::TaskState<T>>()) {}
 
-    Task<T> GetTask() const { return Task<T>(_state); }
-    bool IsDone() const { return _state->IsDone(); }
+    Task<T> task() const { return Task<T>(_state); }
+    bool isDone() const { return _state->isDone(); }
 
     template <class U = T>
     requires(!std::is_void_v<U>) void SetResult(U value) {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
         _state->value.emplace(std::move(value));
-        Complete(detail::TaskStatus::Succeeded, nullptr);
+        Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetResult() requires std::is_void_v<T> {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
-        Complete(detail::TaskStatus::Succeeded, nullptr);
+        Complete(internal::TaskStatus::Succeeded, nullptr);
     }
     void SetException(std::exception_ptr error) {
-        if (_state->IsDone()) {
+        if (_state->isDone()) {
             throw std::logic_error("TaskSource: the task has already finished");
         }
-        Complete(detail::TaskStatus::Faulted, std::move(error));
+        Complete(internal::TaskStatus::Faulted, std::move(error));
     }
 
 private:
-    void Complete(detail::TaskStatus status, std::exception_ptr error) {
-        std::shared_ptr<detail::TaskState<T>> keep = _state;
+    void Complete(internal::TaskStatus status, std::exception_ptr error) {
+        std::shared_ptr<internal::TaskState<T>> keep = _state;
         keep->Finish(status, std::move(error));
         keep->TakeContinuations().resume();
     }
 
-    std::shared_ptr<detail::TaskState<T>> _state;
+    std::shared_ptr<internal::TaskState<T>> _state;
 };
 
 } // namespace Quillon

@@ -121,7 +121,7 @@ Console::Console() {
         "help", [this](std::optional<std::string> command) { return Help(command); }, this)
         .Help("lists the commands, or shows how to call one")
         .ParamNames({"command"})
-        .Suggest(1, [this] { return CommandNames(); });
+        .Suggest(1, [this] { return commandNames(); });
 }
 
 ConsoleCommandOptions Console::Insert(std::shared_ptr<ConsoleDetail::Command> command) {
@@ -156,7 +156,7 @@ const ConsoleDetail::Command* Console::Find(std::string_view name) const {
     return found == _commands.end() ? nullptr : found->second.get();
 }
 
-std::vector<std::string> Console::CommandNames() const {
+std::vector<std::string> Console::commandNames() const {
     std::vector<std::string> names;
     names.reserve(_commands.size());
     for (const auto& entry : _commands) {
@@ -255,7 +255,7 @@ std::vector<std::string> Console::Complete(std::string_view line) const {
 
     std::vector<std::string> candidates;
     if (index == 0) {
-        candidates = CommandNames();
+        candidates = commandNames();
     } else {
         const ConsoleDetail::Command* command = Find(tokens.words.front());
         if (command == nullptr || index - 1 >= command->params.size()) {

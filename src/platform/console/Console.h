@@ -98,7 +98,7 @@ public:
     bool UnregisterCommand(std::string_view name);
 
     bool HasCommand(std::string_view name) const;
-    std::vector<std::string> CommandNames() const; // sorted
+    std::vector<std::string> commandNames() const; // sorted
     // "LoadStage <zoneNumber:int> <levelNumber:int>"; empty for an unknown command.
     std::string Usage(std::string_view name) const;
 

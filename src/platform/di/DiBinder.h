@@ -19,11 +19,11 @@ class DiBinder {
 public:
     using First = std::tuple_element_t<0, std::tuple<Contracts...>>;
 
-    DiBinder(DiContainer& container, std::array<DiDetail::Binding*, sizeof...(Contracts)> bindings)
+    DiBinder(DiContainer& container, std::array<internal::Binding*, sizeof...(Contracts)> bindings)
         : _container(&container), _bindings(bindings) {}
 
     DiBinder& WithId(std::string id) {
-        for (DiDetail::Binding* binding : _bindings) {
+        for (internal::Binding* binding : _bindings) {
             binding->id = id;
         }
         return *this;
@@ -49,15 +49,15 @@ public:
                               " cannot be made AsSingle by itself; bind it To<Concrete>() first");
             }
         }
-        for (DiDetail::Binding* binding : _bindings) {
-            binding->kind = DiDetail::BindingKind::Single;
+        for (internal::Binding* binding : _bindings) {
+            binding->kind = internal::BindingKind::Single;
         }
         return *this;
     }
 
     // Made when installing ends, or at once when the container is not installing.
     DiBinder& NonLazy() {
-        for (DiDetail::Binding* binding : _bindings) {
+        for (internal::Binding* binding : _bindings) {
             binding->nonLazy = true;
         }
         if (!_container->IsInstalling()) {
@@ -84,7 +84,7 @@ public:
 
 private:
     template <class Contract, class T>
-    static void SetConcrete(DiDetail::Binding& binding) {
+    static void SetConcrete(internal::Binding& binding) {
         binding.concrete = typeid(T);
         binding.create = &DiContainer::template CreateSingle<T>;
         binding.upcast = [](void* concrete) -> void* {
@@ -93,14 +93,14 @@ private:
     }
 
     template <class Contract, class T>
-    static void SetInstance(DiDetail::Binding& binding, T& instance) {
-        binding.kind = DiDetail::BindingKind::Instance;
+    static void SetInstance(internal::Binding& binding, T& instance) {
+        binding.kind = internal::BindingKind::Instance;
         binding.instance = static_cast<Contract*>(&instance);
         binding.identity = DiContainer::IdentityOf(instance);
     }
 
     DiContainer* _container;
-    std::array<DiDetail::Binding*, sizeof...(Contracts)> _bindings;
+    std::array<internal::Binding*, sizeof...(Contracts)> _bindings;
 };
 
 } // namespace Quillon

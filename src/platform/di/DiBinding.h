@@ -9,7 +9,7 @@ namespace Quillon {
 
 class DiContainer;
 
-namespace DiDetail {
+namespace internal {
 
 enum class BindingKind { Incomplete, Instance, Single };
 
@@ -34,5 +34,5 @@ struct Binding {
     bool nonLazy = false;
 };
 
-} // namespace DiDetail
+} // namespace internal
 } // namespace Quillon

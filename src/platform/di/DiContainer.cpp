@@ -35,7 +35,7 @@ std::string CycleThrough(std::type_index concrete) {
 
 } // namespace
 
-namespace DiDetail {
+namespace internal {
 
 RequestScope::RequestScope(std::type_index type) {
     tRequests.push_back(type);
@@ -45,7 +45,7 @@ RequestScope::~RequestScope() {
     tRequests.pop_back();
 }
 
-} // namespace DiDetail
+} // namespace internal
 
 DiContainer::DiContainer() = default;
 
@@ -77,7 +77,7 @@ void DiContainer::EndInstall() {
     }
     _installing = false;
     for (const auto& binding : _bindings) {
-        if (binding->kind == DiDetail::BindingKind::Incomplete) {
+        if (binding->kind == internal::BindingKind::Incomplete) {
             Provide(*binding); // throws the incomplete-binding error
         }
     }
@@ -94,9 +94,9 @@ void DiContainer::EndInstall() {
     }
 }
 
-DiDetail::Binding& DiContainer::AddBinding(std::type_index contract) {
-    _bindings.push_back(std::make_unique<DiDetail::Binding>(contract));
-    DiDetail::Binding& binding = *_bindings.back();
+internal::Binding& DiContainer::AddBinding(std::type_index contract) {
+    _bindings.push_back(std::make_unique<internal::Binding>(contract));
+    internal::Binding& binding = *_bindings.back();
     _byContract[contract].push_back(&binding);
     return binding;
 }
@@ -109,9 +109,9 @@ void* DiContainer::ResolveRaw(std::type_index contract, std::string_view id, boo
         if (found == container->_byContract.end()) {
             continue;
         }
-        DiDetail::Binding* match = nullptr;
+        internal::Binding* match = nullptr;
         int count = 0;
-        for (DiDetail::Binding* binding : found->second) {
+        for (internal::Binding* binding : found->second) {
             if (binding->id == id) {
                 match = binding;
                 ++count;
@@ -139,8 +139,8 @@ void DiContainer::ResolveAllRaw(std::type_index contract, std::string_view id, s
             continue;
         }
         // Copied: providing one may bind more of the same contract.
-        std::vector<DiDetail::Binding*> bindings = found->second;
-        for (DiDetail::Binding* binding : bindings) {
+        std::vector<internal::Binding*> bindings = found->second;
+        for (internal::Binding* binding : bindings) {
             if (binding->id == id) {
                 out.push_back(container->Provide(*binding));
             }
@@ -153,24 +153,24 @@ bool DiContainer::HasBindingRaw(std::type_index contract, std::string_view id) c
         auto found = container->_byContract.find(contract);
         if (found != container->_byContract.end() &&
             std::any_of(found->second.begin(), found->second.end(),
-                        [&](const DiDetail::Binding* binding) { return binding->id == id; })) {
+                        [&](const internal::Binding* binding) { return binding->id == id; })) {
             return true;
         }
     }
     return false;
 }
 
-void* DiContainer::Provide(DiDetail::Binding& binding) {
+void* DiContainer::Provide(internal::Binding& binding) {
     switch (binding.kind) {
-    case DiDetail::BindingKind::Instance:
+    case internal::BindingKind::Instance:
         if (!_injectQueue.empty()) {
             RunPendingInject(binding.identity);
         }
         return binding.instance;
-    case DiDetail::BindingKind::Incomplete:
+    case internal::BindingKind::Incomplete:
         throw DiError("DiContainer: the binding of " + Describe(binding.contract, binding.id) +
                       " is incomplete; finish it with AsSingle() or FromInstance()");
-    case DiDetail::BindingKind::Single:
+    case internal::BindingKind::Single:
         break;
     }
 

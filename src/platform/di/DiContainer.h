@@ -41,7 +41,7 @@ public:
 
     // A child resolves what it does not bind from this container. It must not outlive it.
     std::unique_ptr<DiContainer> CreateSubContainer();
-    DiContainer* Parent() const { return _parent; }
+    DiContainer* parent() const { return _parent; }
 
     // Bind<I>().To<T>().AsSingle(), Bind<T>().AsSingle(), Bind<I, J>().To<T>().AsSingle()
     // (one instance of T for both), Bind<I>().FromInstance(obj); WithId("name") anywhere in
@@ -100,7 +100,7 @@ private:
     template <class... Contracts>
     friend class DiBinder;
     template <class Owner>
-    friend struct DiDetail::AutoArg;
+    friend struct internal::AutoArg;
 
     struct Singleton {
         std::shared_ptr<void> object;
@@ -113,11 +113,11 @@ private:
 
     explicit DiContainer(DiContainer* parent);
 
-    DiDetail::Binding& AddBinding(std::type_index contract);
+    internal::Binding& AddBinding(std::type_index contract);
     void* ResolveRaw(std::type_index contract, std::string_view id, bool required);
     void ResolveAllRaw(std::type_index contract, std::string_view id, std::vector<void*>& out);
     bool HasBindingRaw(std::type_index contract, std::string_view id) const;
-    void* Provide(DiDetail::Binding& binding);
+    void* Provide(internal::Binding& binding);
     void Own(std::shared_ptr<void> object);
     void QueuePending(const void* identity, std::function<void()> inject);
     void RunPendingInject(const void* identity);
@@ -136,15 +136,15 @@ private:
     void InjectResolved(T& obj);
 
     DiContainer* _parent = nullptr;
-    std::vector<std::unique_ptr<DiDetail::Binding>> _bindings;
-    std::unordered_map<std::type_index, std::vector<DiDetail::Binding*>> _byContract;
+    std::vector<std::unique_ptr<internal::Binding>> _bindings;
+    std::unordered_map<std::type_index, std::vector<internal::Binding*>> _byContract;
     std::unordered_map<std::type_index, Singleton> _singletons;
     std::vector<std::shared_ptr<void>> _owned; // in the order they became ready
     std::vector<PendingInject> _injectQueue;
     bool _installing = false;
 };
 
-namespace DiDetail {
+namespace internal {
 
 // Who is being built or injected right now, for "wanted by" in errors and to report a
 // constructor cycle as the whole chain.
@@ -156,7 +156,7 @@ public:
     RequestScope& operator=(const RequestScope&) = delete;
 };
 
-} // namespace DiDetail
+} // namespace internal
 } // namespace Quillon
 
 #include "platform/di/DiBinder.h"
@@ -165,7 +165,7 @@ namespace Quillon {
 
 template <class Owner>
 template <class U>
-requires(!std::is_same_v<std::remove_cv_t<U>, Owner>) DiDetail::AutoArg<Owner>::operator U&() const {
+requires(!std::is_same_v<std::remove_cv_t<U>, Owner>) internal::AutoArg<Owner>::operator U&() const {
     return container->template ResolveParam<std::remove_cv_t<U>>(*slot);
 }
 
@@ -190,23 +190,23 @@ DiBinder<T> DiContainer::BindInstance(std::shared_ptr<T> instance) {
 template <class Base>
 void DiContainer::BindInstanceAsDynamicType(Base& instance, std::string id) {
     static_assert(std::is_polymorphic_v<Base>, "BindInstanceAsDynamicType needs a polymorphic base");
-    DiDetail::Binding& binding = AddBinding(typeid(instance));
+    internal::Binding& binding = AddBinding(typeid(instance));
     binding.id = std::move(id);
-    binding.kind = DiDetail::BindingKind::Instance;
+    binding.kind = internal::BindingKind::Instance;
     binding.instance = dynamic_cast<void*>(&instance);
     binding.identity = binding.instance;
 }
 
 template <class TInstaller>
 void DiContainer::Install() {
-    static_assert(DiDetail::Installer<TInstaller>, "an installer needs InstallBindings(DiContainer&)");
+    static_assert(internal::Installer<TInstaller>, "an installer needs InstallBindings(DiContainer&)");
     std::unique_ptr<TInstaller> installer = Instantiate<TInstaller>();
     installer->InstallBindings(*this);
 }
 
 template <class TInstaller>
 void DiContainer::Install(TInstaller& installer) {
-    static_assert(DiDetail::Installer<TInstaller>, "an installer needs InstallBindings(DiContainer&)");
+    static_assert(internal::Installer<TInstaller>, "an installer needs InstallBindings(DiContainer&)");
     Inject(installer);
     installer.InstallBindings(*this);
 }
@@ -251,15 +251,15 @@ bool DiContainer::HasBinding(std::string_view id) const {
 
 template <class T>
 void DiContainer::Inject(T& obj) {
-    DiDetail::RequestScope scope(typeid(obj));
+    internal::RequestScope scope(typeid(obj));
     InjectResolved(obj);
 }
 
 template <class T>
 void DiContainer::InjectResolved(T& obj) {
-    if constexpr (DiDetail::HasInjectMethod<T>) {
+    if constexpr (internal::HasInjectMethod<T>) {
         obj.Inject(*this);
-    } else if constexpr (DiDetail::HasInitMethod<T>) {
+    } else if constexpr (internal::HasInitMethod<T>) {
         Call(&T::Init, obj);
     } else if constexpr (std::is_polymorphic_v<T>) {
         if (auto* injectable = dynamic_cast<IInjectable*>(&obj)) {
@@ -281,9 +281,9 @@ void DiContainer::QueueForInject(T& obj) {
 template <class C, class R, class... Args>
 R DiContainer::Call(R (C::*method)(Args...), C& obj) {
     static_assert(
-        (DiDetail::IsInjectableParam<Args> && ...),
+        (internal::IsInjectableParam<Args> && ...),
         "Call: parameters must be services by reference or pointer, std::vector<T*> or DiContainer&");
-    DiDetail::RequestScope scope(typeid(obj));
+    internal::RequestScope scope(typeid(obj));
     constexpr std::size_t kCount = sizeof...(Args);
     [[maybe_unused]] std::array<std::any, kCount> slots;
     std::array<void*, kCount> resolved{};
@@ -326,11 +326,11 @@ template <class T>
 std::unique_ptr<T> DiContainer::Construct() {
     static_assert(!std::is_abstract_v<T>,
                   "DiContainer cannot construct an abstract type: bind it To<Concrete>()");
-    DiDetail::RequestScope scope(typeid(T));
+    internal::RequestScope scope(typeid(T));
     if constexpr (std::is_aggregate_v<T>) {
         return std::make_unique<T>();
     } else {
-        return ConstructWith<T>(std::make_index_sequence<DiDetail::ConstructorArity<T>()>{});
+        return ConstructWith<T>(std::make_index_sequence<internal::ConstructorArity<T>()>{});
     }
 }
 
@@ -338,7 +338,7 @@ template <class T, std::size_t... I>
 std::unique_ptr<T> DiContainer::ConstructWith(std::index_sequence<I...>) {
     [[maybe_unused]] std::array<std::any, sizeof...(I)> slots;
     // Braces: the arguments are resolved left to right.
-    return std::unique_ptr<T>(new T{DiDetail::AutoArg<T>{this, &slots[I]}...});
+    return std::unique_ptr<T>(new T{internal::AutoArg<T>{this, &slots[I]}...});
 }
 
 template <class U>
@@ -348,7 +348,7 @@ U& DiContainer::ResolveParam(std::any& slot) {
     } else if constexpr (std::is_pointer_v<U>) {
         slot = static_cast<U>(&Resolve<std::remove_cv_t<std::remove_pointer_t<U>>>());
         return *std::any_cast<U>(&slot);
-    } else if constexpr (DiDetail::IsPointerList<U>::value) {
+    } else if constexpr (internal::IsPointerList<U>::value) {
         using Element = std::remove_cv_t<std::remove_pointer_t<typename U::value_type>>;
         std::vector<Element*> all = ResolveAll<Element>();
         slot = U(all.begin(), all.end());

@@ -9,7 +9,7 @@ namespace Quillon {
 
 class DiContainer;
 
-namespace DiDetail {
+namespace internal {
 
 template <class T>
 struct IsPointerList : std::false_type {};
@@ -82,5 +82,5 @@ constexpr std::size_t ConstructorArity() {
     }
 }
 
-} // namespace DiDetail
+} // namespace internal
 } // namespace Quillon

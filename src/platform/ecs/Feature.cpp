@@ -9,11 +9,6 @@
 namespace Quillon {
 
 namespace {
-std::string& FailedSystemName() {
-    static std::string name;
-    return name;
-}
-
 std::string ClassName(const ISystem& system) {
     const char* mangled = typeid(system).name();
     int status = 0;
@@ -26,14 +21,17 @@ std::string ClassName(const ISystem& system) {
     return name;
 }
 
-// Remembers the innermost failing system; the exception itself goes on unchanged.
+// Remembers the innermost failing system in `failed` (a nested feature has named its own failing
+// member and hands that up); the exception itself goes on unchanged.
 template <class TSystem, class Call>
-void Run(TSystem* system, Call call) {
+void Run(TSystem* system, std::string& failed, Call call) {
     try {
         call(system);
     } catch (...) {
-        if (FailedSystemName().empty()) {
-            FailedSystemName() = ClassName(*system);
+        auto* nested = dynamic_cast<Feature*>(system);
+        std::string name = nested != nullptr ? nested->TakeFailedSystemName() : std::string();
+        if (failed.empty()) {
+            failed = name.empty() ? ClassName(*system) : std::move(name);
         }
         throw;
     }
@@ -42,7 +40,7 @@ void Run(TSystem* system, Call call) {
 
 std::string Feature::TakeFailedSystemName() {
     std::string name;
-    name.swap(FailedSystemName());
+    name.swap(_failedSystemName);
     return name;
 }
 
@@ -66,25 +64,25 @@ Feature& Feature::Add(std::unique_ptr<ISystem> system) {
 
 void Feature::Initialize() {
     for (IInitializeSystem* system : _initializeSystems) {
-        Run(system, [](auto* s) { s->Initialize(); });
+        Run(system, _failedSystemName, [](auto* s) { s->Initialize(); });
     }
 }
 
 void Feature::Execute() {
     for (IExecuteSystem* system : _executeSystems) {
-        Run(system, [](auto* s) { s->Execute(); });
+        Run(system, _failedSystemName, [](auto* s) { s->Execute(); });
     }
 }
 
 void Feature::Cleanup() {
     for (ICleanupSystem* system : _cleanupSystems) {
-        Run(system, [](auto* s) { s->Cleanup(); });
+        Run(system, _failedSystemName, [](auto* s) { s->Cleanup(); });
     }
 }
 
 void Feature::TearDown() {
     for (ITearDownSystem* system : _tearDownSystems) {
-        Run(system, [](auto* s) { s->TearDown(); });
+        Run(system, _failedSystemName, [](auto* s) { s->TearDown(); });
     }
 }
 

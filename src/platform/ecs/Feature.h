@@ -42,9 +42,10 @@ public:
 
     const std::string& name() const { return _name; }
 
-    // The innermost system whose call threw since the last TakeFailedSystemName(), by its
-    // class name, so whoever catches at the pass boundary can say which system failed.
-    static std::string TakeFailedSystemName();
+    // The innermost system whose call threw, below this feature, since the last
+    // TakeFailedSystemName(), by its class name, so whoever catches at the pass boundary can say
+    // which system failed.
+    std::string TakeFailedSystemName();
     const std::vector<IInitializeSystem*>& initializeSystems() const { return _initializeSystems; }
     const std::vector<IExecuteSystem*>& executeSystems() const { return _executeSystems; }
     const std::vector<ICleanupSystem*>& cleanupSystems() const { return _cleanupSystems; }
@@ -57,6 +58,7 @@ private:
     std::vector<IExecuteSystem*> _executeSystems;
     std::vector<ICleanupSystem*> _cleanupSystems;
     std::vector<ITearDownSystem*> _tearDownSystems;
+    std::string _failedSystemName;
 };
 
 } // namespace Quillon

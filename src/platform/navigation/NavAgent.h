@@ -10,7 +10,7 @@
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 class NavWorldCore;
 }
 
@@ -70,10 +70,10 @@ public:
     void isStopped(bool value) { _isStopped = value; }
 
 private:
-    friend class detail::NavWorldCore;
-    explicit NavAgent(detail::NavWorldCore& world) : _world(&world) {}
+    friend class internal::NavWorldCore;
+    explicit NavAgent(internal::NavWorldCore& world) : _world(&world) {}
 
-    detail::NavWorldCore* _world;
+    internal::NavWorldCore* _world;
     float _speed = 3.5f;
     float _radius = 0.5f;
     float _height = 2.0f;

@@ -11,10 +11,10 @@
 namespace Quillon {
 
 NavMeshBakeReport NavMesh::Bake(const NavMeshBakeSettings& settings) {
-    SceneManager& scenes = SceneManager::Require();
+    SceneManager& scenes = ActiveLoop::RequireScenes();
     std::vector<NavMeshBuildSource> sources;
     for (int i = 0; i < scenes.sceneCount(); ++i) {
-        for (SceneObject* object : scenes.GetSceneAt(i).GetAllSceneObjects()) {
+        for (SceneObject* object : scenes.GetSceneAt(i).allSceneObjects()) {
             // Gates are disabled while the level loads and closed later: they need polygons anyway.
             for (NavMeshObstacle* obstacle : object->GetComponents<NavMeshObstacle>()) {
                 obstacle->PrepareForBake();

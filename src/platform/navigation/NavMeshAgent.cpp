@@ -15,7 +15,7 @@ namespace Quillon {
 // Registered from a member's initialiser, which may name the private fields.
 const bool NavMeshAgent::kRegistered = [] {
     using namespace reflection;
-    detail::RegisterType<NavMeshAgent>(
+    internal::RegisterType<NavMeshAgent>(
         "NavMeshAgent", field("speed", &NavMeshAgent::_speed), field("radius", &NavMeshAgent::_radius),
         field("height", &NavMeshAgent::_height), field("stoppingDistance", &NavMeshAgent::_stoppingDistance),
         field("angularSpeed", &NavMeshAgent::_angularSpeed));

@@ -9,8 +9,8 @@ namespace Quillon {
 // Registered from a member's initialiser, which may name the private fields.
 const bool NavMeshObstacle::kRegistered = [] {
     using namespace reflection;
-    detail::RegisterType<NavMeshObstacle>("NavMeshObstacle", field("center", &NavMeshObstacle::_center),
-                                          field("size", &NavMeshObstacle::_size));
+    internal::RegisterType<NavMeshObstacle>("NavMeshObstacle", field("center", &NavMeshObstacle::_center),
+                                            field("size", &NavMeshObstacle::_size));
     return true;
 }();
 

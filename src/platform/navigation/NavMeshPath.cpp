@@ -17,7 +17,7 @@ void NavMeshPath::ClearCorners() {
     _status = NavMeshPathStatus::PathInvalid;
 }
 
-float NavMeshPath::Length() const {
+float NavMeshPath::length() const {
     float length = 0.0f;
     for (std::size_t i = 1; i < _corners.size(); ++i) {
         length += glm::distance(_corners[i - 1], _corners[i]);

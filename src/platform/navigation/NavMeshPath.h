@@ -32,7 +32,7 @@ public:
     void ClearCorners();
 
     // Sum of the lengths of the segments between the corners.
-    float Length() const;
+    float length() const;
 
     void Assign(std::vector<glm::vec3> corners, NavMeshPathStatus status);
 

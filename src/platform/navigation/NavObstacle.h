@@ -9,7 +9,7 @@
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 class NavWorldCore;
 }
 
@@ -35,10 +35,10 @@ public:
     std::size_t polygonCount() const { return _polygons.size(); }
 
 private:
-    friend class detail::NavWorldCore;
-    explicit NavObstacle(detail::NavWorldCore& world) : _world(&world) {}
+    friend class internal::NavWorldCore;
+    explicit NavObstacle(internal::NavWorldCore& world) : _world(&world) {}
 
-    detail::NavWorldCore* _world;
+    internal::NavWorldCore* _world;
     glm::vec3 _center{0.0f};
     glm::vec3 _size{1.0f};
     glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -9,21 +9,21 @@
 
 namespace Quillon {
 
-NavigationWorld::NavigationWorld() : _core(std::make_unique<detail::NavWorldCore>()) {}
+NavigationWorld::NavigationWorld() : _core(std::make_unique<internal::NavWorldCore>()) {}
 
 NavigationWorld::~NavigationWorld() = default;
 
 NavMeshBakeReport NavigationWorld::Bake(std::span<const NavMeshBuildSource> sources,
                                         const NavMeshBakeSettings& settings) {
-    std::vector<detail::NavClosableVolume> closables;
+    std::vector<internal::NavClosableVolume> closables;
     closables.reserve(_core->obstacles.size());
     for (std::size_t i = 0; i < _core->obstacles.size(); ++i) {
         const NavObstacle& obstacle = *_core->obstacles[i];
-        closables.push_back(
-            {obstacle.center(), obstacle.size(), obstacle.rotation(), detail::NavWorldCore::ClosableArea(i)});
+        closables.push_back({obstacle.center(), obstacle.size(), obstacle.rotation(),
+                             internal::NavWorldCore::ClosableArea(i)});
     }
     // Bakes before touching the world, so a failed bake leaves the old mesh in place.
-    std::unique_ptr<detail::NavMeshRuntime> runtime = detail::BakeNavMesh(sources, closables, settings);
+    std::unique_ptr<internal::NavMeshRuntime> runtime = internal::BakeNavMesh(sources, closables, settings);
     _core->runtime = std::move(runtime);
     _core->settings = settings;
     _core->AttachObstacles();

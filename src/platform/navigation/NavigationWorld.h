@@ -15,7 +15,7 @@
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 class NavWorldCore;
 }
 
@@ -63,7 +63,7 @@ public:
     void Tick(float deltaTime);
 
 private:
-    std::unique_ptr<detail::NavWorldCore> _core;
+    std::unique_ptr<internal::NavWorldCore> _core;
 };
 
 } // namespace Quillon

@@ -9,8 +9,8 @@ namespace Quillon {
 QUILLON_REFLECT(Collider, field("isTrigger", &Collider::_isTrigger), field("center", &Collider::_center))
 
 Collider::~Collider() {
-    if (PhysicsScene::Alive()) {
-        PhysicsScene::Instance().DestroyCollider(*this);
+    if (PhysicsScene::isAlive()) {
+        PhysicsScene::instance().DestroyCollider(*this);
     }
 }
 
@@ -25,13 +25,13 @@ void Collider::center(glm::vec3 value) {
 }
 
 void Collider::ShapeChanged() {
-    if (PhysicsScene::Alive()) {
-        PhysicsScene::Instance().PushShape(*this);
+    if (PhysicsScene::isAlive()) {
+        PhysicsScene::instance().PushShape(*this);
     }
 }
 
 Bounds Collider::bounds() const {
-    PhysicsScene& scene = PhysicsScene::Instance();
+    PhysicsScene& scene = PhysicsScene::instance();
     if (!scene.InWorld(*this)) {
         return Bounds{transform().position(), glm::vec3(0.0f)};
     }
@@ -39,18 +39,18 @@ Bounds Collider::bounds() const {
 }
 
 glm::vec3 Collider::ClosestPoint(glm::vec3 position) const {
-    PhysicsScene& scene = PhysicsScene::Instance();
+    PhysicsScene& scene = PhysicsScene::instance();
     return scene.InWorld(*this) ? scene.world().ColliderClosestPoint(_colliderId, position) : position;
 }
 
 void Collider::OnEnable() {
-    PhysicsScene::Instance().EnableCollider(*this);
+    PhysicsScene::instance().EnableCollider(*this);
 }
 void Collider::OnDisable() {
-    PhysicsScene::Instance().DisableCollider(*this);
+    PhysicsScene::instance().DisableCollider(*this);
 }
 void Collider::OnDestroy() {
-    PhysicsScene::Instance().DestroyCollider(*this);
+    PhysicsScene::instance().DestroyCollider(*this);
 }
 
 } // namespace Quillon

@@ -33,7 +33,7 @@ struct ContactPair {
     int contactCount = 0;
 
     // The same pair seen from collider1.
-    ContactPair Flipped() const {
+    ContactPair flipped() const {
         ContactPair flipped = *this;
         flipped.collider0 = collider1;
         flipped.collider1 = collider0;

@@ -1,53 +1,26 @@
 #include "platform/physics/LayerMask.h"
 
-#include "platform/physics/PhysicsLayers.h"
-
-#include <array>
-#include <stdexcept>
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Quillon {
 
-namespace {
-
-std::array<std::string, kLayerCount>& LayerNames() {
-    static std::array<std::string, kLayerCount> names = [] {
-        std::array<std::string, kLayerCount> builtIn;
-        builtIn[0] = "Default";
-        builtIn[1] = "TransparentFX";
-        builtIn[2] = "Ignore Raycast";
-        builtIn[4] = "Water";
-        builtIn[5] = "UI";
-        return builtIn;
-    }();
-    return names;
-}
-
-} // namespace
+// The names are a setting of the physics world, so a fresh world (Physics::Reset) has the
+// built-in ones again.
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) {
-        return -1;
-    }
-    const auto& names = LayerNames();
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (names[layer] == name) {
-            return layer;
-        }
-    }
-    return -1;
+    return Physics::world().NameToLayer(name);
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kLayerCount) {
-        return {};
-    }
-    return LayerNames()[layer];
+    return Physics::world().LayerToName(layer);
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+    const PhysicsWorld& world = Physics::world();
     unsigned mask = 0;
     for (std::string_view name : layerNames) {
-        int layer = NameToLayer(name);
+        int layer = world.NameToLayer(name);
         if (layer >= 0) {
             mask |= 1u << layer;
         }
@@ -56,11 +29,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= kLayerCount) {
-        throw std::out_of_range("physics layer " + std::to_string(layer) + " is outside 0.." +
-                                std::to_string(kLayerCount - 1));
-    }
-    LayerNames()[layer] = std::move(name);
+    Physics::world().SetLayerName(layer, std::move(name));
 }
 
 } // namespace Quillon

@@ -2,14 +2,15 @@
 
 #include "platform/reflect/ValueType.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace Quillon {
 
-// A set of physics layers as a bit mask, and the project's table of layer names. Layers 0, 1, 2, 4
-// and 5 carry their usual built-in names; the project names the others at start-up.
+// A set of physics layers as a bit mask, and the layer names of the physics world (Physics). Layers
+// 0, 1, 2, 4 and 5 carry their usual built-in names; the project names the others at start-up.
 struct LayerMask {
     int value = 0;
 
@@ -45,6 +46,11 @@ struct ValueTraits<LayerMask> {
         void Set(void* value, double number) const override {
             static_cast<LayerMask*>(value)->value = static_cast<int>(static_cast<long long>(number));
         }
+        // Signed or unsigned 32 bits: 4294967295 and -1 are both every layer.
+        bool Holds(double number) const override {
+            return std::floor(number) == number && number >= -2147483648.0 && number <= 4294967295.0;
+        }
+        std::string Range() const override { return "-2147483648..4294967295"; }
     };
     static const ValueType& Get() {
         static const Type type;

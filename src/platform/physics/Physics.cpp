@@ -11,7 +11,7 @@ namespace Quillon {
 namespace {
 
 PhysicsScene& Registry() {
-    return PhysicsScene::Instance();
+    return PhysicsScene::instance();
 }
 
 RaycastHit ToHit(const PhysicsHit& hit) {
@@ -98,8 +98,8 @@ int Physics::OverlapSphereNonAlloc(glm::vec3 position, float radius, std::span<C
     return ToColliders(ids, count, results);
 }
 
-void Physics::Simulate(float step) {
-    Registry().Simulate(step);
+void Physics::Simulate(float deltaTime) {
+    Registry().Simulate(deltaTime);
 }
 void Physics::SyncTransforms() {
     Registry().SyncTransforms();

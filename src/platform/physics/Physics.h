@@ -53,7 +53,7 @@ public:
 
     // One step: moved transforms into the world, the step, dynamic bodies back into their
     // transforms, then every contact of the step to the behaviours involved.
-    static void Simulate(float step);
+    static void Simulate(float deltaTime);
     static void SyncTransforms();
     static bool autoSimulation();
     static void autoSimulation(bool value);
@@ -67,8 +67,8 @@ public:
 
     // The world itself, for engine code and tests.
     static PhysicsWorld& world();
-    // A fresh world with default settings (gravity, layer matrix, triggers); the enabled colliders
-    // and bodies of the loaded scenes are put into it again.
+    // A fresh world with default settings (gravity, layer matrix, layer names, triggers); the enabled
+    // colliders and bodies of the loaded scenes are put into it again.
     static void Reset();
 };
 

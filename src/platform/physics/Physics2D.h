@@ -11,7 +11,7 @@ public:
     static bool autoSimulation();
     static void autoSimulation(bool value);
     // Nothing to simulate.
-    static void Simulate(float step);
+    static void Simulate(float deltaTime);
 };
 
 } // namespace Quillon

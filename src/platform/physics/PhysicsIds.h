@@ -10,7 +10,7 @@ struct ColliderId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0; // 0: no collider
 
-    bool IsValid() const { return generation != 0; }
+    bool isValid() const { return generation != 0; }
     friend bool operator==(ColliderId, ColliderId) = default;
 };
 
@@ -18,7 +18,7 @@ struct BodyId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0; // 0: no body
 
-    bool IsValid() const { return generation != 0; }
+    bool isValid() const { return generation != 0; }
     friend bool operator==(BodyId, BodyId) = default;
 };
 

@@ -17,6 +17,8 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace Quillon {
 
@@ -46,6 +48,13 @@ public:
     // Layers collide with every layer until told otherwise. Takes effect at the next step.
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    // Layer names: 0, 1, 2, 4 and 5 carry their usual built-in names; the project names the others.
+    // -1 for a name no layer has.
+    int NameToLayer(std::string_view name) const;
+    // Empty for an unnamed layer or one out of range.
+    std::string LayerToName(int layer) const;
+    // Names (or, with an empty name, unnames) a layer. Throws std::out_of_range outside 0..31.
+    void SetLayerName(int layer, std::string name);
     // Not owned; null to stop listening.
     void SetContactListener(ContactListener* listener);
 
@@ -138,9 +147,8 @@ public:
     int colliderCount() const;
     int bodyCount() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> _impl;
 };
 

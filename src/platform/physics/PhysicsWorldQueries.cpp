@@ -47,8 +47,10 @@ int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr && info->m_shapePart == -1 ? info->m_triangleIndex : -1;
 }
 
-struct QueryFilter {
-    const PhysicsWorld::Impl& impl;
+} // namespace
+
+struct PhysicsWorld::Impl::QueryFilter {
+    const Impl& impl;
     int layerMask;
     bool hitTriggers;
 
@@ -62,7 +64,7 @@ struct QueryFilter {
     }
 };
 
-class ClosestRayCallback final : public btCollisionWorld::RayResultCallback {
+class PhysicsWorld::Impl::ClosestRayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     explicit ClosestRayCallback(const QueryFilter& filter) : _filter(filter) {}
 
@@ -93,7 +95,7 @@ private:
 
 // Records every collider the sweep meets, once, at its nearest hit. With `closestOnly` it narrows
 // the sweep to the nearest hit as it goes. Colliders stamped as overlapping the start are skipped.
-class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+class PhysicsWorld::Impl::SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepCallback(const QueryFilter& filter, std::uint32_t startStamp, std::uint32_t hitStamp,
                   bool closestOnly, std::vector<PhysicsHit>& hits)
@@ -103,7 +105,7 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.NeedsObject(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const PhysicsWorld::Impl& impl = _filter.impl;
+        const Impl& impl = _filter.impl;
         std::uint32_t slot =
             impl.ColliderOf(result.m_hitCollisionObject, ChildIndexOf(result.m_localShapeInfo));
         if (slot == kNoSlot || !impl.AcceptsCollider(slot, _filter.layerMask, _filter.hitTriggers)) {
@@ -145,6 +147,8 @@ private:
     bool _closestOnly;
     std::vector<PhysicsHit>& _hits;
 };
+
+namespace {
 
 // Separating-axis test of two oriented boxes; touching counts as overlapping.
 bool BoxesOverlap(const btTransform& boxA, glm::vec3 a, const btTransform& boxB, glm::vec3 b) {
@@ -219,10 +223,8 @@ bool PhysicsWorld::Impl::Overlaps(const BoxProbe& probe, const ColliderRecord& c
     return false;
 }
 
-namespace {
-
 template <class Probe, class Visit>
-class OverlapCallback final : public btBroadphaseAabbCallback {
+class PhysicsWorld::Impl::OverlapCallback final : public btBroadphaseAabbCallback {
 public:
     OverlapCallback(const QueryFilter& filter, const Probe& probe, Visit& visit)
         : _filter(filter), _probe(probe), _visit(visit) {}
@@ -231,7 +233,7 @@ public:
         if (!_filter.NeedsObject(proxy)) {
             return true;
         }
-        const PhysicsWorld::Impl& impl = _filter.impl;
+        const Impl& impl = _filter.impl;
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto slot = static_cast<std::uint32_t>(object->getUserIndex());
         if (object->getUserIndex2() == kColliderObject) {
@@ -246,7 +248,7 @@ public:
 
 private:
     void Test(std::uint32_t slot) {
-        const PhysicsWorld::Impl& impl = _filter.impl;
+        const Impl& impl = _filter.impl;
         if (impl.AcceptsCollider(slot, _filter.layerMask, _filter.hitTriggers) &&
             impl.Overlaps(_probe, impl.colliders[slot])) {
             _visit(slot);
@@ -257,8 +259,6 @@ private:
     const Probe& _probe;
     Visit& _visit;
 };
-
-} // namespace
 
 bool PhysicsWorld::Impl::HitsTriggers(QueryTriggerInteraction triggers) const {
     return triggers == QueryTriggerInteraction::Collide ||
@@ -306,10 +306,10 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, PhysicsHit& hi
     if (!NormalizeDirection(direction) || !(maxDistance > 0.0f)) {
         return false;
     }
-    QueryFilter filter{*_impl, layerMask, _impl->HitsTriggers(triggers)};
+    Impl::QueryFilter filter{*_impl, layerMask, _impl->HitsTriggers(triggers)};
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction * maxDistance);
-    ClosestRayCallback callback(filter);
+    Impl::ClosestRayCallback callback(filter);
     _impl->world->rayTest(from, to, callback);
     if (callback.collider == kNoSlot) {
         return false;
@@ -338,8 +338,8 @@ bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 directio
         [&impl, startStamp](std::uint32_t slot) { impl.colliders[slot].queryStamp = startStamp; });
     std::uint32_t hitStamp = impl.NextQueryStamp();
     impl.sweepHits.clear();
-    QueryFilter filter{impl, layerMask, hitTriggers};
-    SweepCallback callback(filter, startStamp, hitStamp, /*closestOnly*/ true, impl.sweepHits);
+    Impl::QueryFilter filter{impl, layerMask, hitTriggers};
+    Impl::SweepCallback callback(filter, startStamp, hitStamp, /*closestOnly*/ true, impl.sweepHits);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
     impl.world->convexSweepTest(&sphere, from, to, callback);
@@ -386,8 +386,8 @@ int PhysicsWorld::SphereCastNonAlloc(glm::vec3 origin, float radius, glm::vec3 d
 
     std::uint32_t hitStamp = impl.NextQueryStamp();
     impl.sweepHits.clear();
-    QueryFilter filter{impl, layerMask, hitTriggers};
-    SweepCallback callback(filter, startStamp, hitStamp, /*closestOnly*/ false, impl.sweepHits);
+    Impl::QueryFilter filter{impl, layerMask, hitTriggers};
+    Impl::SweepCallback callback(filter, startStamp, hitStamp, /*closestOnly*/ false, impl.sweepHits);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
     impl.world->convexSweepTest(&sphere, from, to, callback);

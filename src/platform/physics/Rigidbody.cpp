@@ -13,25 +13,25 @@ QUILLON_REFLECT(Rigidbody, field("mass", &Rigidbody::_mass), field("drag", &Rigi
 namespace {
 
 PhysicsWorld& World() {
-    return PhysicsScene::Instance().world();
+    return PhysicsScene::instance().world();
 }
 
 } // namespace
 
 Rigidbody::~Rigidbody() {
-    if (PhysicsScene::Alive()) {
-        PhysicsScene::Instance().DisableBody(*this);
+    if (PhysicsScene::isAlive()) {
+        PhysicsScene::instance().DisableBody(*this);
     }
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsScene::Instance().EnableBody(*this);
+    PhysicsScene::instance().EnableBody(*this);
 }
 void Rigidbody::OnDisable() {
-    PhysicsScene::Instance().DisableBody(*this);
+    PhysicsScene::instance().DisableBody(*this);
 }
 void Rigidbody::OnDestroy() {
-    PhysicsScene::Instance().DisableBody(*this);
+    PhysicsScene::instance().DisableBody(*this);
 }
 
 void Rigidbody::mass(float value) {
@@ -77,7 +77,7 @@ glm::vec3 Rigidbody::position() const {
 }
 
 void Rigidbody::position(glm::vec3 value) {
-    PhysicsScene::Instance().PlaceBody(*this, Pose{value, rotation()});
+    PhysicsScene::instance().PlaceBody(*this, Pose{value, rotation()});
 }
 
 glm::quat Rigidbody::rotation() const {
@@ -85,7 +85,7 @@ glm::quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::rotation(glm::quat value) {
-    PhysicsScene::Instance().PlaceBody(*this, Pose{position(), value});
+    PhysicsScene::instance().PlaceBody(*this, Pose{position(), value});
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {

@@ -19,7 +19,7 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    const std::filesystem::path& LockFile() const { return _lockFile; }
+    const std::filesystem::path& lockFile() const { return _lockFile; }
 
 private:
     std::filesystem::path _lockFile;

@@ -126,7 +126,7 @@ PrefsStore::PrefsStore(std::filesystem::path directory, WarningSink warnings)
     Load();
 }
 
-std::filesystem::path PrefsStore::DefaultDirectory() {
+std::filesystem::path PrefsStore::defaultDirectory() {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/') {
         return fs::path(dataHome) / "quillon";
@@ -143,7 +143,7 @@ std::filesystem::path PrefsStore::DefaultDirectory() {
 }
 
 void PrefsStore::Load() {
-    const fs::path file = FilePath();
+    const fs::path file = filePath();
     std::string problem;
     std::optional<std::string> text = ReadStoreFile(file, problem);
     if (!text) {
@@ -176,22 +176,23 @@ void PrefsStore::Warn(const std::string& warning) {
     }
 }
 
-std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+template <class T, class Default>
+T PrefsStore::Get(std::string_view key, const Default& defaultValue) const {
     auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<std::int32_t>(&found->second);
-    return value ? *value : defaultValue;
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T(defaultValue);
+}
+
+std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return Get<std::int32_t>(key, defaultValue);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    return Get<float>(key, defaultValue);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto found = _values.find(key);
-    const auto* value = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : std::string(defaultValue);
+    return Get<std::string>(key, defaultValue);
 }
 
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) {
@@ -250,11 +251,11 @@ void PrefsStore::Save() {
         throw PrefsError("prefs: cannot create directory \"" + _directory.string() +
                          "\": " + error.message());
     }
-    WriteFileAtomically(FilePath(), PrefsFormat::Serialize(_values));
+    WriteFileAtomically(filePath(), PrefsFormat::Serialize(_values));
     _dirty = false;
 }
 
-std::vector<std::string> PrefsStore::Keys() const {
+std::vector<std::string> PrefsStore::keys() const {
     std::vector<std::string> keys;
     keys.reserve(_values.size());
     for (const auto& entry : _values) {

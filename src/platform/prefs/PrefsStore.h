@@ -39,7 +39,7 @@ public:
 
     // $XDG_DATA_HOME/quillon, else ~/.local/share/quillon. Throws PrefsError when neither
     // can be found.
-    static std::filesystem::path DefaultDirectory();
+    static std::filesystem::path defaultDirectory();
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -57,18 +57,21 @@ public:
     // Writes the file if anything changed since it was read or last written. Throws PrefsError
     // when it cannot; the values stay in memory and the next Save() tries again.
     void Save();
-    bool HasUnsavedChanges() const { return _dirty; }
+    bool hasUnsavedChanges() const { return _dirty; }
 
     // Every key in sorted order, and the typed value of one (for dumps).
-    std::vector<std::string> Keys() const;
+    std::vector<std::string> keys() const;
     std::optional<PrefsValue> Find(std::string_view key) const;
 
-    const std::filesystem::path& Directory() const { return _directory; }
-    std::filesystem::path FilePath() const { return _directory / kFileName; }
+    const std::filesystem::path& directory() const { return _directory; }
+    std::filesystem::path filePath() const { return _directory / kFileName; }
     // The warning given when the file was found corrupt on opening, if it was.
-    const std::optional<std::string>& LoadWarning() const { return _loadWarning; }
+    const std::optional<std::string>& loadWarning() const { return _loadWarning; }
 
 private:
+    // The value under `key` when it holds a T; the default when it is absent or holds another type.
+    template <class T, class Default>
+    T Get(std::string_view key, const Default& defaultValue) const;
     void Load();
     void Set(std::string_view key, PrefsValue value);
     void Warn(const std::string& warning);

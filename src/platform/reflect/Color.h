@@ -11,8 +11,8 @@ struct Color {
 
     bool operator==(const Color&) const = default;
 
-    static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color white() { return {1, 1, 1, 1}; }
+    static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 

@@ -23,7 +23,7 @@
 #define QUILLON_REFLECT(Type, ...)                                                                           \
     static const bool QUILLON_REFLECT_UNIQUE(quillonReflected_) = [] {                                       \
         using namespace ::Quillon::reflection;                                                               \
-        ::Quillon::detail::RegisterType<Type>(#Type __VA_OPT__(, ) __VA_ARGS__);                             \
+        ::Quillon::internal::RegisterType<Type>(#Type __VA_OPT__(, ) __VA_ARGS__);                           \
         return true;                                                                                         \
     }();
 
@@ -33,7 +33,7 @@
 #define QUILLON_REFLECT_ENUM(Enum, ...)                                                                      \
     static const bool QUILLON_REFLECT_UNIQUE(quillonReflectedEnum_) = [] {                                   \
         using enum Enum;                                                                                     \
-        ::Quillon::detail::RegisterEnum<Enum>(#Enum, #__VA_ARGS__, {__VA_ARGS__});                           \
+        ::Quillon::internal::RegisterEnum<Enum>(#Enum, #__VA_ARGS__, {__VA_ARGS__});                         \
         return true;                                                                                         \
     }();
 
@@ -92,7 +92,7 @@ BaseSpec<B> base() {
 
 } // namespace reflection
 
-namespace detail {
+namespace internal {
 
 std::string UnqualifiedName(std::string_view name);
 void RegisterEnumNames(TypeInfo& info, std::string_view names, const std::vector<std::int64_t>& values);
@@ -105,7 +105,7 @@ TypeInfo& RegisterType(std::string_view name, const Options&... options) {
     } else if constexpr (std::is_base_of_v<Reflectable, T>) {
         category = TypeCategory::Component;
     }
-    TypeInfo& info = TypeRegistry::Instance().Add(UnqualifiedName(name), category, typeid(T));
+    TypeInfo& info = TypeRegistry::instance().Add(UnqualifiedName(name), category, typeid(T));
     if constexpr (std::is_base_of_v<Reflectable, T>) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.SetFactory([]() -> std::unique_ptr<Reflectable> { return std::make_unique<T>(); });
@@ -118,7 +118,7 @@ TypeInfo& RegisterType(std::string_view name, const Options&... options) {
 
 template <class E>
 TypeInfo& RegisterEnum(std::string_view name, std::string_view names, std::initializer_list<E> values) {
-    TypeInfo& info = TypeRegistry::Instance().Add(UnqualifiedName(name), TypeCategory::Enum, typeid(E));
+    TypeInfo& info = TypeRegistry::instance().Add(UnqualifiedName(name), TypeCategory::Enum, typeid(E));
     std::vector<std::int64_t> numbers;
     for (E value : values) {
         numbers.push_back(static_cast<std::int64_t>(value));
@@ -127,5 +127,5 @@ TypeInfo& RegisterEnum(std::string_view name, std::string_view names, std::initi
     return info;
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

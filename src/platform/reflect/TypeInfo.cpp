@@ -14,7 +14,7 @@ TypeInfo::TypeInfo(std::string name, TypeCategory category, const std::type_info
     : _name(std::move(name)), _category(category), _cppType(cppType) {}
 
 const TypeInfo* TypeInfo::base() const {
-    return _baseType ? TypeRegistry::Instance().Find(*_baseType) : nullptr;
+    return _baseType ? TypeRegistry::instance().Find(*_baseType) : nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -97,7 +97,7 @@ const EnumEntry* TypeInfo::FindEnumEntry(std::int64_t value) const {
     return nullptr;
 }
 
-TypeRegistry& TypeRegistry::Instance() {
+TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;
 }
@@ -147,7 +147,7 @@ void TypeRegistry::SetExecutionOrder(std::string_view name, int order) {
     it->second->executionOrder(order);
 }
 
-namespace detail {
+namespace internal {
 
 std::string UnqualifiedName(std::string_view name) {
     const std::string_view head = name.substr(0, name.find('<'));
@@ -179,7 +179,7 @@ void RegisterEnumNames(TypeInfo& info, std::string_view names, const std::vector
 }
 
 std::string TypeNameOf(const std::type_info& type) {
-    if (const TypeInfo* info = TypeRegistry::Instance().Find(type)) {
+    if (const TypeInfo* info = TypeRegistry::instance().Find(type)) {
         return info->name();
     }
     int status = 0;
@@ -189,5 +189,5 @@ std::string TypeNameOf(const std::type_info& type) {
     return UnqualifiedName(name);
 }
 
-} // namespace detail
+} // namespace internal
 } // namespace Quillon

@@ -106,7 +106,7 @@ private:
 // initialisation (QUILLON_REFLECT in their .cpp).
 class TypeRegistry {
 public:
-    static TypeRegistry& Instance();
+    static TypeRegistry& instance();
 
     // Registers a type; a second registration of the same name throws.
     TypeInfo& Add(std::string name, TypeCategory category, const std::type_info& cppType);
@@ -128,7 +128,7 @@ private:
 
 template <class T>
 const TypeInfo* TypeOf() {
-    return TypeRegistry::Instance().Find(typeid(T));
+    return TypeRegistry::instance().Find(typeid(T));
 }
 
 } // namespace Quillon

@@ -8,7 +8,7 @@ void ValueRef::ThrowMismatch(const std::string& wanted) const {
     throw std::logic_error("value of type " + _type->name() + " read as " + wanted);
 }
 
-double ValueRef::GetNumber() const {
+double ValueRef::number() const {
     if (kind() == ValueKind::Enum) {
         return static_cast<double>(static_cast<const EnumType&>(*_type).Get(_address));
     }
@@ -18,18 +18,30 @@ double ValueRef::GetNumber() const {
     return static_cast<const NumberType&>(*_type).Get(_address);
 }
 
-void ValueRef::SetNumber(double number) const {
+void ValueRef::number(double value) const {
     if (kind() == ValueKind::Enum) {
-        static_cast<const EnumType&>(*_type).Set(_address, static_cast<std::int64_t>(number));
+        const auto& type = static_cast<const EnumType&>(*_type);
+        const TypeInfo* info = type.info();
+        const auto& whole = static_cast<const NumberType&>(ValueTypeOf<std::int64_t>());
+        const EnumEntry* entry =
+            info && whole.Holds(value) ? info->FindEnumEntry(static_cast<std::int64_t>(value)) : nullptr;
+        if (!entry) {
+            throw std::out_of_range(type.name() + " has no value " + internal::DescribeJson(value));
+        }
+        type.Set(_address, entry->value);
         return;
     }
     if (kind() != ValueKind::Int && kind() != ValueKind::Float) {
         ThrowMismatch("a number");
     }
-    static_cast<const NumberType&>(*_type).Set(_address, number);
+    const auto& type = static_cast<const NumberType&>(*_type);
+    if (!type.Holds(value)) {
+        throw std::out_of_range("number " + internal::DescribeJson(value) + " is outside " + type.Range());
+    }
+    type.Set(_address, value);
 }
 
-std::string ValueRef::GetEnumName() const {
+std::string ValueRef::enumName() const {
     if (kind() != ValueKind::Enum) {
         ThrowMismatch("an enum");
     }
@@ -42,7 +54,7 @@ std::string ValueRef::GetEnumName() const {
     return "";
 }
 
-void ValueRef::SetEnumName(std::string_view name) const {
+void ValueRef::enumName(std::string_view name) const {
     if (kind() != ValueKind::Enum) {
         ThrowMismatch("an enum");
     }
@@ -55,7 +67,7 @@ void ValueRef::SetEnumName(std::string_view name) const {
     type.Set(_address, entry->value);
 }
 
-std::size_t ValueRef::ListSize() const {
+std::size_t ValueRef::listSize() const {
     if (kind() != ValueKind::List) {
         ThrowMismatch("a list");
     }
@@ -70,7 +82,7 @@ void ValueRef::ResizeList(std::size_t size) const {
 }
 
 ValueRef ValueRef::ListElement(std::size_t index) const {
-    const std::size_t size = ListSize();
+    const std::size_t size = listSize();
     if (index >= size) {
         throw std::out_of_range("list index " + std::to_string(index) + " out of range (size " +
                                 std::to_string(size) + ")");
@@ -79,7 +91,7 @@ ValueRef ValueRef::ListElement(std::size_t index) const {
     return ValueRef(list.At(_address, index), list.element());
 }
 
-const TypeInfo& ValueRef::StructInfo() const {
+const TypeInfo& ValueRef::structInfo() const {
     if (kind() != ValueKind::Struct) {
         ThrowMismatch("a struct");
     }
@@ -91,7 +103,7 @@ const TypeInfo& ValueRef::StructInfo() const {
 }
 
 ValueRef ValueRef::Field(std::string_view name) const {
-    const TypeInfo& info = StructInfo();
+    const TypeInfo& info = structInfo();
     const FieldInfo* field = info.FindField(name);
     if (!field) {
         throw std::invalid_argument(info.name() + " has no field \"" + std::string(name) + "\"");
@@ -100,22 +112,22 @@ ValueRef ValueRef::Field(std::string_view name) const {
 }
 
 std::string ValueRef::ToJson() const {
-    return detail::WriteValue(*_type, _address).dump();
+    return internal::WriteValue(*_type, _address).dump();
 }
 
 void ValueRef::FromJson(std::string_view json) const {
-    detail::JsonReadContext context;
-    detail::ReadValue(*_type, _address, detail::ParseJson(json, "value"), context, "value");
+    internal::JsonReadContext context;
+    internal::ReadValue(*_type, _address, internal::ParseJson(json, "value"), context, "value");
 }
 
 const TypeInfo* TypeInfoOf(const Reflectable& object) {
-    return TypeRegistry::Instance().Find(typeid(object));
+    return TypeRegistry::instance().Find(typeid(object));
 }
 
 ValueRef FieldOf(Reflectable& object, std::string_view fieldName) {
     const TypeInfo* info = TypeInfoOf(object);
     if (!info) {
-        throw std::invalid_argument("the object's type " + detail::TypeNameOf(typeid(object)) +
+        throw std::invalid_argument("the object's type " + internal::TypeNameOf(typeid(object)) +
                                     " is not registered");
     }
     const FieldInfo* field = info->FindField(fieldName);

@@ -29,29 +29,30 @@ public:
         return *static_cast<T*>(_address);
     }
     template <class T>
-    T Get() const {
+    T value() const {
         return As<T>();
     }
     template <class T>
-    void Set(const T& value) const {
-        As<T>() = value;
+    void value(const T& newValue) const {
+        As<T>() = newValue;
     }
 
-    // Int and Float kinds (any arithmetic storage), and Enum numbers.
-    double GetNumber() const;
-    void SetNumber(double number) const;
+    // Int and Float kinds (any arithmetic storage), and Enum numbers. Setting a number the
+    // storage cannot hold (or an enum number without a registered name) throws std::out_of_range.
+    double number() const;
+    void number(double value) const;
     // Enum kind: the registered name of the current value ("" when unnamed); setting an unknown
     // name throws.
-    std::string GetEnumName() const;
-    void SetEnumName(std::string_view name) const;
+    std::string enumName() const;
+    void enumName(std::string_view name) const;
 
     // List kind.
-    std::size_t ListSize() const;
+    std::size_t listSize() const;
     void ResizeList(std::size_t size) const;
     ValueRef ListElement(std::size_t index) const;
 
     // Struct kind: its registered fields.
-    const TypeInfo& StructInfo() const;
+    const TypeInfo& structInfo() const;
     ValueRef Field(std::string_view name) const;
 
     // The value as JSON text, and back (references cannot be written this way).

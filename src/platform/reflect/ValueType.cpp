@@ -49,19 +49,19 @@ std::string ValueType::name() const {
 }
 
 const TypeInfo* EnumType::info() const {
-    return TypeRegistry::Instance().Find(cppType());
+    return TypeRegistry::instance().Find(cppType());
 }
 
 std::string EnumType::name() const {
-    return detail::TypeNameOf(cppType());
+    return internal::TypeNameOf(cppType());
 }
 
 const TypeInfo* StructType::info() const {
-    return TypeRegistry::Instance().Find(cppType());
+    return TypeRegistry::instance().Find(cppType());
 }
 
 std::string StructType::name() const {
-    return detail::TypeNameOf(cppType());
+    return internal::TypeNameOf(cppType());
 }
 
 } // namespace Quillon

@@ -8,7 +8,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,7 +69,12 @@ class NumberType : public ValueType {
 public:
     using ValueType::ValueType;
     virtual double Get(const void* value) const = 0;
+    // Only for numbers the type Holds(): any other conversion is undefined.
     virtual void Set(void* value, double number) const = 0;
+    // Finite and within the C++ type's range, and whole for integer types.
+    virtual bool Holds(double number) const = 0;
+    // The range for messages: "-2147483648..2147483647".
+    virtual std::string Range() const = 0;
 };
 
 // Enums: registered names (QUILLON_REFLECT_ENUM); JSON takes the name or the number.
@@ -138,7 +146,7 @@ public:
     std::string name() const override { return "configuration reference to " + targetName(); }
 };
 
-namespace detail {
+namespace internal {
 
 std::string TypeNameOf(const std::type_info& type); // registered name, else demangled
 
@@ -163,6 +171,27 @@ public:
         return static_cast<double>(*static_cast<const T*>(value));
     }
     void Set(void* value, double number) const override { *static_cast<T*>(value) = static_cast<T>(number); }
+    bool Holds(double number) const override {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::isfinite(number) && std::abs(number) <= std::numeric_limits<T>::max();
+        } else {
+            // lowest() and max() + 1 are zero or powers of two, so both compare exactly as doubles.
+            return std::floor(number) == number &&
+                   number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                   number < std::ldexp(1.0, std::numeric_limits<T>::digits);
+        }
+    }
+    std::string Range() const override {
+        if constexpr (std::is_floating_point_v<T>) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%g..%g", static_cast<double>(std::numeric_limits<T>::lowest()),
+                          static_cast<double>(std::numeric_limits<T>::max()));
+            return text;
+        } else {
+            return std::to_string(+std::numeric_limits<T>::lowest()) + ".." +
+                   std::to_string(+std::numeric_limits<T>::max());
+        }
+    }
 };
 
 template <class T>
@@ -189,7 +218,7 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 // ValueTraits<T>::Get() returns the ValueType of T. Specialised here for the built-in kinds and by
 // the scene module for its reference types; enums and other classes fall back to registered
@@ -198,11 +227,11 @@ template <class T, class Enable = void>
 struct ValueTraits {
     static const ValueType& Get() {
         if constexpr (std::is_enum_v<T>) {
-            static const detail::EnumValueType<T> type;
+            static const internal::EnumValueType<T> type;
             return type;
         } else {
             static_assert(std::is_class_v<T>, "this field type cannot be reflected");
-            static const detail::StructValueType<T> type;
+            static const internal::StructValueType<T> type;
             return type;
         }
     }
@@ -216,7 +245,7 @@ const ValueType& ValueTypeOf() {
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static const ValueType& Get() {
-        static const detail::NumberValueType<T> type;
+        static const internal::NumberValueType<T> type;
         return type;
     }
 };
@@ -225,7 +254,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     template <>                                                                                              \
     struct ValueTraits<CppType> {                                                                            \
         static const ValueType& Get() {                                                                      \
-            static const detail::PlainValueType<CppType> type(ValueKind::Kind);                              \
+            static const internal::PlainValueType<CppType> type(ValueKind::Kind);                            \
             return type;                                                                                     \
         }                                                                                                    \
     };
@@ -241,7 +270,7 @@ QUILLON_PLAIN_VALUE_TRAITS(Color, Color)
 
 #undef QUILLON_PLAIN_VALUE_TRAITS
 
-namespace detail {
+namespace internal {
 
 template <class E>
 class VectorValueType final : public ListType {
@@ -261,14 +290,14 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class E>
 struct ValueTraits<std::vector<E>> {
     static_assert(!std::is_same_v<E, bool>,
                   "use std::vector<char> or a struct: std::vector<bool> has no elements");
     static const ValueType& Get() {
-        static const detail::VectorValueType<E> type;
+        static const internal::VectorValueType<E> type;
         return type;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneLoadError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/internal/SceneLoader.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,27 @@ std::optional<std::string> ReadFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// A template or configuration asset loads the ones it refers to while it loads, one stack frame
+// chain per file; designer data never chains this deep.
+constexpr int kMaxLoadingChain = 64;
+
+class ChainLink {
+public:
+    ChainLink(int& chain, const std::string& path) : _chain(chain) {
+        if (_chain == kMaxLoadingChain) {
+            throw SceneLoadError(path + ": more than " + std::to_string(kMaxLoadingChain) +
+                                 " templates and configuration assets refer on to one another");
+        }
+        ++_chain;
+    }
+    ~ChainLink() { --_chain; }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+
+private:
+    int& _chain;
+};
 
 } // namespace
 
@@ -48,7 +70,7 @@ std::string AssetDatabase::ConfigPath(const std::string& name) const {
     return _root + "/config/" + name + ".json";
 }
 
-std::string AssetDatabase::BuildListPath() const {
+std::string AssetDatabase::buildListPath() const {
     return _root + "/build.json";
 }
 
@@ -64,7 +86,7 @@ void AssetDatabase::AddConfigText(const std::string& name, std::string json) {
     _configTexts[name] = std::move(json);
 }
 
-void AssetDatabase::SetBuildScenes(std::vector<std::string> scenes) {
+void AssetDatabase::buildScenes(std::vector<std::string> scenes) {
     _buildScenes = std::move(scenes);
 }
 
@@ -92,25 +114,25 @@ bool AssetDatabase::HasScene(const std::string& name) const {
     return ReadText(_sceneTexts, name, ScenePath(name)).has_value();
 }
 
-const std::vector<std::string>& AssetDatabase::BuildScenes() {
+const std::vector<std::string>& AssetDatabase::buildScenes() {
     if (_buildScenes) {
         return *_buildScenes;
     }
-    const std::string path = BuildListPath();
+    const std::string path = buildListPath();
     auto text = ReadFile(path);
     if (!text) {
         throw SceneLoadError(path + ": no build list");
     }
-    nlohmann::json json = detail::ParseJson(*text, path);
+    nlohmann::json json = internal::ParseJson(*text, path);
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         throw SceneLoadError(path + ": expected {\"scenes\": [\"<Name>\", ...]}, got " +
-                             detail::DescribeJson(json));
+                             internal::DescribeJson(json));
     }
     std::vector<std::string> scenes;
     for (const auto& entry : json["scenes"]) {
         if (!entry.is_string()) {
             throw SceneLoadError(path + ": field \"scenes[" + std::to_string(scenes.size()) +
-                                 "]\": expected a string, got " + detail::DescribeJson(entry));
+                                 "]\": expected a string, got " + internal::DescribeJson(entry));
         }
         scenes.push_back(entry.get<std::string>());
     }
@@ -124,10 +146,10 @@ const std::vector<std::string>& AssetDatabase::BuildScenes() {
 }
 
 int AssetDatabase::BuildIndexOf(const std::string& name) {
-    if (!_buildScenes && !ReadFile(BuildListPath())) {
+    if (!_buildScenes && !ReadFile(buildListPath())) {
         return -1;
     }
-    const auto& scenes = BuildScenes();
+    const auto& scenes = buildScenes();
     auto it = std::find(scenes.begin(), scenes.end(), name);
     return it == scenes.end() ? -1 : static_cast<int>(it - scenes.begin());
 }
@@ -153,9 +175,10 @@ SceneObject& AssetDatabase::GetTemplate(const std::string& name) {
     if (!text) {
         throw SceneLoadError(TemplatePath(name) + ": no such template \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, TemplatePath(name));
     _templates[name] = nullptr;
     try {
-        SceneObject& root = detail::BuildTemplate(_manager, *text, TemplatePath(name));
+        SceneObject& root = internal::BuildTemplate(_manager, *text, TemplatePath(name));
         _templates[name] = &root;
         return root;
     } catch (...) {
@@ -179,9 +202,10 @@ std::shared_ptr<ConfigAsset> AssetDatabase::GetConfig(const std::string& name) {
     if (!text) {
         throw SceneLoadError(ConfigPath(name) + ": no such configuration asset \"" + name + "\"");
     }
+    ChainLink link(_loadingChain, ConfigPath(name));
     _loadingConfigs.push_back(name);
     try {
-        std::shared_ptr<ConfigAsset> asset = detail::BuildConfig(_manager, *text, ConfigPath(name), name);
+        std::shared_ptr<ConfigAsset> asset = internal::BuildConfig(_manager, *text, ConfigPath(name), name);
         _loadingConfigs.pop_back();
         _configs[name] = asset;
         return asset;
@@ -211,22 +235,22 @@ std::vector<std::string> AssetDatabase::Names(const std::map<std::string, std::s
     return names;
 }
 
-std::vector<std::string> AssetDatabase::SceneNames() const {
+std::vector<std::string> AssetDatabase::sceneNames() const {
     return Names(_sceneTexts, "scenes");
 }
 
-std::vector<std::string> AssetDatabase::TemplateNames() const {
+std::vector<std::string> AssetDatabase::templateNames() const {
     return Names(_templateTexts, "templates");
 }
 
-std::vector<std::string> AssetDatabase::ConfigNames() const {
+std::vector<std::string> AssetDatabase::configNames() const {
     return Names(_configTexts, "config");
 }
 
 void AssetDatabase::Clear() {
     for (auto& [name, root] : _templates) {
         if (root) {
-            _manager.ForgetTemplate(*root);
+            internal::SceneManagerAccess::ForgetTemplate(_manager, *root);
         }
     }
     _templates.clear();

@@ -29,19 +29,19 @@ public:
     std::string ScenePath(const std::string& name) const;
     std::string TemplatePath(const std::string& name) const;
     std::string ConfigPath(const std::string& name) const;
-    std::string BuildListPath() const;
+    std::string buildListPath() const;
 
     void AddSceneText(const std::string& name, std::string json);
     void AddTemplateText(const std::string& name, std::string json);
     void AddConfigText(const std::string& name, std::string json);
-    void SetBuildScenes(std::vector<std::string> scenes);
+    void buildScenes(std::vector<std::string> scenes);
 
     // The scene file's text; throws "<path>: no such scene" when absent.
     std::string ReadSceneText(const std::string& name) const;
     bool HasScene(const std::string& name) const;
 
     // The build's scene names (build.json, read once); throws on a malformed file.
-    const std::vector<std::string>& BuildScenes();
+    const std::vector<std::string>& buildScenes();
     // -1 when the scene is not in the build.
     int BuildIndexOf(const std::string& name);
 
@@ -54,9 +54,9 @@ public:
     bool HasConfig(const std::string& name) const;
 
     // Everything under the root (and registered text) this database can find, for validation.
-    std::vector<std::string> SceneNames() const;
-    std::vector<std::string> TemplateNames() const;
-    std::vector<std::string> ConfigNames() const;
+    std::vector<std::string> sceneNames() const;
+    std::vector<std::string> templateNames() const;
+    std::vector<std::string> configNames() const;
 
     // Drops loaded templates and configurations (objects already made keep theirs).
     void Clear();
@@ -76,6 +76,7 @@ private:
     std::map<std::string, SceneObject*> _templates;
     std::map<std::string, std::shared_ptr<ConfigAsset>> _configs;
     std::vector<std::string> _loadingConfigs;
+    int _loadingChain = 0; // templates and configurations loading inside one another
 };
 
 } // namespace Quillon

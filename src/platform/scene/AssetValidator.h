@@ -6,6 +6,8 @@
 
 namespace Quillon {
 
+class AssetDatabase;
+class ConfigAsset;
 class SceneObject;
 
 // A check of designer data beyond what loading checks (a stage without spawn points, ...). It gets
@@ -14,9 +16,24 @@ class SceneObject;
 using ValidationRule =
     std::function<void(const std::string& file, SceneObject& root, std::vector<std::string>& errors)>;
 
+// A check of a configuration asset as loaded, of the form "<file>: <problem>"; `assets` answers
+// what else exists (scenes a configuration names, ...).
+using ConfigValidationRule = std::function<void(const std::string& file, ConfigAsset& config,
+                                                AssetDatabase& assets, std::vector<std::string>& errors)>;
+
 // Rules registered here run in every ValidateAssets call, in the order added.
 void AddValidationRule(std::string name, ValidationRule rule);
 void RemoveValidationRule(const std::string& name);
+void AddConfigValidationRule(std::string name, ConfigValidationRule rule);
+void RemoveConfigValidationRule(const std::string& name);
+
+// A check of a whole kind of asset file that is not a scene, template or configuration (animator
+// controllers, ...). It gets the asset root and appends errors of the form "<file>: <problem>".
+using AssetCheck = std::function<void(const std::string& assetRoot, std::vector<std::string>& errors)>;
+
+// Checks registered here run in every ValidateAssets call, after the scenes, in the order added.
+void AddAssetCheck(std::string name, AssetCheck check);
+void RemoveAssetCheck(const std::string& name);
 
 // Loads every scene, template and configuration asset under `assetRoot` (and build.json), without
 // running any behaviour, and returns every error found; empty when all is well.

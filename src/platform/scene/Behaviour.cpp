@@ -2,6 +2,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,7 +29,7 @@ void Behaviour::enabled(bool value) {
     }
     _enabled = value;
     if (_sceneObject) {
-        _sceneObject->manager().OnEnabledChanged(*this);
+        internal::SceneManagerAccess::OnEnabledChanged(_sceneObject->manager(), *this);
     }
 }
 
@@ -41,7 +42,7 @@ const std::string& Behaviour::typeName() const {
         return _type->name();
     }
     if (_unregisteredName.empty()) {
-        _unregisteredName = detail::TypeNameOf(typeid(*this));
+        _unregisteredName = internal::TypeNameOf(typeid(*this));
     }
     return _unregisteredName;
 }
@@ -57,20 +58,21 @@ Task<> Behaviour::StartRoutine(Task<> routine) {
     }
     if (routine.IsCompleted()) {
         if (routine.IsFaulted()) {
-            _sceneObject->manager().ReportRoutineFault(*this, routine.Exception());
+            internal::SceneManagerAccess::ReportRoutineFault(_sceneObject->manager(), *this,
+                                                             routine.Exception());
         }
         return routine;
     }
     std::erase_if(_routines, [](const Task<>& t) { return t.IsCompleted(); });
     _routines.push_back(routine);
     std::weak_ptr<char> alive = _life;
-    routine.State()->onDone = [this, alive](detail::TaskStateBase& state) {
+    routine.state()->onDone = [this, alive](internal::TaskStateBase& state) {
         if (alive.expired()) {
             return;
         }
-        if (state.status == detail::TaskStatus::Faulted) {
+        if (state.status == internal::TaskStatus::Faulted) {
             state.observed = true;
-            _sceneObject->manager().ReportRoutineFault(*this, state.exception);
+            internal::SceneManagerAccess::ReportRoutineFault(_sceneObject->manager(), *this, state.exception);
         }
     };
     return routine;

@@ -22,12 +22,12 @@ public:
     T* get() const { return _asset.get(); }
     const std::shared_ptr<T>& shared() const { return _asset; }
     explicit operator bool() const { return _asset != nullptr; }
-    T* operator->() const { return &Checked(); }
-    T& operator*() const { return Checked(); }
+    T* operator->() const { return &checked(); }
+    T& operator*() const { return checked(); }
     bool operator==(const ConfigRef& other) const { return _asset == other._asset; }
 
 private:
-    T& Checked() const {
+    T& checked() const {
         if (!_asset) {
             throw std::logic_error("the configuration reference is empty");
         }
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<T> _asset;
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 class ConfigRefValueType final : public ConfigRefType {
@@ -68,12 +68,12 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class T>
 struct ValueTraits<ConfigRef<T>> {
     static const ValueType& Get() {
-        static const detail::ConfigRefValueType<T> type;
+        static const internal::ConfigRefValueType<T> type;
         return type;
     }
 };

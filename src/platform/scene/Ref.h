@@ -23,18 +23,18 @@ public:
 
     T* get() const { return _target.expired() ? nullptr : _raw; }
     explicit operator bool() const { return get() != nullptr; }
-    T* operator->() const { return &Checked(); }
-    T& operator*() const { return Checked(); }
+    T* operator->() const { return &checked(); }
+    T& operator*() const { return checked(); }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() {
+    void Reset() {
         _target.reset();
         _raw = nullptr;
     }
 
 private:
-    T& Checked() const {
+    T& checked() const {
         T* target = get();
         if (!target) {
             throw std::logic_error("the referenced object is missing or was destroyed");
@@ -46,7 +46,7 @@ private:
     T* _raw = nullptr;
 };
 
-namespace detail {
+namespace internal {
 
 template <class T>
 std::shared_ptr<char> LifeTokenOf(T& target) {
@@ -83,7 +83,7 @@ public:
     bool Assign(void* reference, Reflectable* target) const override {
         auto& ref = *static_cast<Ref<T>*>(reference);
         if (!target) {
-            ref.reset();
+            ref.Reset();
             return true;
         }
         if constexpr (std::is_same_v<T, Transform>) {
@@ -115,19 +115,19 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <class T>
 Ref<T>::Ref(T* target) : _raw(target) {
     if (target) {
-        _target = detail::LifeTokenOf(*target);
+        _target = internal::LifeTokenOf(*target);
     }
 }
 
 template <class T>
 struct ValueTraits<Ref<T>> {
     static const ValueType& Get() {
-        static const detail::RefValueType<T> type;
+        static const internal::RefValueType<T> type;
         return type;
     }
 };

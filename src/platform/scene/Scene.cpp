@@ -16,7 +16,7 @@ void Collect(SceneObject& object, std::vector<SceneObject*>& out) {
 }
 } // namespace
 
-std::vector<SceneObject*> Scene::GetAllSceneObjects() const {
+std::vector<SceneObject*> Scene::allSceneObjects() const {
     std::vector<SceneObject*> out;
     for (SceneObject* root : _roots) {
         Collect(*root, out);

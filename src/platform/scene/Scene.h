@@ -26,7 +26,7 @@ public:
     std::size_t rootCount() const { return _roots.size(); }
     const std::vector<SceneObject*>& GetRootSceneObjects() const { return _roots; }
     // Every object of the scene, depth first in child order (inactive ones too).
-    std::vector<SceneObject*> GetAllSceneObjects() const;
+    std::vector<SceneObject*> allSceneObjects() const;
     // An object by "Root/Child" path of names; null when absent.
     SceneObject* Find(std::string_view path) const;
 

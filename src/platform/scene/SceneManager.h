@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/ActiveLoop.h"
 #include "platform/async/Task.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/Scene.h"
@@ -21,19 +22,19 @@ namespace Quillon {
 class Behaviour;
 class SceneObject;
 class Transform;
+namespace internal {
+class SceneManagerAccess;
+}
 
 // Owns every scene object, the loaded scenes and the behaviours' lifecycle. The loop calls the
-// Run* passes; game code reaches it through SceneManager::Current() or the free functions below.
+// Run* passes; behaviours reach theirs through their scene object, services get it injected, and
+// the free functions below use the active one (ActiveLoop).
 class SceneManager {
 public:
     explicit SceneManager(std::string assetRoot = "assets");
     ~SceneManager(); // destroys every scene (OnDisable/OnDestroy run)
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-
-    // The most recently constructed manager still alive.
-    static SceneManager* Current();
-    static SceneManager& Require();
 
     AssetDatabase& assets() { return *_assets; }
 
@@ -109,9 +110,15 @@ public:
     using RoutineFaultHandler = std::function<void(Behaviour&, std::exception_ptr)>;
     RoutineFaultHandler SetRoutineFaultHandler(RoutineFaultHandler handler);
 
-    // --- for SceneObject, Behaviour, Transform and the loader ---
+private:
+    friend class internal::SceneManagerAccess;
+
     SceneObject& NewObject(std::string name, bool isTemplate);
+    void ForgetTemplate(SceneObject& root);
+
     void AttachRoot(SceneObject& object, Scene* scene, int index = -1);
+    // Takes the object off its parent's children, or off its scene's roots.
+    void Unlink(SceneObject& object);
     void Reparent(SceneObject& object, Transform* parent);
     int RootIndexOf(const SceneObject& object) const;
     void SetRootIndex(SceneObject& object, int index);
@@ -121,11 +128,9 @@ public:
     // Activates a freshly built tree (Awake, OnEnable) if it is live and active.
     void ActivateTree(SceneObject& root);
     void ReportRoutineFault(Behaviour& behaviour, std::exception_ptr error);
-    void ForgetTemplate(SceneObject& root);
     std::unique_ptr<Scene> MakeScene(const std::string& name, const std::string& file);
     Scene& AdoptScene(std::unique_ptr<Scene> scene);
 
-private:
     void Awaken(Behaviour& behaviour);
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
@@ -164,13 +169,13 @@ private:
     std::vector<int> _pendingObjectDestroys; // instance ids: an earlier destroy may free a later one
     std::vector<std::pair<int, Behaviour*>> _pendingBehaviourDestroys; // with their object's id
     RoutineFaultHandler _routineFaultHandler;
-    SceneManager* _previous = nullptr;
     int _nextInstanceId = 1;
     std::int64_t _nextSequence = 0;
     bool _shuttingDown = false;
+    ActiveLoop::Scope _active{*this};
 };
 
-// Game-facing shortcuts through SceneManager::Current().
+// The design's static calls, on the active manager (ActiveLoop).
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
 SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);
@@ -179,6 +184,9 @@ SceneObject& Instantiate(const TemplateRef& original, const glm::vec3& position,
                          Transform* parent = nullptr);
 void Destroy(SceneObject& object);
 void Destroy(Behaviour& behaviour);
+// Null when no manager is active.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
 
 } // namespace Quillon
 
@@ -211,6 +219,12 @@ T* SceneManager::FindObjectOfType(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    SceneManager* scenes = ActiveLoop::scenes();
+    return scenes != nullptr ? scenes->FindObjectOfType<T>(includeInactive) : nullptr;
 }
 
 } // namespace Quillon

@@ -3,16 +3,17 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <stdexcept>
 
 namespace Quillon {
 
-namespace detail {
+namespace internal {
 const TypeInfo* FindRegisteredType(const std::type_info& type) {
-    return TypeRegistry::Instance().Find(type);
+    return TypeRegistry::instance().Find(type);
 }
-} // namespace detail
+} // namespace internal
 
 SceneObject::SceneObject(SceneManager& manager, std::string name)
     : _manager(&manager), _transform(*this), _name(std::move(name)), _life(std::make_shared<char>(0)) {}
@@ -20,7 +21,7 @@ SceneObject::SceneObject(SceneManager& manager, std::string name)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
-    return SceneManager::Require().CreateObject(std::move(name), parent);
+    return ActiveLoop::RequireScenes().CreateObject(std::move(name), parent);
 }
 
 void SceneObject::layer(int value) {
@@ -45,7 +46,7 @@ void SceneObject::SetActive(bool value) {
     }
     const bool wasActive = activeInHierarchy();
     _activeSelf = value;
-    _manager->OnActiveChanged(*this, wasActive);
+    internal::SceneManagerAccess::OnActiveChanged(*_manager, *this, wasActive);
 }
 
 Scene* SceneObject::scene() const {
@@ -64,12 +65,12 @@ Behaviour& SceneObject::AddComponent(std::unique_ptr<Behaviour> behaviour) {
     if (!behaviour) {
         throw std::invalid_argument("AddComponent: no behaviour given");
     }
-    const TypeInfo* type = detail::FindRegisteredType(typeid(*behaviour));
+    const TypeInfo* type = internal::FindRegisteredType(typeid(*behaviour));
     return AddBehaviour(std::move(behaviour), type);
 }
 
 Behaviour& SceneObject::AddComponent(std::string_view typeName) {
-    const TypeInfo& type = TypeRegistry::Instance().Get(typeName);
+    const TypeInfo& type = TypeRegistry::instance().Get(typeName);
     std::unique_ptr<Reflectable> made = type.Create();
     auto* behaviour = dynamic_cast<Behaviour*>(made.get());
     if (!behaviour) {
@@ -89,12 +90,12 @@ Behaviour& SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour, const
     added._type = type;
     added._executionOrder = type ? type->executionOrder() : 0;
     _behaviours.push_back(std::move(behaviour));
-    _manager->OnBehaviourAdded(added);
+    internal::SceneManagerAccess::OnBehaviourAdded(*_manager, added);
     return added;
 }
 
 Behaviour* SceneObject::GetComponent(std::string_view typeName) const {
-    const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
+    const TypeInfo* wanted = TypeRegistry::instance().Find(typeName);
     if (!wanted) {
         return nullptr;
     }

@@ -98,7 +98,6 @@ public:
 
 private:
     friend class SceneManager;
-    friend class SceneLifecycle;
     friend class Transform;
     friend class Behaviour;
 
@@ -122,7 +121,7 @@ private:
     bool _destroyed = false;
 };
 
-namespace detail {
+namespace internal {
 const TypeInfo* FindRegisteredType(const std::type_info& type);
 }
 
@@ -131,7 +130,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Behaviour, T>, "AddComponent: T must derive from Behaviour");
     auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *behaviour;
-    AddBehaviour(std::move(behaviour), detail::FindRegisteredType(typeid(T)));
+    AddBehaviour(std::move(behaviour), internal::FindRegisteredType(typeid(T)));
     return added;
 }
 

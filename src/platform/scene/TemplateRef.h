@@ -20,14 +20,14 @@ public:
     explicit operator bool() const { return !_name.empty(); }
     bool operator==(const TemplateRef&) const = default;
 
-    // The loaded template (loaded once by the current SceneManager's assets); throws when missing.
-    SceneObject& Get() const;
+    // The loaded template (loaded once by the active SceneManager's assets); throws when missing.
+    SceneObject& get() const;
 
 private:
     std::string _name;
 };
 
-namespace detail {
+namespace internal {
 
 class TemplateRefValueType final : public TemplateRefType {
 public:
@@ -43,12 +43,12 @@ public:
     }
 };
 
-} // namespace detail
+} // namespace internal
 
 template <>
 struct ValueTraits<TemplateRef> {
     static const ValueType& Get() {
-        static const detail::TemplateRefValueType type;
+        static const internal::TemplateRefValueType type;
         return type;
     }
 };

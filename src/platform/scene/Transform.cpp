@@ -3,6 +3,7 @@
 #include "platform/reflect/Euler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/internal/SceneManagerAccess.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -133,7 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
     // Attached last: OnEnable/Awake of a newly activated tree see the final pose.
-    _owner->manager().Reparent(*_owner, parent);
+    internal::SceneManagerAccess::Reparent(_owner->manager(), *_owner, parent);
     Invalidate();
 }
 
@@ -158,7 +159,7 @@ int Transform::GetSiblingIndex() const {
         const auto& siblings = _parent->_children;
         return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
     }
-    return _owner->manager().RootIndexOf(*_owner);
+    return internal::SceneManagerAccess::RootIndexOf(_owner->manager(), *_owner);
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -169,7 +170,7 @@ void Transform::SetSiblingIndex(int index) {
         siblings.insert(siblings.begin() + index, this);
         return;
     }
-    _owner->manager().SetRootIndex(*_owner, index);
+    internal::SceneManagerAccess::SetRootIndex(_owner->manager(), *_owner, index);
 }
 
 void Transform::SetAsLastSibling() {

@@ -30,7 +30,7 @@ void PathAnimation::Create(TweenManager& manager, std::function<glm::vec3()> get
 
 void PathAnimation::Create(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
                            std::function<void(glm::vec3)> onDirection) {
-    Create(Tween::Manager(), std::move(getPosition), std::move(setPosition), std::move(onDirection));
+    Create(Tween::manager(), std::move(getPosition), std::move(setPosition), std::move(onDirection));
 }
 
 void PathAnimation::Kill() {

@@ -17,7 +17,7 @@ class TweenManager;
 
 // A designer-made route: the object moves from where it stands through the waypoints. Its tween
 // is made once by Create and kept after completion, so the route can be paused, played again and
-// have its time scale animated (tween().TimeScale(...)). Destroying the animation kills the tween.
+// have its time scale animated (tween().timeScale(...)). Destroying the animation kills the tween.
 class PathAnimation {
 public:
     // Designer fields.
@@ -43,7 +43,7 @@ public:
     // for an object that faces along its route.
     void Create(TweenManager& manager, std::function<glm::vec3()> getPosition,
                 std::function<void(glm::vec3)> setPosition, std::function<void(glm::vec3)> onDirection = {});
-    // On the game's manager, Tween::Manager().
+    // On the game's manager, Tween::manager().
     void Create(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
                 std::function<void(glm::vec3)> onDirection = {});
 

@@ -21,7 +21,7 @@ namespace Quillon {
 class Sequence;
 class TweenManager;
 
-namespace detail {
+namespace internal {
 struct TweenCore;
 }
 
@@ -41,7 +41,7 @@ public:
     Tween() = default;
 
     // --- tweens on the game's manager, which the loop advances once per frame ---
-    static TweenManager& Manager();
+    static TweenManager& manager();
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                     float duration);
     static Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
@@ -67,8 +67,8 @@ public:
     float Duration() const; // one loop, without the delay
     float Elapsed() const;  // time played along all loops, without the delay
     int CompletedLoops() const;
-    float TimeScale() const;
-    void TimeScale(float value) const; // multiplies the frame's delta time for this tween
+    float timeScale() const;
+    void timeScale(float value) const; // multiplies the frame's delta time for this tween
 
     // --- settings; each returns this handle for chaining ---
     // Inside a sequence a tween keeps its ease, delay, loops and callbacks; the sequence's time
@@ -114,7 +114,7 @@ protected:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : _manager(manager), _index(index), _generation(generation) {}
-    detail::TweenCore* Core() const; // null when inactive
+    internal::TweenCore* tweenCore() const; // null when inactive
 
     TweenManager* _manager = nullptr;
     std::uint32_t _index = 0;

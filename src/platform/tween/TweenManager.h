@@ -20,7 +20,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    void Update(float scaledDelta, float unscaledDelta);
+    void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
     Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
              float duration);
@@ -57,14 +57,14 @@ public:
     int PlayByTarget(const void* target);
     void KillAll(bool complete = false);
 
-    int ActiveCount() const; // live tweens, those inside sequences not counted
+    int activeCount() const; // live tweens, those inside sequences not counted
 
 private:
     friend class Tween;
     friend class Sequence;
 
-    detail::TweenCore& CoreAt(std::uint32_t index) { return *_cores[index]; }
-    detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
+    internal::TweenCore& CoreAt(std::uint32_t index) { return *_cores[index]; }
+    internal::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
     std::uint32_t Allocate(bool sequence);
     Tween Handle(std::uint32_t index) const;
     template <class T>
@@ -81,23 +81,23 @@ private:
     void DoKill(std::uint32_t index, bool complete);
     void MarkKilled(std::uint32_t index);
 
-    void Advance(std::uint32_t index, float delta);
+    void Advance(std::uint32_t index, float deltaTime);
     bool Startup(std::uint32_t index);
-    bool StepForward(std::uint32_t index, float delta);
-    bool StepBackward(detail::TweenCore& core, float delta);
+    bool StepForward(std::uint32_t index, float deltaTime);
+    bool StepBackward(internal::TweenCore& core, float deltaTime);
     void Finish(std::uint32_t index);
     void ApplyState(std::uint32_t index);
     void ApplySequence(std::uint32_t index, float time);
     void PlaceNested(std::uint32_t index, float localTime);
     // Calls one callback of a tween; false when the tween is gone afterwards.
-    bool Fire(std::uint32_t index, TweenCallback detail::TweenCore::*callback);
+    bool Fire(std::uint32_t index, TweenCallback internal::TweenCore::*callback);
     bool FireCallback(TweenCallback& callback);
 
     void InsertIntoSequence(std::uint32_t sequence, float time, const Tween& tween);
     void InsertCallback(std::uint32_t sequence, float time, TweenCallback callback);
     void Sweep();
 
-    std::vector<std::unique_ptr<detail::TweenCore>> _cores; // stable addresses: callbacks may add tweens
+    std::vector<std::unique_ptr<internal::TweenCore>> _cores; // stable addresses: callbacks may add tweens
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _active; // top-level tweens in creation order
     std::uint64_t _updateSerial = 0;

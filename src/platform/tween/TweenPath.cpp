@@ -61,10 +61,10 @@ glm::vec3 TweenPath::PointAt(float fraction) const {
     if (_points.empty()) {
         return glm::vec3(0.f);
     }
-    if (_segments == 0 || Length() <= 0.f) {
+    if (_segments == 0 || length() <= 0.f) {
         return _points[0];
     }
-    const float distance = std::clamp(fraction, 0.f, 1.f) * Length();
+    const float distance = std::clamp(fraction, 0.f, 1.f) * length();
     // First sample at or beyond the distance; the point lies between it and the one before.
     auto it = std::lower_bound(_cumulative.begin() + 1, _cumulative.end(), distance);
     if (it == _cumulative.end()) {

@@ -18,7 +18,7 @@ class TweenPath {
 public:
     void Build(std::span<const glm::vec3> points, PathType type, bool closed);
 
-    float Length() const { return _cumulative.empty() ? 0.f : _cumulative.back(); }
+    float length() const { return _cumulative.empty() ? 0.f : _cumulative.back(); }
     // f is clamped to [0, 1]; an empty path gives the origin.
     glm::vec3 PointAt(float fraction) const;
     // The unit direction of travel at f; zero where the path has no length.

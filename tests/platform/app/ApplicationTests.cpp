@@ -28,10 +28,10 @@ public:
 class FixedCounter : public Behaviour {
 public:
     int steps = 0;
-    std::vector<float> deltas;
+    std::vector<float> deltaTimes;
     void FixedUpdate() override {
         ++steps;
-        deltas.push_back(Time::deltaTime());
+        deltaTimes.push_back(Time::deltaTime());
     }
 };
 
@@ -114,7 +114,7 @@ TEST_F(Loop, TheFixedStepIsASetting) {
     world.app().fixedDeltaTime(0.05f);
     world.RunFrames(60);
     EXPECT_EQ(counter.steps, 20);
-    EXPECT_EQ(counter.deltas.front(), 0.05f); // deltaTime inside a fixed step is the step
+    EXPECT_EQ(counter.deltaTimes.front(), 0.05f); // deltaTime inside a fixed step is the step
     EXPECT_THROW(world.app().fixedDeltaTime(0), std::invalid_argument);
 }
 

@@ -1,5 +1,5 @@
 #include "platform/async/Awaitables.h"
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Task.h"
 #include "support/LogCapture.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // Drives a scheduler the way the loop does, one frame at a time.
 struct Loop {
-    Scheduler scheduler;
+    CoroutineScheduler scheduler;
     std::int64_t frame = 0;
 
     void Frame() {
@@ -121,8 +121,8 @@ TEST(Task, SeveralAwaitersAllResumeInOrder) {
     Loop loop;
     TaskSource<int> source;
     std::vector<int> seen;
-    auto firstBody = [&]() -> Task<> { seen.push_back(co_await source.GetTask()); };
-    auto secondBody = [&]() -> Task<> { seen.push_back(co_await source.GetTask() * 10); };
+    auto firstBody = [&]() -> Task<> { seen.push_back(co_await source.task()); };
+    auto secondBody = [&]() -> Task<> { seen.push_back(co_await source.task() * 10); };
     auto first = firstBody();
     auto second = secondBody();
     source.SetResult(7);
@@ -193,7 +193,7 @@ TEST(Task, StopDestroysTheChainWithoutResumingIt) {
     EXPECT_FALSE(outer.IsFaulted());
     loop.Frames(3);
     EXPECT_EQ(resumed, 0);
-    EXPECT_EQ(loop.scheduler.ParkedCount(), 0u);
+    EXPECT_EQ(loop.scheduler.parkedCount(), 0u);
 }
 
 TEST(Task, AnAwaiterOfAStoppedTaskLearnsOfItOnTheNextFrame) {
@@ -237,7 +237,7 @@ TEST(Task, StopFromInsideTheRunningTaskTakesEffectAtItsNextSuspension) {
 TEST(Task, StoppingAWaiterLeavesASharedTaskRunning) {
     Loop loop;
     TaskSource<> source;
-    Task<> shared = source.GetTask();
+    Task<> shared = source.task();
     auto body = [&]() -> Task<> { co_await shared; };
     auto waiter = body();
     waiter.Stop();

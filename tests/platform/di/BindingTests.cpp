@@ -51,10 +51,6 @@ struct Contexts {
     int id = 1;
 };
 
-} // namespace BindingSample
-
-using namespace BindingSample;
-
 namespace {
 
 class BindingTest : public ::testing::Test {
@@ -217,3 +213,5 @@ TEST_F(BindingTest, AnAbstractContractCannotBeMadeAsSingleByItself) {
 TEST_F(BindingTest, TheContainerResolvesItself) {
     EXPECT_EQ(&container.Resolve<DiContainer>(), &container);
 }
+
+} // namespace BindingSample

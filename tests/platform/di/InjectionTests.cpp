@@ -133,10 +133,6 @@ public:
     static inline bool failNext = false;
 };
 
-} // namespace InjectionSample
-
-using namespace InjectionSample;
-
 namespace {
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -254,3 +250,5 @@ TEST(DiInjection, InstantiateBuildsAndInjectsAnUnboundObject) {
 
     EXPECT_EQ(skins->storage, &container.Resolve<IStorageService>());
 }
+
+} // namespace InjectionSample

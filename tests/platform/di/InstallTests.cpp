@@ -61,10 +61,6 @@ public:
     NeedsController(Log& log, Behaviour& controller) { log.push_back("NeedsController made"); }
 };
 
-} // namespace InstallSample
-
-using namespace InstallSample;
-
 TEST(DiInstall, InstallersBindIntoTheContainerAndNonLazyIsMadeAtTheEnd) {
     DiContainer container;
     Log log;
@@ -142,8 +138,6 @@ TEST(DiInstall, AQueuedInstanceIsInjectedBeforeItIsHandedOut) {
         << "each object is injected once; the one handed out first, the rest in queue order";
 }
 
-namespace InstallSample {
-
 class Service {
 public:
     Service(Log& log, std::string name) : _log(&log), _name(std::move(name)) {}
@@ -168,8 +162,6 @@ public:
     void Inject(DiContainer& container) { container.Resolve<Resources>(); }
 };
 
-} // namespace InstallSample
-
 TEST(DiInstall, ServicesAreDestroyedBeforeWhatTheyWereBuiltFrom) {
     Log log;
     {
@@ -189,3 +181,5 @@ TEST(DiInstall, InstallingMarksMustPair) {
     container.BeginInstall();
     EXPECT_THROW(container.BeginInstall(), DiError);
 }
+
+} // namespace InstallSample

@@ -44,17 +44,13 @@ public:
     FrameTimer* timer;
 };
 
-} // namespace SubContainerSample
-
-using namespace SubContainerSample;
-
 TEST(DiSubContainer, AChildFallsBackToItsParent) {
     DiContainer boot;
     boot.Bind<FrameTimer>().AsSingle();
     std::unique_ptr<DiContainer> core = boot.CreateSubContainer();
     core->Bind<GameController>().AsSingle();
 
-    EXPECT_EQ(core->Parent(), &boot);
+    EXPECT_EQ(core->parent(), &boot);
     EXPECT_EQ(core->Resolve<GameController>().timer, &boot.Resolve<FrameTimer>());
     EXPECT_FALSE(boot.HasBinding<GameController>());
     EXPECT_TRUE(core->HasBinding<FrameTimer>());
@@ -111,3 +107,5 @@ TEST(DiSubContainer, ChildAndParentEachHoldTheirOwnSingleInstanceOfAType) {
 
     EXPECT_NE(&core->Resolve<FrameTimer>(), &boot.Resolve<FrameTimer>());
 }
+
+} // namespace SubContainerSample

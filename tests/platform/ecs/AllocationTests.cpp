@@ -1,4 +1,5 @@
 // Counts heap allocations to show that a warmed-up reactive pass allocates nothing.
+#include "SumValuesSystem.h"
 #include "TestContext.h"
 #include "support/CountingAllocator.h"
 
@@ -8,21 +9,6 @@ using namespace Quillon;
 using namespace Quillon::Testing;
 
 namespace {
-class SumSystem final : public ReactiveSystem<TestEntity> {
-public:
-    explicit SumSystem(TestContext& context)
-        : ReactiveSystem(context.CreateCollector(Matcher::AllOf({kValue}).Added())) {}
-    long sum = 0;
-
-protected:
-    bool Filter(TestEntity& entity) override { return entity.HasComponent(kValue); }
-    void Execute(std::span<TestEntity* const> entities) override {
-        for (TestEntity* entity : entities) {
-            sum += entity->value();
-        }
-    }
-};
-
 struct ObserverFailed {}; // thrown without a heap-allocated message
 
 struct ThrowOnAdded : IGroupObserver<TestEntity> {
@@ -33,7 +19,7 @@ struct ThrowOnAdded : IGroupObserver<TestEntity> {
 
 TEST(Allocation, AWarmedUpReactivePassWithReplacesAllocatesNothing) {
     TestContext context;
-    SumSystem system(context);
+    SumValuesSystem system(context);
     std::vector<TestEntity*> entities;
     for (int i = 0; i < 1000; ++i) {
         entities.push_back(context.CreateEntity());

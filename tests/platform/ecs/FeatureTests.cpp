@@ -78,9 +78,45 @@ TEST(Feature, AThrowingSystemEndsThePassAndIsNamedForWhoeverCatches) {
     Feature& nested = root.Add<Feature>("nested");
     nested.Add<Throwing>();
     root.Add<ExecuteOnly>(log, "after");
-    Feature::TakeFailedSystemName();
     EXPECT_THROW(root.Execute(), std::runtime_error);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Feature::TakeFailedSystemName(), "(anonymous namespace)::Throwing");
-    EXPECT_EQ(Feature::TakeFailedSystemName(), "");
+    EXPECT_EQ(root.TakeFailedSystemName(), "(anonymous namespace)::Throwing");
+    EXPECT_EQ(root.TakeFailedSystemName(), "");
+}
+
+namespace {
+template <int N>
+class ThrowsWhen : public IExecuteSystem {
+public:
+    explicit ThrowsWhen(const bool& on) : _on(on) {}
+    void Execute() override {
+        if (_on) {
+            throw std::runtime_error("boom");
+        }
+    }
+
+private:
+    const bool& _on;
+};
+} // namespace
+
+TEST(Feature, AFailureIsNamedByTheTreeThatRanItAndANestedFeatureKeepsNoStaleName) {
+    bool first = true;
+    bool second = false;
+    Feature root;
+    Feature& nested = root.Add<Feature>("nested");
+    nested.Add<ThrowsWhen<1>>(first);
+    nested.Add<ThrowsWhen<2>>(second);
+    Feature other;
+
+    EXPECT_THROW(root.Execute(), std::runtime_error);
+    EXPECT_EQ(other.TakeFailedSystemName(), "");
+    first = false;
+    second = true;
+    EXPECT_THROW(root.Execute(), std::runtime_error); // the first failure is not taken yet
+    EXPECT_EQ(root.TakeFailedSystemName(), "(anonymous namespace)::ThrowsWhen<1>");
+    first = true;
+    second = false;
+    EXPECT_THROW(root.Execute(), std::runtime_error);
+    EXPECT_EQ(root.TakeFailedSystemName(), "(anonymous namespace)::ThrowsWhen<1>");
 }

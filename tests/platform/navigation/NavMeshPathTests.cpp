@@ -17,7 +17,7 @@ TEST(NavMeshPaths, GoRoundAWallInsteadOfThroughIt) {
     EXPECT_NEAR(path.corners().front().x, -8.0f, 1e-3f);
     EXPECT_NEAR(path.corners().back().x, 8.0f, 1e-3f);
     EXPECT_FALSE(PathEntersBox(path, kMiddleWall));
-    EXPECT_GT(path.Length(), 2.0f * glm::length(glm::vec2{8.0f, 12.0f}) - 0.5f);
+    EXPECT_GT(path.length(), 2.0f * glm::length(glm::vec2{8.0f, 12.0f}) - 0.5f);
 }
 
 TEST(NavMeshPaths, ToADestinationOffTheMeshArePartialAndEndOnTheMesh) {

@@ -41,7 +41,7 @@ std::string CheckGeneration(const PrefsStore& store, std::int32_t generation) {
         keys.push_back("extra" + std::to_string(i));
     }
     std::sort(keys.begin(), keys.end());
-    if (store.Keys() != keys) {
+    if (store.keys() != keys) {
         return "keys differ";
     }
     if (store.GetFloat("half") != static_cast<float>(generation) * 0.5f) {

@@ -140,12 +140,12 @@ TEST_F(PrefsStoreTest, DeletionsAreKeptAcrossASave) {
     }
     {
         PrefsStore store = Open();
-        EXPECT_EQ(store.Keys(), (std::vector<std::string>{"qln.debugCohort", "qln.level"}));
+        EXPECT_EQ(store.keys(), (std::vector<std::string>{"qln.debugCohort", "qln.level"}));
         store.DeleteAll();
-        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_TRUE(store.keys().empty());
         store.Save();
     }
-    EXPECT_TRUE(Open().Keys().empty());
+    EXPECT_TRUE(Open().keys().empty());
 }
 
 TEST_F(PrefsStoreTest, KeysAreSortedAndFindTellsEachType) {
@@ -154,7 +154,7 @@ TEST_F(PrefsStoreTest, KeysAreSortedAndFindTellsEachType) {
     store.SetFloat("c", 0.5f);
     store.SetInt("a", 1);
 
-    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(TypeOf(*store.Find("a")), PrefsType::Int);
     EXPECT_EQ(TypeOf(*store.Find("b")), PrefsType::String);
     EXPECT_EQ(TypeOf(*store.Find("c")), PrefsType::Float);
@@ -169,7 +169,7 @@ TEST_F(PrefsStoreTest, TheFileRecordsTheTypeOfEachValue) {
     store.SetString("qln.currentSkin", "Gold");
     store.Save();
 
-    EXPECT_EQ(ReadFile(store.FilePath()), R"({
+    EXPECT_EQ(ReadFile(store.filePath()), R"({
   "version": 1,
   "entries": {
     "qln.currentSkin": {
@@ -191,17 +191,17 @@ TEST_F(PrefsStoreTest, TheFileRecordsTheTypeOfEachValue) {
 
 TEST_F(PrefsStoreTest, AMissingFileIsAnEmptyStoreAndNothingIsWrittenUntilSomethingChanges) {
     PrefsStore store(dir.path() / "not" / "yet", [this](const std::string& w) { warnings.push_back(w); });
-    EXPECT_TRUE(store.Keys().empty());
-    EXPECT_FALSE(store.LoadWarning());
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_FALSE(store.loadWarning());
 
     store.Save();
-    EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
+    EXPECT_FALSE(std::filesystem::exists(store.filePath()));
 
     store.SetInt("qln.level", 1);
-    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.hasUnsavedChanges());
     store.Save();
-    EXPECT_FALSE(store.HasUnsavedChanges());
-    EXPECT_TRUE(std::filesystem::exists(store.FilePath())) << "the directory is made on the first save";
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(std::filesystem::exists(store.filePath())) << "the directory is made on the first save";
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -281,8 +281,8 @@ TEST_F(PrefsStoreTest, ACorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEm
         }
         // A warning quotes a short excerpt of the file, never the file.
         EXPECT_LE(warnings[0].size(), head.size() - c.reason.size() + tail.size() + 240) << warnings[0];
-        EXPECT_EQ(store.LoadWarning(), warnings[0]);
-        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_EQ(store.loadWarning(), warnings[0]);
+        EXPECT_TRUE(store.keys().empty());
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_EQ(ReadFile(aside), c.text) << "the corrupt file is kept as it was";
     }
@@ -315,7 +315,7 @@ TEST_F(PrefsStoreTest, AnUnwritableDirectoryFailsTheSaveClearlyAndKeepsTheValues
                   "prefs: cannot create directory \"" + dataDir.string() + "\": Not a directory");
     }
     EXPECT_EQ(store.GetInt("qln.level"), 9);
-    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.hasUnsavedChanges());
 
     std::filesystem::remove(blocker);
     store.Save();
@@ -329,7 +329,7 @@ TEST_F(PrefsStoreTest, AFailedWriteNamesTheTempFileAndLeavesTheOldFile) {
     // Directories in the way of every temp name the write may try make the write itself fail.
     std::filesystem::path lastTemp;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        lastTemp = TempFileName(store.FilePath(), ::getpid(), attempt);
+        lastTemp = TempFileName(store.filePath(), ::getpid(), attempt);
         std::filesystem::create_directory(lastTemp);
     }
     store.SetInt("qln.level", 2);
@@ -351,7 +351,7 @@ TEST_F(PrefsStoreTest, TextThatIsNotUtf8IsRefusedWhenSet) {
     EXPECT_THROW(store.SetString("qln.name", "\xED\xA0\x80"), PrefsError) << "a UTF-16 surrogate";
     EXPECT_THROW(store.SetString("qln.name", "\xC0\xAF"), PrefsError) << "an overlong form";
     EXPECT_FALSE(store.HasKey("qln.name"));
-    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
 namespace {
@@ -386,7 +386,7 @@ TEST(PrefsDefaultDirectory, FollowsXdgDataHomeAndFallsBackToHome) {
           Case{"relative/dir", "/home/p", "/home/p/.local/share/quillon"}}) {
         ScopedEnv xdg("XDG_DATA_HOME", dataHome);
         ScopedEnv homeEnv("HOME", home);
-        EXPECT_EQ(PrefsStore::DefaultDirectory(), expected)
+        EXPECT_EQ(PrefsStore::defaultDirectory(), expected)
             << "XDG_DATA_HOME=" << (dataHome ? dataHome : "(unset)");
     }
 }

@@ -73,8 +73,8 @@ namespace {
 
 void Load(Reflectable& object, const std::string& json) {
     const TypeInfo& type = *TypeInfoOf(object);
-    detail::JsonReadContext context;
-    detail::ReadFields(type, type.Self(object), detail::ParseJson(json, "test"), context, {"type"});
+    internal::JsonReadContext context;
+    internal::ReadFields(type, type.Self(object), internal::ParseJson(json, "test"), context, {"type"});
 }
 
 std::string LoadError(const std::string& json) {
@@ -88,14 +88,14 @@ std::string LoadError(const std::string& json) {
 }
 
 TEST(TypeRegistry, FindsRegisteredTypesByNameAndByCppType) {
-    const TypeInfo& everything = TypeRegistry::Instance().Get("Everything");
+    const TypeInfo& everything = TypeRegistry::instance().Get("Everything");
     EXPECT_EQ(&everything, TypeOf<Everything>());
     EXPECT_EQ(everything.category(), TypeCategory::Config);
     EXPECT_EQ(TypeOf<Wave>()->category(), TypeCategory::Struct);
     EXPECT_EQ(TypeOf<Ease>()->category(), TypeCategory::Enum);
     EXPECT_EQ(TypeOf<ReflectBase>()->category(), TypeCategory::Component);
     EXPECT_EQ(TypeOf<ReflectBase>()->executionOrder(), -50);
-    EXPECT_THROW(TypeRegistry::Instance().Get("Nope"), std::runtime_error);
+    EXPECT_THROW(TypeRegistry::instance().Get("Nope"), std::runtime_error);
 
     std::unique_ptr<Reflectable> made = everything.Create();
     EXPECT_NE(dynamic_cast<Everything*>(made.get()), nullptr);
@@ -111,39 +111,39 @@ TEST(TypeRegistry, ListsFieldsInRegistrationOrderWithTheBaseFirst) {
     EXPECT_FALSE(TypeOf<ReflectBase>()->IsA(*TypeOf<ReflectDerived>()));
 
     ReflectDerived derived;
-    FieldOf(derived, "health").Set(25);
+    FieldOf(derived, "health").value(25);
     EXPECT_EQ(derived.health, 25);
 }
 
 TEST(TypeRegistry, TheExecutionOrderIsARegistrySetting) {
-    TypeRegistry::Instance().SetExecutionOrder("ReflectDerived", 7);
+    TypeRegistry::instance().SetExecutionOrder("ReflectDerived", 7);
     EXPECT_EQ(TypeOf<ReflectDerived>()->executionOrder(), 7);
-    EXPECT_THROW(TypeRegistry::Instance().SetExecutionOrder("Nope", 1), std::runtime_error);
+    EXPECT_THROW(TypeRegistry::instance().SetExecutionOrder("Nope", 1), std::runtime_error);
 }
 
 TEST(ValueRef, ReadsAndWritesFieldsByNameWithTheirTypes) {
     Everything target;
-    FieldOf(target, "speed").Set(2.5f);
-    FieldOf(target, "label").Set(std::string("hello"));
+    FieldOf(target, "speed").value(2.5f);
+    FieldOf(target, "label").value(std::string("hello"));
     EXPECT_EQ(target.speed, 2.5f);
-    EXPECT_EQ(FieldOf(target, "label").Get<std::string>(), "hello");
-    EXPECT_THROW(FieldOf(target, "speed").Get<int>(), std::logic_error);
+    EXPECT_EQ(FieldOf(target, "label").value<std::string>(), "hello");
+    EXPECT_THROW(FieldOf(target, "speed").value<int>(), std::logic_error);
     EXPECT_THROW(FieldOf(target, "nope"), std::invalid_argument);
 
-    FieldOf(target, "count").SetNumber(4);
-    FieldOf(target, "precise").SetNumber(0.125);
+    FieldOf(target, "count").number(4);
+    FieldOf(target, "precise").number(0.125);
     EXPECT_EQ(target.count, 4);
-    EXPECT_EQ(FieldOf(target, "precise").GetNumber(), 0.125);
+    EXPECT_EQ(FieldOf(target, "precise").number(), 0.125);
 
     ValueRef ease = FieldOf(target, "ease");
-    ease.SetEnumName("OutQuad");
+    ease.enumName("OutQuad");
     EXPECT_EQ(target.ease, Ease::OutQuad);
-    EXPECT_EQ(ease.GetEnumName(), "OutQuad");
-    EXPECT_THROW(ease.SetEnumName("Bounce"), std::invalid_argument);
+    EXPECT_EQ(ease.enumName(), "OutQuad");
+    EXPECT_THROW(ease.enumName("Bounce"), std::invalid_argument);
 
     ValueRef waves = FieldOf(target, "waves");
     waves.ResizeList(2);
-    waves.ListElement(1).Field("count").Set(9);
+    waves.ListElement(1).Field("count").value(9);
     EXPECT_EQ(target.waves[1].count, 9);
     EXPECT_THROW(waves.ListElement(2), std::out_of_range);
 
@@ -205,11 +205,113 @@ TEST(JsonReading, NamesTheFieldAndTheProblem) {
     }
 }
 
+TEST(JsonReading, RefusesNumbersTheFieldCannotHold) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    for (
+        auto [json, message] : {
+            Case{R"({"count": 3000000000})",
+                 R"(field "count": expected a whole number in -2147483648..2147483647, got 3000000000)"},
+            Case{
+                R"({"count": 9223372036854775808})",
+                R"(field "count": expected a whole number in -2147483648..2147483647, got 9223372036854775808)"},
+            Case{R"({"count": -1e20})",
+                 R"(field "count": expected a whole number in -2147483648..2147483647, got -1e+20)"},
+            Case{R"({"speed": 1e300})",
+                 R"(field "speed": expected a number in -3.40282e+38..3.40282e+38, got 1e+300)"},
+            Case{
+                R"({"v3": [0, -1e39, 0]})",
+                R"(field "v3": expected an array of 3 numbers in -3.40282e+38..3.40282e+38, got [0,-1e+39,0])"},
+            Case{
+                R"({"tint": [1, 1, 1e300]})",
+                R"(field "tint": expected a colour ([r, g, b], [r, g, b, a] or "#RRGGBB[AA]") in -3.40282e+38..3.40282e+38, got [1,1,1e+300])"},
+            Case{
+                R"({"range": [0, 3000000000]})",
+                R"(field "range": expected an array of 2 whole numbers in -2147483648..2147483647, got [0,3000000000])"},
+            Case{R"({"ease": 7})",
+                 R"(field "ease": expected one of Linear, InQuad, OutQuad (or its number), got 7)"},
+            Case{
+                R"({"ease": 18446744073709551615})",
+                R"(field "ease": expected one of Linear, InQuad, OutQuad (or its number), got 18446744073709551615)"},
+            Case{
+                R"({"waves": [{"eases": [1, 2]}]})",
+                R"(field "waves[0].eases[1]": expected one of Linear, InQuad, OutQuad (or its number), got 2)"},
+        }) {
+        EXPECT_EQ(LoadError(json), message) << json;
+    }
+}
+
+TEST(JsonReading, KeepsNumbersAtTheEdgesOfTheirTypes) {
+    Everything target;
+    Load(target,
+         R"({"count": -2147483648, "speed": 3.4e38, "precise": 1e300, "ease": 5, "range": [2147483647, 0]})");
+    EXPECT_EQ(target.count, -2147483648);
+    EXPECT_EQ(target.speed, 3.4e38f);
+    EXPECT_EQ(target.precise, 1e300); // a double field is not read through float
+    EXPECT_EQ(target.ease, Ease::OutQuad);
+    EXPECT_EQ(target.range.x, 2147483647);
+}
+
+TEST(JsonReading, SettingANumberTheFieldCannotHoldThrows) {
+    Everything target;
+    EXPECT_THROW(FieldOf(target, "count").number(3e9), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "count").number(0.5), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "speed").number(1e300), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").number(7), std::out_of_range);
+    EXPECT_THROW(FieldOf(target, "ease").number(1e30), std::out_of_range);
+    EXPECT_EQ(target.count, 0);
+    EXPECT_EQ(target.speed, 0);
+    EXPECT_EQ(target.ease, Ease::Linear);
+}
+
+std::string ParseError(const std::string& text) {
+    try {
+        internal::ParseJson(text, "Level_03.json");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(JsonParsing, NamesTheFileAndThePlaceOfTheProblem) {
+    const std::string deep = std::string(11000, '[') + std::string(11000, ']');
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    for (const auto& [text, message] : {
+             Case{"{\"a\":\n  [1, 1e400]}",
+                  "Level_03.json: invalid JSON: number 1e400 is out of range at line 2, column 7"},
+             Case{"[-1e999]",
+                  "Level_03.json: invalid JSON: number -1e999 is out of range at line 1, column 2"},
+             Case{deep, "Level_03.json: invalid JSON: nested deeper than 256 levels at line 1, column 257"},
+             Case{R"({"a": ")" + std::string(300, '[') + R"("})", ""},
+             Case{R"({"a": [1,]})",
+                  "Level_03.json: invalid JSON: [json.exception.parse_error.101] parse error at "
+                  "line 1, column 10: syntax error while parsing value - unexpected ']'; "
+                  "expected '[', '{', or a literal"},
+         }) {
+        EXPECT_EQ(ParseError(text), message) << text.substr(0, 40);
+    }
+}
+
+TEST(JsonParsing, KeepsNestingUpToTheLimitAndEveryValue) {
+    const int limit = internal::kMaxJsonDepth;
+    const nlohmann::json deepest =
+        internal::ParseJson(std::string(limit, '[') + std::string(limit, ']'), "test");
+    EXPECT_TRUE(deepest.is_array());
+    const std::string text =
+        R"({"a": [1, -2, 18446744073709551615, 2.5, "x\"[", true, null, {"b": {}}], "a2": {"c": []}, "a": 3})";
+    EXPECT_EQ(internal::ParseJson(text, "test"), nlohmann::json::parse(text));
+}
+
 TEST(JsonWriting, WritesWhatReadingReads) {
     Everything original;
     Load(original, R"({"count": 3, "ease": "OutQuad", "rotation": [10, 20, 30], "waves": [{"count": 2}]})");
     const TypeInfo& type = *TypeOf<Everything>();
-    const std::string written = detail::WriteFields(type, &original).dump();
+    const std::string written = internal::WriteFields(type, &original).dump();
     Everything copy;
     Load(copy, written);
     EXPECT_EQ(copy.count, 3);

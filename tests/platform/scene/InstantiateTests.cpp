@@ -92,14 +92,14 @@ TEST_F(Instantiating, TemplatesLoadOnceAndCopyOnEveryInstantiate) {
     SceneObject& first = Instantiate(zombie);
     SceneObject& second = Instantiate(zombie);
     EXPECT_NE(&first, &second);
-    EXPECT_EQ(&zombie.Get(), &world.assets().GetTemplate("Zombie"));
+    EXPECT_EQ(&zombie.get(), &world.assets().GetTemplate("Zombie"));
     EXPECT_EQ(first.GetComponent<Linker>()->target.get(), &first);
     EXPECT_EQ(second.GetComponent<Linker>()->target.get(), &second);
     // The template itself never runs.
     EXPECT_EQ(Journal(), (std::vector<std::string>{"zombie:Awake", "zombie:OnEnable", "zombie:Awake",
                                                    "zombie:OnEnable"}));
-    EXPECT_EQ(zombie.Get().scene(), nullptr);
-    EXPECT_THROW(Destroy(zombie.Get()), std::logic_error);
+    EXPECT_EQ(zombie.get().scene(), nullptr);
+    EXPECT_THROW(Destroy(zombie.get()), std::logic_error);
 }
 
 TEST_F(Instantiating, ABrokenTemplateNamesItsOwnFile) {

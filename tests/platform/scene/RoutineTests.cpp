@@ -83,7 +83,7 @@ TEST_F(Routines, StopWhenTheObjectIsDestroyed) {
     Destroy(*object);
     world.RunFrame();
     EXPECT_TRUE(routine.IsCanceled());
-    EXPECT_EQ(world.scheduler().ParkedCount(), 0u);
+    EXPECT_EQ(world.scheduler().parkedCount(), 0u);
 }
 
 TEST_F(Routines, CannotStartOnAnInactiveObject) {

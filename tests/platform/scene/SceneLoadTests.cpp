@@ -121,6 +121,12 @@ TEST_F(SceneLoading, MalformedDataFailsWithFileObjectComponentAndField) {
                 R"(Level_03.json: object "Sectors/Sector1/Stage2": component "Linker": field "enabled": expected true or false, got "yes")"},
             Case{R"({"label": "x"})",
                  R"(Level_03.json: object "Sectors/Sector1/Stage2": component #0: missing "type")"},
+            Case{
+                R"({"type": "Linker", "killTarget": 3000000000})",
+                R"(Level_03.json: object "Sectors/Sector1/Stage2": component "Linker": field "killTarget": expected a whole number in -2147483648..2147483647, got 3000000000)"},
+            Case{
+                R"({"type": "Linker", "offset": [0, 1e300, 0]})",
+                R"(Level_03.json: object "Sectors/Sector1/Stage2": component "Linker": field "offset": expected an array of 3 numbers in -3.40282e+38..3.40282e+38, got [0,1e+300,0])"},
         }) {
         const std::string json = R"({"objects": [)" + stage + component + R"(], "id": "stage")" + end + "]}";
         EXPECT_EQ(LoadError(json), message) << component;
@@ -160,6 +166,58 @@ TEST_F(SceneLoading, AFailedLoadLeavesNothingBehind) {
     EXPECT_TRUE(Journal().empty()); // no behaviour of a failed load ever ran
 }
 
+// {"name": "A", "children": [ ... ]} nested `depth` objects deep, with `innermost` as the last one's keys.
+std::string Nested(int depth, const std::string& innermost = "") {
+    std::string json = R"({"name": "A")" + innermost + "}";
+    for (int i = 1; i < depth; ++i) {
+        json = R"({"name": "A", "children": [)" + json + "]}";
+    }
+    return R"({"objects": [)" + json + "]}";
+}
+
+TEST_F(SceneLoading, DeepNestingFailsWithTheFileAndThePlace) {
+    std::string path = "A";
+    for (int i = 1; i < 64; ++i) {
+        path += "/A";
+    }
+    EXPECT_EQ(LoadError(Nested(64)), "");
+    EXPECT_NO_THROW(world.Find(path)); // the innermost of 64
+    EXPECT_EQ(LoadError(Nested(65)),
+              "Level_03.json: object \"" + path + "\": children nested deeper than 64 levels");
+    // Too deep even to read: a scene 11000 objects deep, a field value 11000 arrays deep.
+    EXPECT_EQ(LoadError(Nested(11000)),
+              "Level_03.json: invalid JSON: nested deeper than 256 levels at line 1, column 3443");
+    const std::string deepValue = std::string(11000, '[') + std::string(11000, ']');
+    EXPECT_EQ(
+        LoadError(Nested(1, R"(, "components": [{"type": "Linker", "killTarget": )" + deepValue + "}]")),
+        "Level_03.json: invalid JSON: nested deeper than 256 levels at line 1, column 327");
+}
+
+TEST_F(SceneLoading, ChainsOfTemplatesOrConfigurationsTooLongFailWithTheFile) {
+    // T0 -> T1 -> ... and C0 -> C1 -> ..., each referring to the next.
+    for (int i = 0; i < 70; ++i) {
+        const std::string next = std::to_string(i + 1);
+        world.AddTemplate(
+            "T" + std::to_string(i),
+            R"({"name": "Zombie", "components": [{"type": "Linker", "prefab": {"template": "T)" + next +
+                R"("}}]})");
+        world.AddConfig("C" + std::to_string(i),
+                        R"({"type": "TestConfig", "next": {"config": "C)" + next + R"("}})");
+    }
+    world.AddTemplate("T70", R"({"name": "Zombie"})");
+    world.AddConfig("C70", R"({"type": "TestConfig"})");
+    const std::string tail = ": more than 64 templates and configuration assets refer on to one another";
+    EXPECT_EQ(
+        LoadError(
+            R"({"objects": [{"name": "A", "components": [{"type": "Linker", "prefab": {"template": "T0"}}]}]})"),
+        "/nonexistent-test-assets/templates/T64.json" + tail);
+    EXPECT_EQ(
+        LoadError(
+            R"({"objects": [{"name": "A", "components": [{"type": "Linker", "config": {"config": "C0"}}]}]})"),
+        "/nonexistent-test-assets/config/C64.json" + tail);
+    EXPECT_NO_THROW(world.assets().GetTemplate("T10")); // a shorter chain loads
+}
+
 TEST_F(SceneLoading, InvalidJsonIsReportedWithTheFile) {
     try {
         world.LoadScene("Broken", "{\"objects\": [");
@@ -167,6 +225,9 @@ TEST_F(SceneLoading, InvalidJsonIsReportedWithTheFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Broken.json: invalid JSON: ", 0), 0u) << e.what();
     }
+    EXPECT_EQ(
+        LoadError(R"({"objects": [{"name": "A", "components": [{"type": "Linker", "killTarget": 1e400}]}]})"),
+        "Level_03.json: invalid JSON: number 1e400 is out of range at line 1, column 76");
 }
 
 TEST_F(SceneLoading, AsyncLoadsAndUnloadsCompleteOnALaterFrame) {
@@ -218,7 +279,7 @@ TEST_F(SceneLoading, AwaitingLoadsInSequenceFromACoroutine) {
 
 TEST_F(SceneLoading, TheBuildListNamesScenesByIndex) {
     world.AddScene("Boot", R"({"objects": [{"name": "Boot"}]})");
-    world.assets().SetBuildScenes({"Boot", "Core"});
+    world.assets().buildScenes({"Boot", "Core"});
     Task<> load = world.scenes().LoadSceneAsync(0);
     world.RunUntilCompleted(load);
     ASSERT_TRUE(load.IsCompletedSuccessfully());

@@ -55,6 +55,29 @@ TEST_F(Validation, ReportsEveryBrokenFileOnce) {
         }));
 }
 
+TEST_F(Validation, AnEmptyBuildListIsReported) {
+    Write("build.json", R"({"scenes": []})");
+    EXPECT_EQ(
+        ValidateAssets(root.string()),
+        std::vector<std::string>{
+            root.string() + "/build.json: field \"scenes\" is empty; its first scene is the boot scene"});
+}
+
+TEST_F(Validation, RunsTheRegisteredConfigurationChecksOnEveryConfigurationThatLoads) {
+    Write("config/Slow.json", R"({"type": "TestConfig", "speed": -1})");
+    AddConfigValidationRule("speeds are positive", [](const std::string& file, ConfigAsset& config,
+                                                      AssetDatabase& assets,
+                                                      std::vector<std::string>& errors) {
+        if (auto* test = dynamic_cast<TestConfig*>(&config); test != nullptr && test->speed <= 0) {
+            errors.push_back(file + ": field \"speed\" is " + std::to_string(static_cast<int>(test->speed)) +
+                             (assets.HasScene("Level_01") ? "" : "; no level"));
+        }
+    });
+    const auto errors = ValidateAssets(root.string());
+    RemoveConfigValidationRule("speeds are positive");
+    EXPECT_EQ(errors, std::vector<std::string>{root.string() + "/config/Slow.json: field \"speed\" is -1"});
+}
+
 TEST_F(Validation, RunsTheRegisteredDesignerChecks) {
     AddValidationRule("stages need a kill target", [](const std::string& file, SceneObject& root,
                                                       std::vector<std::string>& errors) {

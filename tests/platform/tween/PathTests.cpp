@@ -26,7 +26,7 @@ TEST(TweenPath, ALinearPathIsWalkedAtConstantSpeed) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     TweenPath path;
     path.Build(points, PathType::Linear, /*closed*/ false);
-    EXPECT_FLOAT_EQ(path.Length(), 20.f);
+    EXPECT_FLOAT_EQ(path.length(), 20.f);
     ExpectNear(path.PointAt(0.25f), {5, 0, 0});
     ExpectNear(path.PointAt(0.75f), {10, 5, 0});
     ExpectNear(path.PointAt(-1.f), {0, 0, 0});
@@ -39,7 +39,7 @@ TEST(TweenPath, AClosedPathComesBackToItsStart) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {10, 0, 0}};
     TweenPath path;
     path.Build(points, PathType::Linear, /*closed*/ true);
-    EXPECT_FLOAT_EQ(path.Length(), 20.f);
+    EXPECT_FLOAT_EQ(path.length(), 20.f);
     ExpectNear(path.PointAt(0.75f), {5, 0, 0});
     ExpectNear(path.PointAt(1.f), {0, 0, 0});
 }
@@ -48,7 +48,7 @@ TEST(TweenPath, ACurvedPathPassesThroughEveryPoint) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {10, 0, 5}, {20, 0, 0}, {30, 5, 0}};
     TweenPath path;
     path.Build(points, PathType::CatmullRom, /*closed*/ false);
-    EXPECT_GT(path.Length(), 30.f);
+    EXPECT_GT(path.length(), 30.f);
     for (const glm::vec3& point : points) {
         float nearest = 1e9f;
         for (int i = 0; i <= 2000; ++i) {
@@ -65,7 +65,7 @@ TEST(TweenPath, DegeneratePathsStayPut) {
     ExpectNear(path.PointAt(0.5f), {0, 0, 0});
     const std::vector<glm::vec3> one{{1, 2, 3}};
     path.Build(one, PathType::Linear, true);
-    EXPECT_FLOAT_EQ(path.Length(), 0.f);
+    EXPECT_FLOAT_EQ(path.length(), 0.f);
     ExpectNear(path.PointAt(0.5f), {1, 2, 3});
     ExpectNear(path.DirectionAt(0.5f), {0, 0, 0});
 }
@@ -113,12 +113,12 @@ TEST(PathAnimation, ARouteIsPausedPlayedAndGlidesThroughItsTweensTimeScale) {
 
     // Entering play: time scale to 0, then animated to 1 over a second, and play.
     const Tween& tween = route.tween();
-    tween.TimeScale(0.f);
-    manager.To([tween] { return tween.TimeScale(); }, [tween](float scale) { tween.TimeScale(scale); }, 1.f,
+    tween.timeScale(0.f);
+    manager.To([tween] { return tween.timeScale(); }, [tween](float scale) { tween.timeScale(scale); }, 1.f,
                1.f);
     route.Play();
     RunFrames(manager, 10, 0.1f);
-    EXPECT_FLOAT_EQ(tween.TimeScale(), 1.f);
+    EXPECT_FLOAT_EQ(tween.timeScale(), 1.f);
     const float glided = helicopter.value.x;
     EXPECT_GT(glided, 0.f);
     EXPECT_LT(glided, 1.f);
@@ -144,5 +144,5 @@ TEST(PathAnimation, ARouteKeepsItsTweenAfterTheEndAndKillsItWhenDestroyed) {
     EXPECT_TRUE(tween.IsComplete());
     route.reset();
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_EQ(manager.activeCount(), 0);
 }

@@ -42,7 +42,7 @@ TEST_F(SequenceTest, TweensPlayAtTheTimesTheyWerePlacedAt) {
     RunFrames(manager, 2, 0.25f);
     EXPECT_FLOAT_EQ(c.value, 1.f);
     EXPECT_FALSE(sequence.IsActive());
-    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_EQ(manager.activeCount(), 0);
 }
 
 TEST_F(SequenceTest, ATweensDelayInsideASequenceCountsFromItsPlace) {
@@ -160,7 +160,7 @@ TEST_F(SequenceTest, TweensInsideASequenceAnswerOnlyToIt) {
     inner.Pause();
     inner.Kill();
     EXPECT_EQ(manager.PauseById("inner"), 0);
-    EXPECT_EQ(manager.ActiveCount(), 1);
+    EXPECT_EQ(manager.activeCount(), 1);
     RunFrames(manager, 1, 0.5f);
     EXPECT_FLOAT_EQ(a.value, 0.5f);
     EXPECT_THROW(inner.SetDelay(1.f), std::logic_error);

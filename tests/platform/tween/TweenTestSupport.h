@@ -23,10 +23,10 @@ struct Property {
     }
 };
 
-// Advances the manager by `frames` frames of `delta` seconds on both clocks.
-inline void RunFrames(TweenManager& manager, int frames, float delta) {
+// Advances the manager by `frames` frames of `deltaTime` seconds on both clocks.
+inline void RunFrames(TweenManager& manager, int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        manager.Update(delta, delta);
+        manager.Update(deltaTime, deltaTime);
     }
 }
 

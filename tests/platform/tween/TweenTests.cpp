@@ -37,7 +37,7 @@ TEST_F(TweenTest, AValueTweenRunsFromTheValueItFindsAtFirstPlayToItsEndThenGoesA
     EXPECT_FALSE(tween.IsActive()); // auto-kill
     RunFrames(manager, 1, 0.25f);
     EXPECT_EQ(alpha.writes, 4);
-    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_EQ(manager.activeCount(), 0);
 }
 
 TEST_F(TweenTest, ADelayPassesBeforeTheStartValueIsRead) {
@@ -72,7 +72,7 @@ TEST_F(TweenTest, VectorsColoursAndRotationsTweenTheSameWay) {
     Property<glm::vec2> anchor;
     Property<glm::vec3> position{glm::vec3(0.f, 0.f, 0.f)};
     Property<glm::vec4> colour{glm::vec4(1.f, 1.f, 1.f, 0.f)};
-    Property<Color> tint{Color::White()};
+    Property<Color> tint{Color::white()};
     Property<glm::quat> rotation{glm::quat(1.f, 0.f, 0.f, 0.f)};
     const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f));
     manager.To(anchor.Get(), anchor.Set(), glm::vec2(2.f, 4.f), 1.f).SetEase(Ease::Linear);
@@ -101,7 +101,7 @@ TEST_F(TweenTest, AnUnscaledTweenRunsWhileTheGameIsPaused) {
     manager.To(scaledAlpha.Get(), scaledAlpha.Set(), 1.f, 1.f).SetEase(Ease::Linear);
     Fade(1.f, 1.f).SetUnscaled();
     for (int i = 0; i < 5; ++i) {
-        manager.Update(/*scaledDelta*/ 0.f, /*unscaledDelta*/ 0.1f);
+        manager.Update(/*scaledDeltaTime*/ 0.f, /*unscaledDeltaTime*/ 0.1f);
     }
     EXPECT_FLOAT_EQ(alpha.value, 0.5f);
     EXPECT_FLOAT_EQ(scaledAlpha.value, 0.f);
@@ -109,20 +109,20 @@ TEST_F(TweenTest, AnUnscaledTweenRunsWhileTheGameIsPaused) {
 
 TEST_F(TweenTest, EachTweenHasItsOwnTimeScale) {
     Tween slow = Fade(1.f, 1.f);
-    slow.TimeScale(0.5f);
+    slow.timeScale(0.5f);
     RunFrames(manager, 1, 0.5f);
     EXPECT_FLOAT_EQ(alpha.value, 0.25f);
-    EXPECT_FLOAT_EQ(slow.TimeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(slow.timeScale(), 0.5f);
 }
 
 TEST_F(TweenTest, ATweenOfAnotherTweensTimeScaleMakesItGlideToSpeed) {
     Tween route = Fade(10.f, 10.f).SetAutoKill(false);
-    route.TimeScale(0.f);
+    route.timeScale(0.f);
     manager
-        .To([route] { return route.TimeScale(); }, [route](float scale) { route.TimeScale(scale); }, 1.f, 1.f)
+        .To([route] { return route.timeScale(); }, [route](float scale) { route.timeScale(scale); }, 1.f, 1.f)
         .SetEase(Ease::Linear);
     RunFrames(manager, 10, 0.1f);
-    EXPECT_FLOAT_EQ(route.TimeScale(), 1.f);
+    EXPECT_FLOAT_EQ(route.timeScale(), 1.f);
     // The route moved first each frame, at the scale of the frame before: 0, 0.1, ..., 0.9.
     EXPECT_NEAR(route.Elapsed(), 0.45f, 1e-5f);
 }
@@ -383,5 +383,5 @@ TEST_F(TweenTest, ATweenThatThrowsIsKilledTheOthersMoveOnAndTheErrorReachesTheLo
 
 TEST_F(TweenTest, ATweenWithoutASetterIsRefused) {
     EXPECT_THROW(manager.To(alpha.Get(), std::function<void(float)>(), 1.f, 1.f), std::invalid_argument);
-    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_EQ(manager.activeCount(), 0);
 }

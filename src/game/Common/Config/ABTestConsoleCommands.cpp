@@ -11,8 +11,8 @@
 namespace Quillon {
 
 ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap, PrefsStore& prefs, Console& console,
-                                             Contexts& contexts)
-    : _configMap(configMap), _prefs(prefs), _console(console), _contexts(contexts) {
+                                             Contexts& contexts, SceneManager& scenes)
+    : _configMap(configMap), _prefs(prefs), _console(console), _contexts(contexts), _scenes(scenes) {
     _console.Register("PickABTestGroup", *this, &ABTestConsoleCommands::PickABTestGroup)
         .ParamNames({"group"})
         .Suggest(1, [this] { return GroupNames(); })
@@ -43,7 +43,7 @@ void ABTestConsoleCommands::ClearABTestGroup() {
 }
 
 void ABTestConsoleCommands::RestartGame() {
-    Restart(SceneManager::Require(), _contexts);
+    Restart(_scenes, _contexts);
 }
 
 std::vector<std::string> ABTestConsoleCommands::GroupNames() const {

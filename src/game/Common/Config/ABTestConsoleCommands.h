@@ -17,8 +17,8 @@ class SceneManager;
 // a new cohort takes effect.
 class ABTestConsoleCommands {
 public:
-    ABTestConsoleCommands(ABTestConfigMap& configMap, PrefsStore& prefs, Console& console,
-                          Contexts& contexts);
+    ABTestConsoleCommands(ABTestConfigMap& configMap, PrefsStore& prefs, Console& console, Contexts& contexts,
+                          SceneManager& scenes);
     ~ABTestConsoleCommands();
     ABTestConsoleCommands(const ABTestConsoleCommands&) = delete;
     ABTestConsoleCommands& operator=(const ABTestConsoleCommands&) = delete;
@@ -41,6 +41,7 @@ private:
     PrefsStore& _prefs;
     Console& _console;
     Contexts& _contexts;
+    SceneManager& _scenes;
 };
 
 } // namespace Quillon

@@ -6,6 +6,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 
 #include <stdexcept>
 

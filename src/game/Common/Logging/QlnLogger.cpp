@@ -2,8 +2,9 @@
 
 #include "game/Common/Logging/CompositeFormat.h"
 #include "game/Common/Logging/LoggerParameters.h"
+#include "platform/async/ActiveLoop.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Log.h"
-#include "platform/async/Scheduler.h"
 
 #include <cerrno>
 #include <cstring>
@@ -96,9 +97,10 @@ std::string QlnLogger::FormatException(const std::exception& exception) {
 }
 
 std::string QlnLogger::Format(std::string_view tag, std::string_view message) {
-    const Scheduler* loop = Scheduler::Current();
+    // A static logger: the active loop's clock, or 0 before any loop runs.
+    const CoroutineScheduler* loop = ActiveLoop::scheduler();
     const double time = loop ? loop->Now(Clock::Real) : 0.0;
-    const long long frame = loop ? loop->FrameCount() : 0;
+    const long long frame = loop ? loop->frameCount() : 0;
     const std::string tagPart = tag.empty() ? std::string() : "[" + std::string(tag) + "]";
     const CompositeFormat::Argument arguments[] = {
         CompositeFormat::Argument::Float(static_cast<float>(time)),

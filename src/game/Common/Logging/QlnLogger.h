@@ -23,7 +23,7 @@ struct EngineLogWriters {
     static void Error(std::string_view entry, const SceneObject* context);
 };
 
-namespace detail {
+namespace internal {
 template <class T>
 concept LogText = std::is_convertible_v<const T&, std::string_view>;
 // An "object" argument: anything with a text form (operator<<) that is not text or a context.
@@ -32,7 +32,7 @@ concept LogObject = !LogText<T> && !std::is_convertible_v<const T&, const SceneO
                     requires(std::ostream & out, const T& value) {
     out << value;
 };
-} // namespace detail
+} // namespace internal
 
 // The framework's static logger: formats a line with the time, the frame number and an optional
 // tag, writes it to the engine's log and, with file logging on (LoggerParameters), keeps a copy for
@@ -47,17 +47,17 @@ public:
     static void Log(std::string_view tag, std::string_view message);
     static void Log(std::string_view message, const SceneObject* context);
     static void Log(std::string_view tag, std::string_view message, const SceneObject* context);
-    template <detail::LogObject T>
+    template <internal::LogObject T>
     static void Log(const T& obj) {}
-    template <detail::LogObject T>
+    template <internal::LogObject T>
     static void Log(std::string_view tag, const T& obj) {
         Log(tag, std::string_view(TextOf(obj)));
     }
-    template <detail::LogObject T>
+    template <internal::LogObject T>
     static void Log(const T& obj, const SceneObject* context) {
         Log(std::string_view(TextOf(obj)), context);
     }
-    template <detail::LogObject T>
+    template <internal::LogObject T>
     static void Log(std::string_view tag, const T& obj, const SceneObject* context) {
         Log(tag, std::string_view(TextOf(obj)), context);
     }

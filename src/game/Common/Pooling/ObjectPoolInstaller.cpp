@@ -5,6 +5,7 @@
 #include "game/Common/Utilities/ComponentCache.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 #include <memory>

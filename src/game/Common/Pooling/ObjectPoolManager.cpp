@@ -1,6 +1,5 @@
 #include "game/Common/Pooling/ObjectPoolManager.h"
 
-#include "game/Common/Pooling/PrewarmConfig.h"
 #include "platform/async/Awaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/SceneManager.h"
@@ -16,10 +15,6 @@ SceneObject& ObjectPoolManager::Create(const SceneObject& templateObject, const 
     SceneObject& instance = pool.Instantiate(position, rotation, false);
     _instance2pool[instance.instanceId()] = &pool;
     return instance;
-}
-
-SceneObject& ObjectPoolManager::Create(const SceneObject& templateObject) {
-    return Create(templateObject, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void ObjectPoolManager::Destroy(SceneObject& obj) {
@@ -52,12 +47,6 @@ void ObjectPoolManager::Prewarm(const SceneObject& templateObject, int count) {
         pool.Reserve(count - pool.Count(), _instance2pool);
     } else if (pool.Count() > count) {
         pool.Remove(pool.Count() - count, _instance2pool);
-    }
-}
-
-void ObjectPoolManager::Prewarm(const PrewarmConfig& prewarmConfig) {
-    for (const Quillon::Prewarm& entry : prewarmConfig.list) {
-        Prewarm(entry.templateObject.Get(), entry.count);
     }
 }
 

@@ -20,12 +20,10 @@ public:
 
     SceneObject& Create(const SceneObject& templateObject, const glm::vec3& position,
                         const glm::quat& rotation) override;
-    SceneObject& Create(const SceneObject& templateObject) override;
     void Destroy(SceneObject& obj) override;
     // The same after `delay` seconds of scaled game time, unless the object is gone by then.
     Task<> Destroy(SceneObject& obj, float delay);
     void Prewarm(const SceneObject& templateObject, int count) override;
-    void Prewarm(const PrewarmConfig& prewarmConfig) override;
     void Clear() override;
     void Clean() override;
 

@@ -1,6 +1,5 @@
 #include "game/Common/Pooling/WorldUIPoolService.h"
 
-#include "game/Common/Pooling/PrewarmConfig.h"
 #include "game/Common/Utilities/ComponentCache.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,9 +10,8 @@
 
 namespace Quillon {
 
-WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache)
-    : _root(&SceneManager::Require().CreateObject("World UI Pool").transform()),
-      _componentCache(&componentCache) {}
+WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache, SceneManager& scenes)
+    : _root(&scenes.CreateObject("World UI Pool").transform()), _componentCache(&componentCache) {}
 
 SceneObject& WorldUIPoolService::Create(const SceneObject& templateObject, const glm::vec3& position,
                                         const glm::quat& rotation) {
@@ -28,10 +26,6 @@ SceneObject& WorldUIPoolService::Create(const SceneObject& templateObject, const
     return _root->sceneObject().manager().Instantiate(templateObject, position, rotation, _root);
 }
 
-SceneObject& WorldUIPoolService::Create(const SceneObject& templateObject) {
-    return Create(templateObject, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-}
-
 void WorldUIPoolService::Destroy(SceneObject& obj) {
     SetAlpha(obj, 0.0f);
     _pool.push_back(Ref<SceneObject>(obj));
@@ -44,12 +38,6 @@ void WorldUIPoolService::Prewarm(const SceneObject& templateObject, int count) {
     }
     for (SceneObject* obj : made) {
         Destroy(*obj);
-    }
-}
-
-void WorldUIPoolService::Prewarm(const PrewarmConfig& prewarmConfig) {
-    for (const Quillon::Prewarm& entry : prewarmConfig.list) {
-        Prewarm(entry.templateObject.Get(), entry.count);
     }
 }
 

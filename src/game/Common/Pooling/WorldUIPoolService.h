@@ -8,20 +8,19 @@
 namespace Quillon {
 
 class ComponentCache;
+class SceneManager;
 class Transform;
 
 // The pool of world-space interface objects: one queue for every template, objects hidden by
 // their canvas group's alpha instead of being deactivated. A reused object keeps its place.
 class WorldUIPoolService final : public IObjectPoolService {
 public:
-    explicit WorldUIPoolService(ComponentCache& componentCache);
+    WorldUIPoolService(ComponentCache& componentCache, SceneManager& scenes);
 
     SceneObject& Create(const SceneObject& templateObject, const glm::vec3& position,
                         const glm::quat& rotation) override;
-    SceneObject& Create(const SceneObject& templateObject) override;
     void Destroy(SceneObject& obj) override;
     void Prewarm(const SceneObject& templateObject, int count) override;
-    void Prewarm(const PrewarmConfig& prewarmConfig) override;
     void Clear() override;
     void Clean() override;
 

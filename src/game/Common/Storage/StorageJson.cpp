@@ -81,59 +81,49 @@ public:
     explicit Reader(std::string_view text) : _text(text) {}
 
     std::vector<std::string> ReadStringArray() {
-        SkipSpace();
-        Expect('[', "'['");
         std::vector<std::string> items;
-        SkipSpace();
-        if (Peek() == ']') {
-            ++_pos;
-        } else {
-            for (;;) {
-                SkipSpace();
-                items.push_back(ReadString("element " + std::to_string(items.size())));
-                SkipSpace();
-                if (Peek() == ',') {
-                    ++_pos;
-                    continue;
-                }
-                Expect(']', "',' or ']'");
-                break;
-            }
-        }
-        ExpectEnd();
+        ReadWhole('[', ']', [&] { items.push_back(ReadString("element " + std::to_string(items.size()))); });
         return items;
     }
 
     std::vector<std::pair<std::string, std::string>> ReadStringObject() {
-        SkipSpace();
-        Expect('{', "'{'");
         std::vector<std::pair<std::string, std::string>> members;
+        ReadWhole('{', '}', [&] {
+            std::string name = ReadString("member name");
+            SkipSpace();
+            Expect(':', "':'");
+            SkipSpace();
+            std::string value = ReadString("member \"" + name + "\"");
+            members.emplace_back(std::move(name), std::move(value));
+        });
+        return members;
+    }
+
+private:
+    // The whole text is `open`, items separated by commas, `close`; `readItem` reads one item.
+    template <class ReadItem>
+    void ReadWhole(char open, char close, ReadItem&& readItem) {
         SkipSpace();
-        if (Peek() == '}') {
+        Expect(open, std::string{'\'', open, '\''});
+        SkipSpace();
+        if (Peek() == close) {
             ++_pos;
         } else {
             for (;;) {
                 SkipSpace();
-                std::string name = ReadString("member name");
-                SkipSpace();
-                Expect(':', "':'");
-                SkipSpace();
-                std::string value = ReadString("member \"" + name + "\"");
-                members.emplace_back(std::move(name), std::move(value));
+                readItem();
                 SkipSpace();
                 if (Peek() == ',') {
                     ++_pos;
                     continue;
                 }
-                Expect('}', "',' or '}'");
+                Expect(close, std::string("',' or '") + close + "'");
                 break;
             }
         }
         ExpectEnd();
-        return members;
     }
 
-private:
     char Peek() const { return _pos < _text.size() ? _text[_pos] : '\0'; }
 
     void SkipSpace() {

@@ -15,8 +15,7 @@ public:
     // The stored instance; until one is cached, looks for one in the loaded scenes each time.
     static T* Instance() {
         if (!_isInstanceCached) {
-            SceneManager* scenes = SceneManager::Current();
-            Instance(scenes ? scenes->FindObjectOfType<T>() : nullptr);
+            Instance(Quillon::FindObjectOfType<T>());
         }
         return _instance;
     }

@@ -1,47 +1,13 @@
 #pragma once
 
-#include "platform/scene/Behaviour.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/SceneObject.h"
+#include "game/Common/Utilities/Manager.h"
 
 namespace Quillon {
 
-// Like Manager<T>, but Instance() searches the loaded scenes whenever nothing is stored. (Objects
-// that survive scene loads are not an engine feature yet: the instance lives as long as its scene.)
+// A Manager<T> whose instance would also survive scene loads. Objects that survive scene loads
+// are not an engine feature yet, so the instance lives as long as its scene and this is
+// Manager<T> as it stands: its Instance() searches whenever nothing is stored, as Manager's does.
 template <class T>
-class PersistentManager : public Behaviour {
-public:
-    static T* Instance() {
-        if (!_instance) {
-            SceneManager* scenes = SceneManager::Current();
-            _instance = scenes ? scenes->FindObjectOfType<T>() : nullptr;
-        }
-        return _instance;
-    }
-    static void Instance(T* value) { _instance = value; }
-    static bool HasInstance() { return _instance != nullptr; }
-
-protected:
-    virtual void Initialize() {}
-
-    void Awake() override {
-        T* self = static_cast<T*>(this);
-        if (_instance && _instance != self) {
-            sceneObject().manager().Destroy(sceneObject());
-            return;
-        }
-        _instance = self;
-        Initialize();
-    }
-    void OnDestroy() override {
-        if (_instance == static_cast<T*>(this)) {
-            _instance = nullptr;
-        }
-    }
-    void OnApplicationQuit() override { _instance = nullptr; }
-
-private:
-    static inline T* _instance = nullptr;
-};
+class PersistentManager : public Manager<T> {};
 
 } // namespace Quillon

@@ -1,19 +1,18 @@
 #include "game/Common/Utilities/Scheduler.h"
 
 #include "platform/async/Awaitables.h"
-#include "platform/async/Scheduler.h"
 #include "platform/reflect/Reflect.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace Quillon::Utilities {
+namespace Quillon {
 
 QUILLON_REFLECT(Scheduler, field("period", &Scheduler::period))
 
 namespace {
 float GameTime() {
-    return static_cast<float>(::Quillon::Scheduler::Require("Scheduler").Now(Clock::Scaled));
+    return static_cast<float>(ClockNow(Clock::Scaled, "Scheduler"));
 }
 
 std::shared_ptr<Scheduler::Task> MakeTask(bool oneTimeOnly, std::function<void()> handler, float period,
@@ -106,4 +105,4 @@ Quillon::Task<> Scheduler::Run() {
     }
 }
 
-} // namespace Quillon::Utilities
+} // namespace Quillon

@@ -8,8 +8,7 @@
 #include <memory>
 #include <vector>
 
-// In a namespace of its own: Quillon::Scheduler is the loop's routine scheduler.
-namespace Quillon::Utilities {
+namespace Quillon {
 
 // Runs handlers at game times, once or every `Period` seconds, checked every `period` seconds of
 // game time from the moment the behaviour starts until it is disabled or destroyed.
@@ -48,4 +47,4 @@ private:
     std::vector<std::shared_ptr<Task>> _due; // reused by RunDue
 };
 
-} // namespace Quillon::Utilities
+} // namespace Quillon

@@ -1,7 +1,6 @@
 #include "game/Common/Utilities/Timer.h"
 
 #include "platform/async/Awaitables.h"
-#include "platform/async/Scheduler.h"
 #include "platform/reflect/Reflect.h"
 
 #include <stdexcept>
@@ -36,9 +35,8 @@ Quillon::Task<> Timer::Run(std::shared_ptr<Task> task) {
         task->isDone = true;
         co_return;
     }
-    Scheduler& scheduler = Scheduler::Require("Timer::InvokeDelayed");
-    const double start = scheduler.Now(Clock::Real);
-    while (scheduler.Now(Clock::Real) - start < task->_delay) {
+    const double start = ClockNow(Clock::Real, "Timer::InvokeDelayed");
+    while (ClockNow(Clock::Real, "Timer::InvokeDelayed") - start < task->_delay) {
         co_await NextFrame();
     }
     if (task->_callback) {

@@ -1,8 +1,8 @@
 #include "game/Core/Boot/BootLoadingScreenView.h"
 
 #include "game/Core/Boot/BootStrapper.h"
-#include "platform/app/Application.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,7 +23,7 @@ void BootLoadingScreenView::OnDestroy() {
         BootStrapper::BootDone().Remove(this, &BootLoadingScreenView::OnBootDone);
         _subscribed = false;
     }
-    Tween::Manager().KillByTarget(this);
+    Tween::manager().KillByTarget(this);
 }
 
 void BootLoadingScreenView::OnBootDone() {
@@ -38,7 +38,7 @@ void BootLoadingScreenView::OnBootDone() {
         .SetDelay(delay)
         .SetEase(ease)
         .SetTarget(this)
-        .OnComplete([this] { Application::Require().scenes().Destroy(sceneObject()); });
+        .OnComplete([this] { sceneObject().manager().Destroy(sceneObject()); });
 }
 
 } // namespace Quillon

@@ -1,10 +1,11 @@
 #include "game/Core/Boot/BootStrapper.h"
 
 #include "game/Core/Boot/IBootOperation.h"
-#include "platform/app/Application.h"
+#include "platform/app/Time.h"
 #include "platform/async/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/SceneManager.h"
 
 #include <stdexcept>
 
@@ -36,12 +37,11 @@ void BootStrapper::StartGame() {
 
 Task<> BootStrapper::StartGameAsync() {
     Log::Info("gamestarted!");
-    Application& application = Application::Require();
-    application.targetFrameRate(60);
+    Time::targetFrameRate(60);
     // A failure ends start-up where it stands: BootDone is not raised and the loading screen
     // stays. It is reported once, so a stuck start is never silent.
     try {
-        SceneManager& scenes = application.scenes();
+        SceneManager& scenes = sceneObject().manager();
         co_await scenes.LoadSceneAsync(coreScene);
         for (const std::string& name : additionalScenesToLoad) {
             co_await scenes.LoadSceneAsync(name);
@@ -55,7 +55,8 @@ Task<> BootStrapper::StartGameAsync() {
         BootDone().Invoke();
         scenes.Destroy(sceneObject());
     } catch (...) {
-        Log::Error("BootStrapper: start-up failed: " + DescribeException(std::current_exception()));
+        _startUpError = DescribeException(std::current_exception());
+        Log::Error("BootStrapper: start-up failed: " + *_startUpError);
     }
 }
 

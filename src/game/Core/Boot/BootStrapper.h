@@ -5,6 +5,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/scene/Behaviour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,15 @@ public:
 
     // The running start-up, for tools and tests that wait on it.
     const Task<>& startGameTask() const { return _startGame; }
+    // The message of the failure that ended start-up; none while it runs or after it succeeded.
+    const std::optional<std::string>& startUpError() const { return _startUpError; }
 
 private:
     Task<> StartGameAsync();
 
     std::vector<IBootOperation*> _bootOperations;
     Task<> _startGame;
+    std::optional<std::string> _startUpError;
 };
 
 } // namespace Quillon

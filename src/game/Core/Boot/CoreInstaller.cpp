@@ -11,10 +11,10 @@
 #include "game/Features/Resources/ResourceInstaller.h"
 #include "game/Features/Save/SaveInstaller.h"
 #include "game/Features/Timer/TimerInstaller.h"
-#include "platform/app/Application.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 #include <stdexcept>
@@ -27,7 +27,7 @@ namespace {
 // The core scene is being set up: its behaviours are not awake yet, so look at the objects.
 GameController* FindGameController(SceneManager& scenes) {
     for (int i = 0; i < scenes.sceneCount(); ++i) {
-        for (SceneObject* object : scenes.GetSceneAt(i).GetAllSceneObjects()) {
+        for (SceneObject* object : scenes.GetSceneAt(i).allSceneObjects()) {
             if (auto* controller = object->GetComponent<GameController>()) {
                 return controller;
             }
@@ -41,7 +41,7 @@ void CoreInstaller::InstallBindings(DiContainer& container) {
     container.BindInstance(Contexts::sharedInstance());
     container.Bind<VariableStepSystems>().AsSingle();
     container.Bind<FixedStepSystems>().AsSingle();
-    GameController* controller = FindGameController(Application::Require().scenes());
+    GameController* controller = FindGameController(container.Resolve<SceneManager>());
     if (controller == nullptr) {
         throw std::runtime_error("CoreInstaller: no GameController in the loaded scenes");
     }

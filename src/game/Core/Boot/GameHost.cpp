@@ -3,7 +3,7 @@
 #include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
-#include "game/Core/Boot/SceneContext.h"
+#include "game/Core/Boot/ProjectContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
 #include "platform/app/Application.h"
@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace Quillon {
 
@@ -42,6 +43,15 @@ int Validate(const std::filesystem::path& assetRoot) {
     return 0;
 }
 
+// A failed start-up never raises BootDone and leaves its BootStrapper: stop at once rather than
+// wait for a time limit.
+void ThrowIfStartUpFailed(Application& application) {
+    const auto* bootStrapper = application.scenes().FindObjectOfType<BootStrapper>(true);
+    if (bootStrapper != nullptr && bootStrapper->startUpError()) {
+        throw std::runtime_error("start-up failed: " + *bootStrapper->startUpError());
+    }
+}
+
 // Console commands may start level loads or a restart; give them the frames they need
 // before going on.
 void Settle(Application& application, Contexts& contexts) {
@@ -54,6 +64,7 @@ void Settle(Application& application, Contexts& contexts) {
     application.RunFrames(2);
     while (busy() && application.unscaledTime() < limit && !application.isQuitting()) {
         application.RunFrame();
+        ThrowIfStartUpFailed(application); // a restart is a start-up too
     }
     application.RunFrames(2);
 }
@@ -86,11 +97,9 @@ int RunGameHost(const GameHostOptions& options) {
     Console console;
     console.SetOutputSink([](std::string_view line) { std::cout << line << "\n"; });
 
-    DiContainer project;
-    project.BindInstance(prefs);
-    project.BindInstance(console);
-    project.BindInstance(application);
-    SceneContext::SetProjectContainer(&project);
+    ProjectContext project(application);
+    project.container().BindInstance(prefs);
+    project.container().BindInstance(console);
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
@@ -109,6 +118,7 @@ int RunGameHost(const GameHostOptions& options) {
             if (boot.IsFaulted()) {
                 std::rethrow_exception(boot.Exception());
             }
+            ThrowIfStartUpFailed(application);
         }
         BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
         if (!bootDone) {
@@ -141,7 +151,7 @@ int RunGameHost(const GameHostOptions& options) {
     }
 
     application.Shutdown();
-    SceneContext::ReleaseRetiredContainers();
+    project.ReleaseRetiredContainers();
     try {
         prefs.Save();
     } catch (...) {
@@ -156,7 +166,6 @@ int RunGameHost(const GameHostOptions& options) {
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
     }
-    SceneContext::SetProjectContainer(nullptr);
     return exitCode;
 }
 

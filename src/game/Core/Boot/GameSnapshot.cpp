@@ -41,22 +41,11 @@ const char* Name(GameResult result) {
     return "?";
 }
 
-const char* Name(ResourceType type) {
-    switch (type) {
-    case ResourceType::Coin:
-        return "Coin";
-    case ResourceType::Key:
-        return "Key";
-    case ResourceType::Gem:
-        return "Gem";
-    }
-    return "?";
-}
-
 nlohmann::json Resources(const std::map<ResourceType, int>& values) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [type, amount] : values) {
-        out[Name(type)] = amount;
+        const char* name = FindName(type);
+        out[name != nullptr ? name : "?"] = amount;
     }
     return out;
 }
@@ -88,7 +77,7 @@ nlohmann::json WriteGameSnapshot(Contexts& contexts, const PrefsStore& prefs) {
     };
 
     nlohmann::json stored = nlohmann::json::object();
-    for (const std::string& key : prefs.Keys()) {
+    for (const std::string& key : prefs.keys()) {
         std::optional<PrefsValue> value = prefs.Find(key);
         if (!value) {
             continue;

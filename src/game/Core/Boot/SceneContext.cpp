@@ -1,14 +1,12 @@
 #include "game/Core/Boot/SceneContext.h"
 
-#include "platform/app/Application.h"
+#include "game/Core/Boot/ProjectContext.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace Quillon {
 
@@ -16,63 +14,8 @@ QUILLON_REFLECT(SceneContext, executionOrder(-10000), field("installers", &Scene
                 field("monoInstallers", &SceneContext::monoInstallers),
                 field("parentScene", &SceneContext::parentScene))
 
-namespace {
-DiContainer*& ProjectContainerSlot() {
-    static DiContainer* container = nullptr;
-    return container;
-}
-
-std::vector<SceneContext*>& LiveContexts() {
-    static std::vector<SceneContext*> contexts;
-    return contexts;
-}
-
-std::vector<std::unique_ptr<DiContainer>>& RetiredContainers() {
-    static std::vector<std::unique_ptr<DiContainer>> containers;
-    return containers;
-}
-
-int Depth(const DiContainer& container) {
-    int depth = 0;
-    for (const DiContainer* parent = container.Parent(); parent != nullptr; parent = parent->Parent()) {
-        ++depth;
-    }
-    return depth;
-}
-
-void EnsureReleaseHook() {
-    static Application* hooked = nullptr;
-    Application* application = Application::Current();
-    if (application != nullptr && application != hooked) {
-        hooked = application;
-        application->AddHook(LoopPhase::EndOfFrame, "SceneContext",
-                             [] { SceneContext::ReleaseRetiredContainers(); });
-    }
-}
-} // namespace
-
 SceneContext::SceneContext() = default;
 SceneContext::~SceneContext() = default;
-
-void SceneContext::SetProjectContainer(DiContainer* container) {
-    ProjectContainerSlot() = container;
-}
-
-DiContainer& SceneContext::ProjectContainer() {
-    if (ProjectContainerSlot() == nullptr) {
-        throw std::logic_error("SceneContext: no project container has been set");
-    }
-    return *ProjectContainerSlot();
-}
-
-SceneContext* SceneContext::Find(const Scene& scene) {
-    for (SceneContext* context : LiveContexts()) {
-        if (context->sceneObject().scene() == &scene) {
-            return context;
-        }
-    }
-    return nullptr;
-}
 
 DiContainer& SceneContext::container() {
     if (!_container) {
@@ -82,19 +25,21 @@ DiContainer& SceneContext::container() {
 }
 
 void SceneContext::Awake() {
-    DiContainer* parent = &ProjectContainer();
+    SceneManager& scenes = sceneObject().manager();
+    ProjectContext& project = ProjectContext::Of(scenes);
+    DiContainer* parent = &project.container();
     if (!parentScene.empty()) {
-        Scene* scene = Application::Require().scenes().GetSceneByName(parentScene);
-        SceneContext* parentContext = scene != nullptr ? Find(*scene) : nullptr;
+        Scene* scene = scenes.GetSceneByName(parentScene);
+        SceneContext* parentContext = scene != nullptr ? project.Find(*scene) : nullptr;
         if (parentContext == nullptr) {
             throw std::runtime_error("SceneContext: " + ToString() + ": parent scene \"" + parentScene +
                                      "\" is not loaded or has no SceneContext");
         }
         parent = &parentContext->container();
     }
-    EnsureReleaseHook();
     _container = parent->CreateSubContainer();
-    LiveContexts().push_back(this);
+    _project = &project;
+    project.Add(*this);
 
     _container->BeginInstall();
     for (std::size_t i = 0; i < installers.size(); ++i) {
@@ -114,7 +59,7 @@ void SceneContext::Awake() {
     }
     Scene* scene = sceneObject().scene();
     if (scene != nullptr) {
-        for (SceneObject* object : scene->GetAllSceneObjects()) {
+        for (SceneObject* object : scene->allSceneObjects()) {
             for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
                 if (behaviour != this) {
                     _container->QueueForInject(*behaviour);
@@ -126,21 +71,9 @@ void SceneContext::Awake() {
 }
 
 void SceneContext::OnDestroy() {
-    std::erase(LiveContexts(), this);
-    if (_container) {
-        RetiredContainers().push_back(std::move(_container));
-    }
-}
-
-void SceneContext::ReleaseRetiredContainers() {
-    auto& retired = RetiredContainers();
-    // Children first: a child container resolves through its parent until it is gone.
-    std::stable_sort(retired.begin(), retired.end(),
-                     [](const auto& a, const auto& b) { return Depth(*a) > Depth(*b); });
-    while (!retired.empty()) {
-        std::unique_ptr<DiContainer> container = std::move(retired.front());
-        retired.erase(retired.begin());
-        container.reset();
+    if (_project != nullptr) {
+        _project->Retire(*this, std::move(_container));
+        _project = nullptr;
     }
 }
 

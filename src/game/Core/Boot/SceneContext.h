@@ -12,11 +12,12 @@
 namespace Quillon {
 
 class DiContainer;
-class Scene;
+class ProjectContext;
 
 // A scene's dependency-injection container. On the scene's load it makes the container (a
-// child of the named parent scene's, or of the project container), runs its installers and
-// injects every behaviour of the scene, before any other behaviour of the scene wakes.
+// child of the named parent scene's, or of the project container of its application's
+// ProjectContext), runs its installers and injects every behaviour of the scene, before any other
+// behaviour of the scene wakes.
 class SceneContext final : public Behaviour {
 public:
     std::vector<ConfigRef<InstallerAsset>> installers;
@@ -34,16 +35,8 @@ public:
 
     DiContainer& container();
 
-    static SceneContext* Find(const Scene& scene);
-    // Engine services every scene may resolve; owned by the caller.
-    static void SetProjectContainer(DiContainer* container);
-    static DiContainer& ProjectContainer();
-    // Frees the containers of destroyed scene contexts. Behaviours of a scene are destroyed in
-    // no set order and some (the game controller) tear down services when they go, so a
-    // container outlives its scene until the end of the frame (or the end of the run).
-    static void ReleaseRetiredContainers();
-
 private:
+    ProjectContext* _project = nullptr;
     std::unique_ptr<DiContainer> _container;
 };
 

@@ -4,18 +4,16 @@
 
 namespace Quillon {
 
-FrameTimer::FrameTimer() {
-    Application& application = Application::Require();
-    application.targetFrameRate(60);
-    _fixedStep = application.fixedDeltaTime();
+FrameTimer::FrameTimer(Application& application) : _application(application) {
+    _application.targetFrameRate(60);
+    _fixedStep = _application.fixedDeltaTime();
 }
 
 void FrameTimer::Update() {
-    const Application& application = Application::Require();
-    _deltaTime = application.deltaTime();
-    _simulationTime = static_cast<float>(application.realtimeSinceStartup());
-    _unscaledTime = static_cast<float>(application.unscaledTime());
-    _scaledTime = static_cast<float>(application.time());
+    _deltaTime = _application.deltaTime();
+    _simulationTime = static_cast<float>(_application.realtimeSinceStartup());
+    _unscaledTime = static_cast<float>(_application.unscaledTime());
+    _scaledTime = static_cast<float>(_application.time());
 }
 
 } // namespace Quillon

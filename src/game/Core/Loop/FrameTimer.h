@@ -2,10 +2,12 @@
 
 namespace Quillon {
 
+class Application;
+
 // A per-step snapshot of the engine's clocks, shared by every system. Only Update writes it.
 class FrameTimer {
 public:
-    FrameTimer();
+    explicit FrameTimer(Application& application);
 
     void Update();
 
@@ -17,6 +19,7 @@ public:
     float FixedStep() const { return _fixedStep; }
 
 private:
+    Application& _application;
     float _deltaTime = 0;
     float _scaledTime = 0;
     float _simulationTime = 0;

@@ -17,11 +17,11 @@ namespace {
 // A throwing system ends its pass; the next pass starts again from the first system. The
 // failure is reported once, with the system that threw.
 template <class Pass>
-void RunPass(const char* tree, Pass pass) {
+void RunPass(const char* tree, Feature& systems, Pass pass) {
     try {
         pass();
     } catch (...) {
-        std::string system = Feature::TakeFailedSystemName();
+        std::string system = systems.TakeFailedSystemName();
         Log::Error(std::string(tree) + ": " + (system.empty() ? "?" : system) + ": " +
                    DescribeException(std::current_exception()));
     }
@@ -60,14 +60,14 @@ void GameController::InitCoreSystems(InjectableFeature& variableStepSystems,
 }
 
 void GameController::VariableStepUpdate() {
-    RunPass("VariableStepSystems", [this] {
+    RunPass("VariableStepSystems", *_variableStepSystems, [this] {
         _variableStepSystems->Execute();
         _variableStepSystems->Cleanup();
     });
 }
 
 void GameController::FixedStepUpdate() {
-    RunPass("FixedStepSystems", [this] {
+    RunPass("FixedStepSystems", *_fixedStepSystems, [this] {
         _fixedStepSystems->Execute();
         _fixedStepSystems->Cleanup();
     });

@@ -1,6 +1,7 @@
 #include "game/Features/GameState/EnableOnGameState.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "platform/async/Awaitables.h"
 #include "platform/async/Log.h"
 #include "platform/di/DiContainer.h"
@@ -46,10 +47,7 @@ Task<> EnableOnGameState::ActivateAfterDelay() {
 }
 
 void EnableOnGameState::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

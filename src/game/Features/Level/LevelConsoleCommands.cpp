@@ -26,6 +26,14 @@ void LevelConsoleCommands::LoadStage(int zoneNumber, int levelNumber) {
     if (zoneNumber < 0) {
         throw std::invalid_argument("zone number " + std::to_string(zoneNumber) + " is negative");
     }
+    if (!ZoneProgression::IsPlayableZoneNumber(zoneNumber)) {
+        throw std::invalid_argument("zone number " + std::to_string(zoneNumber) +
+                                    " is too large; the last zone number is " +
+                                    std::to_string(ZoneProgression::kLastZoneNumber));
+    }
+    if (levelNumber < 0) {
+        throw std::invalid_argument("level number " + std::to_string(levelNumber) + " is negative");
+    }
     _contexts.meta->ReplaceLevelLoading(_levelService.LoadLevel(zoneNumber, levelNumber));
 }
 

@@ -8,6 +8,7 @@
 #include "game/Features/Level/ZoneList.h"
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Quillon {
 

@@ -7,32 +7,31 @@
 #include "platform/async/Log.h"
 #include "platform/scene/SceneManager.h"
 
-#include <algorithm>
-#include <numeric>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Quillon {
 
 namespace {
-constexpr int kShuffleHashMax = 2147483647;
-
-std::string Describe(const ZoneList& zoneList) {
-    return "ZoneList \"" + zoneList.assetName() + "\"";
-}
-
 std::string Position(int zoneNumber, int levelNumber) {
     return "zone " + std::to_string(zoneNumber) + ", level " + std::to_string(levelNumber);
 }
 } // namespace
 
-LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService)
-    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
+LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                           SceneManager& scenes)
+    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService), _scenes(scenes) {}
 
 Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
+    if (!ZoneProgression::IsPlayableZoneNumber(zoneNumber)) {
+        throw std::invalid_argument("LevelService: zone number " + std::to_string(zoneNumber) +
+                                    (zoneNumber < 0 ? " is negative"
+                                                    : " is too large; the last zone number is " +
+                                                          std::to_string(ZoneProgression::kLastZoneNumber)));
+    }
     co_await UnloadCurrentStage();
+    // The zone list is checked at each load, so the positions asked between loads need no check.
+    _progression.reset();
 
     const ZoneConfig& zone = GetZoneForLevel(zoneNumber);
     levelNumber = GetClampedLevelNumber(zone, levelNumber);
@@ -44,16 +43,15 @@ Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     }
 
     const std::string sceneName = level.sceneName;
-    SceneManager& scenes = SceneManager::Require();
     try {
-        co_await scenes.LoadSceneAsync(sceneName);
+        co_await _scenes.LoadSceneAsync(sceneName);
     } catch (...) {
         throw std::runtime_error("the level scene \"" + sceneName + "\" (" +
                                  Position(zoneNumber, levelNumber) +
                                  ") could not be loaded: " + DescribeException(std::current_exception()));
     }
     co_await EndOfFrame();
-    scenes.SetActiveScene(sceneName);
+    _scenes.SetActiveScene(sceneName);
 
     _gameStateService.SetState(GameState::MainMenu);
     meta.ReplaceGameResult(GameResult::None);
@@ -69,9 +67,10 @@ Task<> LevelService::LoadNextLevel() {
     const int levelNumber = meta.currentLevel().number;
     const int zoneNumber = meta.currentZone().number;
     const int levelCount = static_cast<int>(meta.currentZone().config->levels.size());
-    if (levelNumber + 1 < levelCount) {
+    if (levelNumber < levelCount - 1) {
         co_await LoadLevel(zoneNumber, levelNumber + 1);
     } else {
+        // LoadLevel keeps zone numbers at or below the last playable one, so the next one is a number.
         co_await LoadLevel(zoneNumber + 1, 0);
     }
 }
@@ -82,11 +81,10 @@ Task<> LevelService::UnloadCurrentStage() {
         co_return;
     }
     const LevelConfig* level = meta.currentLevel().levelConfig;
-    SceneManager& scenes = SceneManager::Require();
     // After a failed load the current level names a scene that never came; only the Game context
     // is left to clear then.
-    if (level != nullptr && scenes.GetSceneByName(level->sceneName) != nullptr) {
-        co_await scenes.UnloadSceneAsync(level->sceneName);
+    if (level != nullptr && _scenes.GetSceneByName(level->sceneName) != nullptr) {
+        co_await _scenes.UnloadSceneAsync(level->sceneName);
     }
     // Templates and configurations stay shared for the whole run, so there are no unused assets
     // to release here.
@@ -125,115 +123,36 @@ Task<> LevelService::LoadLevelAfterFailure() {
 }
 
 const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
-    return _zoneList.zones[ZoneIndex(zoneNumber)];
-}
-
-int LevelService::GetTotalCompletedLevels() const {
-    MetaContext& meta = *_contexts.meta;
-    const int zoneNumber = meta.currentZone().number;
-    const int loopCount = ZoneLoopCount();
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    int total = 0;
-    if (loopCount <= 0) {
-        for (int i = 0; i < std::min(zoneNumber, zoneCount); ++i) {
-            total += LevelCount(i);
-        }
-    } else {
-        const int currentIndex = ZoneIndex(zoneNumber);
-        int tail = 0;
-        for (int i = 0; i < zoneCount; ++i) {
-            total += LevelCount(i);
-            if (i >= loopAgainFrom) {
-                tail += LevelCount(i);
-            }
-        }
-        total += (loopCount - 1) * tail;
-        for (int i = loopAgainFrom; i < currentIndex; ++i) {
-            total += LevelCount(i);
-        }
-    }
-    return total + meta.currentLevel().number;
-}
-
-int LevelService::ZoneLoopCount() const {
-    return LoopPass(_contexts.meta->currentZone().number);
-}
-
-int LevelService::GetClampedLevelNumber(const ZoneConfig& zoneConfig, int levelNumber) const {
-    if (levelNumber < 0) {
-        return 0;
-    }
-    return std::min(levelNumber, static_cast<int>(zoneConfig.levels.size()) - 1);
-}
-
-const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
-                                                const ZoneConfig& zoneConfig) const {
-    const std::vector<LevelConfig>& levels = zoneConfig.levels;
-    const int levelCount = static_cast<int>(levels.size());
-    if (levelCount == 0) {
-        const auto index = &zoneConfig - _zoneList.zones.data();
-        throw std::runtime_error(Describe(_zoneList) + ": zones[" + std::to_string(index) +
-                                 "] has no levels");
-    }
-    if (levelNumber < 0 || levelNumber >= levelCount) {
-        throw std::out_of_range("LevelService: level " + std::to_string(levelNumber) +
-                                " is outside a zone of " + std::to_string(levelCount) + " levels");
-    }
-    if (zoneNumber < static_cast<int>(_zoneList.zones.size()) || !_zoneList.loopRandom) {
-        return levels[levelNumber];
-    }
-    // The order depends only on the pass and the level count: replaying a pass gives the same order.
-    std::vector<int> order(levelCount);
-    std::iota(order.begin(), order.end(), 0);
-    const int pass = LoopPass(zoneNumber);
-    for (int i = 0; i < levelCount; ++i) {
-        const int hash = _hashFunction.Range(0, kShuffleHashMax, pass + i);
-        std::swap(order[i], order[hash % levelCount]);
-    }
-    return levels[order[levelNumber]];
-}
-
-int LevelService::ZoneIndex(int zoneNumber) const {
     if (zoneNumber < 0) {
         throw std::invalid_argument("LevelService: zone number " + std::to_string(zoneNumber) +
                                     " is negative");
     }
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    if (zoneNumber < zoneCount) {
-        return zoneNumber;
-    }
-    CheckLoopSettings();
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    return loopAgainFrom + (zoneNumber - zoneCount) % (zoneCount - loopAgainFrom);
+    return Progression().ZoneFor(zoneNumber);
 }
 
-int LevelService::LoopPass(int zoneNumber) const {
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    if (zoneCount == loopAgainFrom) {
-        return 0;
-    }
-    CheckLoopSettings();
-    // Integer division truncates toward zero, so zone numbers before the tail give pass 0.
-    return (zoneNumber - loopAgainFrom) / (zoneCount - loopAgainFrom);
+std::int64_t LevelService::GetTotalCompletedLevels() const {
+    MetaContext& meta = *_contexts.meta;
+    return Progression().CompletedLevels(meta.currentZone().number, meta.currentLevel().number);
 }
 
-int LevelService::LevelCount(int zoneIndex) const {
-    return static_cast<int>(_zoneList.zones[zoneIndex].levels.size());
+int LevelService::ZoneLoopCount() const {
+    return Progression().LoopPass(_contexts.meta->currentZone().number);
 }
 
-void LevelService::CheckLoopSettings() const {
-    const int zoneCount = static_cast<int>(_zoneList.zones.size());
-    if (zoneCount == 0) {
-        throw std::runtime_error(Describe(_zoneList) + ": field \"zones\" is empty");
+int LevelService::GetClampedLevelNumber(const ZoneConfig& zoneConfig, int levelNumber) const {
+    return ZoneProgression::ClampedLevelNumber(zoneConfig, levelNumber);
+}
+
+const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
+                                                const ZoneConfig& zoneConfig) const {
+    return Progression().RandomLevel(zoneNumber, levelNumber, zoneConfig);
+}
+
+const ZoneProgression& LevelService::Progression() const {
+    if (!_progression) {
+        _progression.emplace(_zoneList);
     }
-    const int loopAgainFrom = _zoneList.loopAgainFrom;
-    if (loopAgainFrom < 0 || loopAgainFrom >= zoneCount) {
-        throw std::runtime_error(
-            Describe(_zoneList) + ": field \"loopAgainFrom\" is " + std::to_string(loopAgainFrom) +
-            "; it must be at least 0 and less than the " + std::to_string(zoneCount) + " zones");
-    }
+    return *_progression;
 }
 
 } // namespace Quillon

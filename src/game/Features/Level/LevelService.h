@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/Common/Utilities/WangHash.h"
+#include "game/Features/Level/ZoneProgression.h"
 #include "platform/async/Task.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Quillon {
@@ -10,18 +11,21 @@ namespace Quillon {
 class Contexts;
 class GameStateService;
 class LevelConfig;
+class SceneManager;
 class ZoneConfig;
 class ZoneList;
 
-// Loads and unloads level scenes and maps the player's (zone, level) position onto the zone list,
-// looping over its tail once every zone has been played.
+// Loads and unloads level scenes and maps the player's (zone, level) position onto the zone list
+// through ZoneProgression, looping over its tail once every zone has been played.
 class LevelService {
 public:
-    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService);
+    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                 SceneManager& scenes);
 
     // Unloads the current level, loads the scene of (zone, level) additively and makes it active,
     // then sets MainMenu with no result and marks the level as loaded. The level number is clamped
-    // to the zone; a negative zone number fails.
+    // to the zone; a zone number that is not playable (ZoneProgression) fails before anything is
+    // unloaded.
     Task<> LoadLevel(int zoneNumber, int levelNumber);
     // The next level of the zone, or the first level of the next zone number.
     Task<> LoadNextLevel();
@@ -37,8 +41,9 @@ public:
 
     // Zones 0 to n-1 once, then zones loopAgainFrom to n-1 over and over.
     const ZoneConfig& GetZoneForLevel(int zoneNumber) const;
-    // Levels played before the current one, every zone passed and every loop included.
-    int GetTotalCompletedLevels() const;
+    // Levels played before the current one, every zone passed and every loop included. Far into
+    // the loop this passes the int range.
+    std::int64_t GetTotalCompletedLevels() const;
     // How many times the current zone number has gone round the looped tail.
     int ZoneLoopCount() const;
 
@@ -53,17 +58,15 @@ private:
     };
     enum class Recovery { None, LastLoaded, FirstLevel };
 
-    // The index in the zone list that a zone number maps to.
-    int ZoneIndex(int zoneNumber) const;
-    // The loop pass of a zone number: 0 for the first round, 1 for the first loop, ...
-    int LoopPass(int zoneNumber) const;
-    int LevelCount(int zoneIndex) const;
-    void CheckLoopSettings() const;
+    // The arithmetic over the zone list, made (and the list checked) at each load, or on first use
+    // before any load.
+    const ZoneProgression& Progression() const;
 
     ZoneList& _zoneList;
     Contexts& _contexts;
     GameStateService& _gameStateService;
-    WangHash _hashFunction{3};
+    SceneManager& _scenes;
+    mutable std::optional<ZoneProgression> _progression;
     std::optional<LevelPosition> _lastLoaded;
     Recovery _recovery = Recovery::None;
 };

@@ -8,7 +8,8 @@ class DiContainer;
 class IStorageService;
 class LevelService;
 
-// The start-up step that loads the stored zone and level (zone 0, level 0 when nothing is stored).
+// The start-up step that loads the stored zone and level: zone 0, level 0 when nothing is stored or
+// the stored position is out of range (reported).
 class LoadLevelBootOperation final : public IBootOperation {
 public:
     void Inject(DiContainer& container);

@@ -1,6 +1,7 @@
 #include "game/Features/Pause/PauseBlende.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
 
@@ -34,11 +35,7 @@ void PauseBlende::OnAnyPausedRemoved(GameEntity& entity) {
 }
 
 void PauseBlende::OnDestroy() {
-    // The listener entity would otherwise keep calling a destroyed behaviour.
-    if (GameEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<GameEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

@@ -5,6 +5,7 @@
 
 namespace Quillon {
 
+class Application;
 class Contexts;
 
 // Pauses game time smoothly: the unique Game flag Paused marks the pause and the engine's time
@@ -18,7 +19,7 @@ public:
     PauseService(const PauseService&) = delete;
     PauseService& operator=(const PauseService&) = delete;
 
-    // Resolves the contexts, then Init().
+    // Resolves the contexts and the application whose time scale it tweens, then Init().
     void Inject(DiContainer& container) override;
     // Makes the two reusable time-scale tweens, stopped.
     void Init();
@@ -28,6 +29,7 @@ public:
 
 private:
     Contexts* _contexts = nullptr;
+    Application* _application = nullptr;
     Tween _pauseTween;
     Tween _unpauseTween;
 };

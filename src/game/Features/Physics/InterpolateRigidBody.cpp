@@ -1,6 +1,6 @@
 #include "game/Features/Physics/InterpolateRigidBody.h"
 
-#include "platform/app/Application.h"
+#include "platform/app/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
@@ -32,9 +32,7 @@ float InterpolateRigidBody::InterpolationFactor(double now, double lastFixedStep
 }
 
 void InterpolateRigidBody::Update() {
-    const Application& application = Application::Require();
-    const float t =
-        InterpolationFactor(application.time(), application.fixedTime(), application.fixedDeltaTime());
+    const float t = InterpolationFactor(Time::time(), Time::fixedTime(), Time::fixedDeltaTime());
     transform().position(_p1 + (_p2 - _p1) * t);
     glm::quat blended(_r1.w + (_r2.w - _r1.w) * t, _r1.x + (_r2.x - _r1.x) * t, _r1.y + (_r2.y - _r1.y) * t,
                       _r1.z + (_r2.z - _r1.z) * t);

@@ -1,6 +1,7 @@
 #include "game/Features/Resources/AddRoundResourceSystem.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/Resources/ResourceAmount.h"
 
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,7 @@ void AddRoundResourceSystem::Execute(std::span<GameEntity* const> pickups) {
             throw std::logic_error(std::string("AddRoundResourceSystem: RoundResources has no ") +
                                    ToString(value.resourceType) + " entry");
         }
-        amount->second += value.amount;
+        amount->second = AddToAmount(amount->second, value.amount);
         meta.ReplaceRoundResources(round);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/Features/Resources/KeyIndicator.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/KeySlots.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
@@ -31,10 +32,7 @@ void KeyIndicator::OnAnyStoredResources(MetaEntity& entity, const std::map<Resou
 }
 
 void KeyIndicator::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

@@ -1,7 +1,9 @@
 #include "game/Features/Resources/KeyRoundIndicator.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/KeySlots.h"
+#include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
@@ -31,15 +33,13 @@ void KeyRoundIndicator::OnAnyRoundResources(MetaEntity& entity, const std::map<R
 }
 
 void KeyRoundIndicator::Show(int roundKeys) {
-    const int keys = ResourceWidgets::StoredAmount(*_contexts->meta, ResourceType::Key) + roundKeys;
+    const int keys =
+        AddToAmount(ResourceWidgets::StoredAmount(*_contexts->meta, ResourceType::Key), roundKeys);
     ResourceWidgets::ShowKeys(*this, keysOn, keysOff, keys);
 }
 
 void KeyRoundIndicator::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

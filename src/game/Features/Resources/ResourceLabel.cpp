@@ -1,6 +1,7 @@
 #include "game/Features/Resources/ResourceLabel.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/ITextLabel.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
@@ -38,11 +39,7 @@ void ResourceLabel::Show(int amount) {
 }
 
 void ResourceLabel::OnDestroy() {
-    // The listener entity would otherwise keep calling a destroyed behaviour.
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

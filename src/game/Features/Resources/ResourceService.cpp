@@ -1,6 +1,8 @@
 #include "game/Features/Resources/ResourceService.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/Resources/ResourceAmount.h"
+#include "platform/async/Log.h"
 
 #include <stdexcept>
 #include <string>
@@ -34,11 +36,7 @@ bool ResourceService::HasAmount(Resource worth) const {
 }
 
 void ResourceService::Add(ResourceType currency, int amount) {
-    MetaContext& meta = *_contexts.meta;
-    std::map<ResourceType, int>& values = meta.storedResources().values;
-    AmountIn(values, currency) += amount;
-    // Replacing is what tells the reactive systems and the widgets.
-    meta.ReplaceStoredResources(values);
+    Change(currency, amount);
 }
 
 void ResourceService::Add(Resource value) {
@@ -46,7 +44,7 @@ void ResourceService::Add(Resource value) {
 }
 
 void ResourceService::Substract(ResourceType currencyType, int amount) {
-    Add(currencyType, -amount);
+    Change(currencyType, -std::int64_t{amount});
 }
 
 void ResourceService::Substract(Resource value) {
@@ -58,11 +56,26 @@ bool ResourceService::TryPurchase(Resource resource) {
 }
 
 bool ResourceService::TryPurchase(ResourceType resType, int amount) {
+    if (amount < 0) {
+        // A negative price would grant instead of spend.
+        Log::Warning("ResourceService: TryPurchase of " + std::to_string(amount) + " " + ToString(resType) +
+                     " refused: the price is negative");
+        return false;
+    }
     if (GetAmount(resType) < amount) {
         return false;
     }
     Substract(resType, amount);
     return true;
+}
+
+void ResourceService::Change(ResourceType type, std::int64_t change) {
+    MetaContext& meta = *_contexts.meta;
+    std::map<ResourceType, int>& values = meta.storedResources().values;
+    int& amount = AmountIn(values, type);
+    amount = AddToAmount(amount, change);
+    // Replacing is what tells the reactive systems and the widgets.
+    meta.ReplaceStoredResources(values);
 }
 
 } // namespace Quillon

@@ -3,12 +3,15 @@
 #include "game/Features/Resources/Resource.h"
 #include "game/Features/Resources/ResourceType.h"
 
+#include <cstdint>
+
 namespace Quillon {
 
 class Contexts;
 
 // The one way the game reads, grants and spends banked amounts (StoredResources). Amounts are
-// never clamped: only TryPurchase refuses to go below zero.
+// never clamped to zero: only TryPurchase refuses to go below it. They stop at the int32 limits
+// rather than wrap.
 class ResourceService {
 public:
     explicit ResourceService(Contexts& contexts);
@@ -24,11 +27,13 @@ public:
     void Substract(ResourceType currencyType, int amount);
     void Substract(Resource value);
 
-    // False, and nothing changes, when the balance is below the price.
+    // False, and nothing changes, when the balance is below the price or the price is negative.
     bool TryPurchase(Resource resource);
     bool TryPurchase(ResourceType resType, int amount);
 
 private:
+    void Change(ResourceType type, std::int64_t change);
+
     Contexts& _contexts;
 };
 

@@ -13,7 +13,7 @@ QUILLON_REFLECT_STRUCT(Quillon::Resource, field("resourceType", &Quillon::Resour
 
 namespace Quillon {
 
-const char* ToString(ResourceType type) {
+const char* FindName(ResourceType type) {
     switch (type) {
     case ResourceType::Coin:
         return "Coin";
@@ -21,6 +21,13 @@ const char* ToString(ResourceType type) {
         return "Key";
     case ResourceType::Gem:
         return "Gem";
+    }
+    return nullptr;
+}
+
+const char* ToString(ResourceType type) {
+    if (const char* name = FindName(type)) {
+        return name;
     }
     throw std::invalid_argument("unknown resource type " + std::to_string(static_cast<int>(type)));
 }

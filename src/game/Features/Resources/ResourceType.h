@@ -15,7 +15,9 @@ enum class ResourceType : std::int32_t {
 inline constexpr std::array<ResourceType, 3> kResourceTypes = {ResourceType::Coin, ResourceType::Key,
                                                                ResourceType::Gem};
 
-// The enumeration name: "Coin", "Key", "Gem".
+// The enumeration name: "Coin", "Key", "Gem"; nullptr for a number outside the enumeration.
+const char* FindName(ResourceType type);
+// The same, but a number outside the enumeration throws std::invalid_argument.
 const char* ToString(ResourceType type);
 
 } // namespace Quillon

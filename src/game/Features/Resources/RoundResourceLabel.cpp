@@ -1,7 +1,9 @@
 #include "game/Features/Resources/RoundResourceLabel.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/ITextLabel.h"
+#include "game/Features/Resources/ResourceAmount.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
@@ -32,15 +34,13 @@ void RoundResourceLabel::OnAnyRoundResources(MetaEntity& entity, const std::map<
 }
 
 void RoundResourceLabel::Show(int roundAmount) {
-    const int total = ResourceWidgets::StoredAmount(*_contexts->meta, resourceType) + roundAmount;
+    // What banking the round would leave, so the label never shows more than can be banked.
+    const int total = AddToAmount(ResourceWidgets::StoredAmount(*_contexts->meta, resourceType), roundAmount);
     ResourceWidgets::RequireLabel(*this).text(std::to_string(total));
 }
 
 void RoundResourceLabel::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

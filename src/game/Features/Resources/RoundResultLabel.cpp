@@ -1,6 +1,7 @@
 #include "game/Features/Resources/RoundResultLabel.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/ITextLabel.h"
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 #include "platform/di/DiContainer.h"
@@ -38,10 +39,7 @@ void RoundResultLabel::OnAnyGameState(MetaEntity& entity, GameState current, Gam
 }
 
 void RoundResultLabel::OnDestroy() {
-    if (MetaEntity* listener = _listener.Get()) {
-        listener->Destroy();
-    }
-    _listener = EntityRef<MetaEntity>();
+    DestroyListenerEntity(_listener);
 }
 
 } // namespace Quillon

@@ -7,10 +7,6 @@
 
 namespace Quillon {
 
-namespace {
-constexpr const char* kName = "ActivateNextSectorSystem";
-} // namespace
-
 ActivateNextSectorSystem::ActivateNextSectorSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::NextSectorRequest().Added())),
       _contexts(contexts) {}

@@ -18,6 +18,7 @@ protected:
     void Execute(std::span<GameEntity* const> requests) override;
 
 private:
+    static constexpr const char* kName = "ActivateNextSectorSystem"; // names the system in its errors
     Contexts& _contexts;
 };
 

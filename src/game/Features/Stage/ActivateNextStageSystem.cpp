@@ -12,10 +12,6 @@
 
 namespace Quillon {
 
-namespace {
-constexpr const char* kName = "ActivateNextStageSystem";
-} // namespace
-
 ActivateNextStageSystem::ActivateNextStageSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::NextStageRequest().Added())),
       _contexts(contexts) {}

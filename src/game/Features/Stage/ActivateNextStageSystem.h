@@ -23,6 +23,7 @@ protected:
     void Execute(std::span<GameEntity* const> requests) override;
 
 private:
+    static constexpr const char* kName = "ActivateNextStageSystem"; // names the system in its errors
     Contexts& _contexts;
     EnemyConfig* _enemyConfig = nullptr;
     TimerService* _timerService = nullptr;

@@ -7,10 +7,6 @@
 
 namespace Quillon {
 
-namespace {
-constexpr const char* kName = "ActivateSectorSystem";
-} // namespace
-
 ActivateSectorSystem::ActivateSectorSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::SectorsOrder().Added())) {}
 

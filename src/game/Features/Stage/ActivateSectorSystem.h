@@ -15,6 +15,9 @@ public:
 protected:
     bool Filter(GameEntity& entity) override;
     void Execute(std::span<GameEntity* const> boards) override;
+
+private:
+    static constexpr const char* kName = "ActivateSectorSystem"; // names the system in its errors
 };
 
 } // namespace Quillon

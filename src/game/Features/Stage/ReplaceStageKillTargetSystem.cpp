@@ -7,10 +7,6 @@
 
 namespace Quillon {
 
-namespace {
-constexpr const char* kName = "ReplaceStageKillTargetSystem";
-} // namespace
-
 ReplaceStageKillTargetSystem::ReplaceStageKillTargetSystem(Contexts& contexts)
     : EnterGameStateSystem(contexts, GameState::Gameplay) {}
 

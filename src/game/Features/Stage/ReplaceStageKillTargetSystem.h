@@ -19,6 +19,7 @@ protected:
     void OnEnter(GameState previous) override;
 
 private:
+    static constexpr const char* kName = "ReplaceStageKillTargetSystem"; // names the system in its errors
     EnemyConfig* _enemyConfig = nullptr;
 };
 

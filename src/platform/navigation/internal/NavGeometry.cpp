@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool KeepsUpVertical(const glm::mat4& transform) {
     return length > 0.0f && std::abs(up.x) / length < 1e-4f && std::abs(up.z) / length < 1e-4f && up.y > 0.0f;
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavGeometry.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: geometry helpers of the bake and the obstacle search.
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,7 +13,7 @@
 #include <array>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // The eight corners of a box of `size` around `center` in the space of `transform`, in world space.
 std::array<glm::vec3, 8> BoxCorners(const glm::mat4& transform, glm::vec3 center, glm::vec3 size);
@@ -29,4 +33,4 @@ bool IsInsideConvex(const std::vector<glm::vec3>& footprint, glm::vec3 point);
 // Whether the transform keeps the local up axis vertical (only turns about y).
 bool KeepsUpVertical(const glm::mat4& transform);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 namespace {
 
@@ -459,4 +459,4 @@ std::unique_ptr<NavMeshRuntime> BakeNavMesh(std::span<const NavMeshBuildSource> 
                                             glm::vec3{config.bmax[0], config.bmax[1], config.bmax[2]});
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

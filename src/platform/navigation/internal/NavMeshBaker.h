@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavMeshBaker.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: the Recast bake.
 
 #include "platform/navigation/NavMeshBakeSettings.h"
@@ -12,7 +16,7 @@
 #include <memory>
 #include <span>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // A volume that gets polygons of its own, so that it can be closed at run time.
 struct NavClosableVolume {
@@ -36,4 +40,4 @@ std::unique_ptr<NavMeshRuntime> BakeNavMesh(std::span<const NavMeshBuildSource> 
                                             std::span<const NavClosableVolume> closables,
                                             const NavMeshBakeSettings& settings);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -10,7 +10,7 @@
 #include <cfloat>
 #include <stdexcept>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 namespace {
 
@@ -203,4 +203,4 @@ std::size_t NavMeshRuntime::polygonCount() const {
     return count;
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

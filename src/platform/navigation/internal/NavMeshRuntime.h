@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavMeshRuntime.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: included by the module's .cpp files only.
 
 #include "platform/navigation/NavMeshBakeSettings.h"
@@ -14,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // Polygon flags: an open polygon is walkable; a closed one (under an enabled obstacle) is not.
 constexpr unsigned short kWalkableFlag = 0x01;
@@ -79,4 +83,4 @@ private:
     mutable std::array<dtPolyRef, kMaxVisited> _visited{};
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 namespace {
 
@@ -139,4 +139,4 @@ void NavSeparation::Resolve(int passes) {
     }
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavSeparation.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: pushes overlapping agents apart on the ground plane.
 
 #include <glm/vec3.hpp>
@@ -7,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 class NavSeparation {
 public:
@@ -47,4 +51,4 @@ private:
     std::vector<std::uint32_t> _cursor;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

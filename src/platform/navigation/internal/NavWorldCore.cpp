@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 namespace {
 
@@ -297,4 +297,4 @@ void NavWorldCore::Constrain(float deltaTime) {
     }
 }
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

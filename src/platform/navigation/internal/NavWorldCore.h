@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_NAVIGATION_INTERNAL
+#error "navigation/internal/NavWorldCore.h is private to the navigation module; use its public headers"
+#endif
+
 // Internal: the state behind NavigationWorld, NavAgent and NavObstacle.
 
 #include "platform/navigation/NavAgent.h"
@@ -13,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 class NavWorldCore {
 public:
@@ -66,4 +70,4 @@ private:
     NavSeparation _separation;
 };
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PHYSICS_INTERNAL
+#error "physics/internal/PhysicsScene.h is private to the physics module; use its public headers"
+#endif
+
 // Internal to the physics module: the one world behind Physics, and the colliders and rigid bodies
 // of the loaded scenes in it.
 
@@ -19,10 +23,10 @@ struct Collision;
 
 class PhysicsScene final : public ContactListener {
 public:
-    static PhysicsScene& Instance();
+    static PhysicsScene& instance();
     // False once the instance is gone (static destruction at exit): behaviours destroyed later
     // must not reach it.
-    static bool Alive();
+    static bool isAlive();
 
     PhysicsScene();
     ~PhysicsScene() override;
@@ -43,7 +47,7 @@ public:
 
     // Moved transforms, scales and layers into the world.
     void SyncTransforms();
-    void Simulate(float step);
+    void Simulate(float deltaTime);
     // A fresh world with default settings; every enabled collider and body is put into it again.
     void Reset();
 

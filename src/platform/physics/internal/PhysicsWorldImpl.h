@@ -1,41 +1,33 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PHYSICS_INTERNAL
+#error "physics/internal/PhysicsWorldImpl.h is private to the physics module; use its public headers"
+#endif
+
 // Internal to the physics module: included by its .cpp files only.
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/BulletConversions.h"
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Quillon {
-
-inline btVector3 ToBt(glm::vec3 v) {
-    return btVector3(v.x, v.y, v.z);
-}
-inline glm::vec3 ToGlm(const btVector3& v) {
-    return glm::vec3(v.x(), v.y(), v.z());
-}
-inline btQuaternion ToBt(glm::quat q) {
-    return btQuaternion(q.x, q.y, q.z, q.w);
-}
-inline glm::quat ToGlm(const btQuaternion& q) {
-    return glm::quat(q.w(), q.x(), q.y(), q.z());
-}
-inline btTransform ToBt(const Pose& pose) {
-    return btTransform(ToBt(pose.rotation), ToBt(pose.position));
-}
-inline Pose ToPose(const btTransform& t) {
-    return Pose{ToGlm(t.getOrigin()), ToGlm(t.getRotation())};
-}
 
 constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
 // Contacts closer than this count as touching, so resting bodies do not flicker in and out.
 constexpr float kContactOffset = 0.01f;
+constexpr float kDefaultFriction = 0.6f;
+constexpr float kMinMass = 1e-7f;
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
@@ -105,16 +97,19 @@ struct PairEvent {
     PairEntry entry;
 };
 
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    explicit PairFilter(const PhysicsWorld::Impl& impl) : _impl(impl) {}
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
-
-private:
-    const PhysicsWorld::Impl& _impl;
-};
-
+// Everything behind a PhysicsWorld: our records of colliders and bodies, and the Bullet world they
+// are mirrored into.
 struct PhysicsWorld::Impl {
+    // Lets Bullet test only the pairs our layers and motions allow.
+    class PairFilter final : public btOverlapFilterCallback {
+    public:
+        explicit PairFilter(const Impl& impl) : _impl(impl) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+    private:
+        const Impl& _impl;
+    };
+
     Impl();
     ~Impl();
 
@@ -137,6 +132,9 @@ struct PhysicsWorld::Impl {
     bool matrixChanged = false;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
+    // Layers 0, 1, 2, 4 and 5 carry their usual built-in names.
+    std::array<std::string, kLayerCount> layerNames{"Default", "TransparentFX", "Ignore Raycast",
+                                                    "",        "Water",         "UI"};
     ContactListener* listener = nullptr;
     bool stepping = false;
 
@@ -153,15 +151,29 @@ struct PhysicsWorld::Impl {
     mutable std::vector<PhysicsHit> sweepHits;
     mutable std::vector<std::uint32_t> startOverlaps;
 
-    // Lookups.
+    // Lookups: the live record of a handle; stale and empty handles find nothing.
     ColliderRecord* FindCollider(ColliderId id);
     const ColliderRecord* FindCollider(ColliderId id) const;
     BodyRecord* FindBody(BodyId id);
     const BodyRecord* FindBody(BodyId id) const;
+    // Runs `change` on the live record; a stale or empty handle is ignored.
+    template <class Change>
+    void WithBody(BodyId id, Change&& change);
+    template <class Change>
+    void WithCollider(ColliderId id, Change&& change);
+    // What `read` says of the live record, or `fallback` for a stale or empty handle.
+    template <class Read, class Result = std::invoke_result_t<Read, const BodyRecord&>>
+    Result WithBody(BodyId id, const std::remove_cvref_t<Result>& fallback, Read&& read) const;
+    template <class Read, class Result = std::invoke_result_t<Read, const ColliderRecord&>>
+    Result WithCollider(ColliderId id, const std::remove_cvref_t<Result>& fallback, Read&& read) const;
     ColliderId IdOf(std::uint32_t slot) const { return ColliderId{slot, colliders[slot].generation}; }
     BodyId BodyIdOf(std::uint32_t slot) const {
         return slot == kNoSlot ? BodyId{} : BodyId{slot, bodies[slot].generation};
     }
+
+    // Children of a compound body may sit on different layers; Bullet filters whole objects, so the
+    // layer matrix is applied again to each pair of child shapes.
+    static bool ChildShapesMayCollide(const btCollisionShape* shape0, const btCollisionShape* shape1);
 
     // State.
     Motion MotionOf(const ColliderRecord& collider) const;
@@ -202,6 +214,11 @@ struct PhysicsWorld::Impl {
     void DeliverEvents();
 
     // Queries.
+    struct QueryFilter;
+    class ClosestRayCallback;
+    class SweepCallback;
+    template <class Probe, class Visit>
+    class OverlapCallback;
     bool AcceptsCollider(std::uint32_t slot, int layerMask, bool hitTriggers) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
     std::uint32_t NextQueryStamp() const;
@@ -214,5 +231,33 @@ struct PhysicsWorld::Impl {
     bool Overlaps(const SphereProbe& probe, const ColliderRecord& collider) const;
     bool Overlaps(const BoxProbe& probe, const ColliderRecord& collider) const;
 };
+
+template <class Change>
+void PhysicsWorld::Impl::WithBody(BodyId id, Change&& change) {
+    if (BodyRecord* body = FindBody(id)) {
+        change(*body);
+    }
+}
+
+template <class Change>
+void PhysicsWorld::Impl::WithCollider(ColliderId id, Change&& change) {
+    if (ColliderRecord* collider = FindCollider(id)) {
+        change(*collider);
+    }
+}
+
+template <class Read, class Result>
+Result PhysicsWorld::Impl::WithBody(BodyId id, const std::remove_cvref_t<Result>& fallback,
+                                    Read&& read) const {
+    const BodyRecord* body = FindBody(id);
+    return body ? read(*body) : fallback;
+}
+
+template <class Read, class Result>
+Result PhysicsWorld::Impl::WithCollider(ColliderId id, const std::remove_cvref_t<Result>& fallback,
+                                        Read&& read) const {
+    const ColliderRecord* collider = FindCollider(id);
+    return collider ? read(*collider) : fallback;
+}
 
 } // namespace Quillon

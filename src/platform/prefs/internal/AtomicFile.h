@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PREFS_INTERNAL
+#error "prefs/internal/AtomicFile.h is private to the prefs module; use its public headers"
+#endif
+
 #include <filesystem>
 #include <string_view>
 #include <sys/types.h>

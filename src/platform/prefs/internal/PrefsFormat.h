@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_PREFS_INTERNAL
+#error "prefs/internal/PrefsFormat.h is private to the prefs module; use its public headers"
+#endif
+
 #include "platform/prefs/PrefsValue.h"
 
 #include <optional>

@@ -1,10 +1,15 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_REFLECT_INTERNAL
+#error "reflect/internal/JsonIO.h is private to the reflect module; use its public headers"
+#endif
+
 // Engine-internal: JSON reading and writing of reflected values, shared by the reflect and scene
 // modules. Game code uses ValueRef and the scene loader instead.
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/reflect/internal/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // A designer-data error; the message names the field: field "killTarget": expected a number, got "ten"
 class FieldError : public std::runtime_error {
@@ -55,7 +60,4 @@ void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& object, 
 nlohmann::json WriteValue(const ValueType& type, const void* source, JsonWriteContext* context = nullptr);
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, JsonWriteContext* context = nullptr);
 
-// Parses text, turning a syntax error into FieldError-free std::runtime_error "<where>: invalid JSON: ..."
-nlohmann::json ParseJson(std::string_view text, const std::string& where);
-
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef QUILLON_MODULE_SCENE_INTERNAL
+#error "scene/internal/SceneLoader.h is private to the scene module; use its public headers"
+#endif
+
 // Engine-internal: builds objects and configuration assets from designer JSON.
 
 #include "platform/reflect/ConfigAsset.h"
@@ -15,7 +19,7 @@ class SceneManager;
 class SceneObject;
 } // namespace Quillon
 
-namespace Quillon::detail {
+namespace Quillon::internal {
 
 // Objects come out inert (like templates: no lifecycle) until the caller attaches them to a scene.
 // On any error everything built so far is freed and SceneLoadError is thrown.
@@ -25,4 +29,4 @@ SceneObject& BuildTemplate(SceneManager& manager, std::string_view json, const s
 std::shared_ptr<ConfigAsset> BuildConfig(SceneManager& manager, std::string_view json,
                                          const std::string& file, const std::string& name);
 
-} // namespace Quillon::detail
+} // namespace Quillon::internal

@@ -65,6 +65,7 @@ protected:
         container.BindInstance(prefs);
         container.BindInstance(console);
         container.BindInstance(contexts);
+        container.BindInstance(app.scenes());
     }
 
     void Install() {
@@ -165,6 +166,7 @@ TEST_F(ABTestCommands, APickedCohortTakesEffectAtTheNextInstall) {
     next.BindInstance(prefs);
     next.BindInstance(console);
     next.BindInstance(contexts);
+    next.BindInstance(app.scenes());
     auto installer = std::dynamic_pointer_cast<ABTestInstaller>(app.scenes().assets().GetConfig("Installer"));
     next.Install(*installer);
     EXPECT_EQ(next.Resolve<InstallEnemyConfig>().speed, 2);
@@ -176,7 +178,7 @@ TEST(ABTestRestart, UnloadsEverySceneResetsTheContextsAndLoadsBuildSceneZero) {
     assets.AddSceneText("Boot",
                         R"({"objects": [{"name": "Probe", "components": [{"type": "RestartProbe"}]}]})");
     assets.AddSceneText("Core", R"({"objects": [{"name": "Controller"}]})");
-    assets.SetBuildScenes({"Boot", "Core"});
+    assets.buildScenes({"Boot", "Core"});
     app.scenes().LoadScene("Boot");
     app.scenes().LoadScene("Core");
     RestartProbe::awakenings = 0;

@@ -1,7 +1,7 @@
 #include "game/Common/Logging/LoggerParameters.h"
 #include "game/Common/Logging/QlnLogger.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/async/Log.h"
-#include "platform/async/Scheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const LoggedLine& line) {
 // LoggerParameters in a scene.
 class QlnLoggerTest : public ::testing::Test {
 protected:
-    Scheduler loop;
+    CoroutineScheduler loop;
     SceneManager scenes;
     std::vector<LoggedLine> logged;
     Log::Sink previousSink;
@@ -228,7 +228,7 @@ TEST_F(QlnLoggerTest, TheFlushRoutineFlushesEveryIntervalWhileEnabled) {
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
             time += 0.125;
-            loop.BeginFrame(loop.FrameCount() + 1, time, time, time);
+            loop.BeginFrame(loop.frameCount() + 1, time, time, time);
             loop.RunRoutines();
         }
     };

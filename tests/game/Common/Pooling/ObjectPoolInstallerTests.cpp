@@ -48,6 +48,7 @@ TEST_F(ObjectPoolInstallerTest, BindsThePoolServiceOverTheSceneRoot) {
 
 TEST_F(ObjectPoolInstallerTest, ConsumersGetTheManagerAndTheWorldUIPoolHasItsOwnId) {
     container.Bind<ComponentCache>().AsSingle();
+    container.BindInstance(world.scenes());
     Install(R"(, "objectPoolRoot": {"ref": "root"})");
     EXPECT_NE(dynamic_cast<ObjectPoolManager*>(&container.Resolve<IObjectPoolService>()), nullptr);
     EXPECT_NE(dynamic_cast<WorldUIPoolService*>(&container.Resolve<IObjectPoolService>("WorldUI")), nullptr);

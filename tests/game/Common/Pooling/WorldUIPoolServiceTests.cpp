@@ -14,7 +14,7 @@ protected:
         world.EmptyScene();
         world.AddTemplate("Icon", R"({"name": "Icon", "components": [{"type": "CanvasGroup"}]})");
         world.AddTemplate("Label", R"({"name": "Label", "components": [{"type": "CanvasGroup"}]})");
-        pool = std::make_unique<WorldUIPoolService>(cache);
+        pool = std::make_unique<WorldUIPoolService>(cache, world.scenes());
     }
 
     const SceneObject& Template(const std::string& name) { return world.assets().GetTemplate(name); }

@@ -45,7 +45,7 @@ TEST_F(AutoSave, PausingWritesTheStoreOutOnceAndResumingDoesNothing) {
     storage.SetInt("k", 1);
     events.ApplicationPause().Invoke(true);
     EXPECT_EQ(counter.saves, 1);
-    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
     events.ApplicationPause().Invoke(false);
     EXPECT_EQ(counter.saves, 1);
 }
@@ -77,7 +77,7 @@ TEST(StorageInstaller, BindsTheStoreAndTheAutomaticWriteMadeAtOnce) {
     // Made when installing ended: a pause already reaches the store.
     prefs.SetInt("k", 1);
     events.ApplicationPause().Invoke(true);
-    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
 
     IStorageService& storage = container.Resolve<IStorageService>();
     EXPECT_NE(dynamic_cast<PlayerSettingsStorage*>(&storage), nullptr);

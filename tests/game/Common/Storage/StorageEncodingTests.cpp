@@ -187,7 +187,7 @@ TEST_F(StorageEncodings, ClearDeletesEveryKeyIncludingThoseWrittenDirectly) {
     EXPECT_FALSE(storage.HasKey(SaveKeys::level));
     EXPECT_FALSE(prefs.HasKey(SaveKeys::debugCohort));
     EXPECT_EQ(storage.GetObject<int>("obj", -1), -1);
-    EXPECT_TRUE(prefs.Keys().empty());
+    EXPECT_TRUE(prefs.keys().empty());
 }
 
 } // namespace

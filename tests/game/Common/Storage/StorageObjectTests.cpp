@@ -91,7 +91,7 @@ TEST_F(StorageObjects, SaveWritesTheObjectKeysAndOneEnvelopePerKey) {
     EXPECT_EQ(StoredString(StorageBase::ObjectsKey), R"(["first","second"])");
     EXPECT_EQ(StoredString("first"), R"({"type":"Tests.TestPoint","json":"{\"x\":1,\"y\":2}"})");
     EXPECT_EQ(StoredString("second"), Envelope("Tests.TestPoint", R"({"x":-3,"y":4})"));
-    EXPECT_FALSE(prefs->HasUnsavedChanges()) << "the write-out flushes the file";
+    EXPECT_FALSE(prefs->hasUnsavedChanges()) << "the write-out flushes the file";
 }
 
 TEST_F(StorageObjects, ObjectValuesLiveForOneRunOnly) {

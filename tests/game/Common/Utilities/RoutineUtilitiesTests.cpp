@@ -68,7 +68,7 @@ TEST(Timer, WithoutATimerInTheScenesADelayedCallIsAnError) {
 
 TEST(Scheduler, RunsTasksAtTheFirstCheckAfterTheyAreDue) {
     SceneLoop loop;
-    auto& scheduler = loop.scenes.CreateObject("Scheduler").AddComponent<Utilities::Scheduler>();
+    auto& scheduler = loop.scenes.CreateObject("Scheduler").AddComponent<Scheduler>();
     scheduler.period = 1.f;
     std::string log;
     scheduler.Invoke([&] { log += "now "; });
@@ -92,8 +92,7 @@ TEST(Scheduler, RunsTasksAtTheFirstCheckAfterTheyAreDue) {
 
 TEST(Scheduler, AddingAndRemovingTasksKeepsTheNextStopAtTheEarliestDueTime) {
     SceneLoop loop;
-    Utilities::Scheduler& scheduler =
-        loop.scenes.CreateObject("Scheduler").AddComponent<Utilities::Scheduler>();
+    Scheduler& scheduler = loop.scenes.CreateObject("Scheduler").AddComponent<Scheduler>();
     auto late = scheduler.InvokeInTime(5.f, [] {});
     auto early = scheduler.InvokeInTime(2.f, [] {});
     EXPECT_FLOAT_EQ(scheduler.nextStop(), 2.f);

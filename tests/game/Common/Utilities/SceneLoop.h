@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/Scheduler.h"
+#include "platform/async/CoroutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -10,7 +10,7 @@ namespace Quillon::Testing {
 
 // A scene and the loop's passes on a simulated clock: enough to run behaviours and routines.
 struct SceneLoop {
-    Quillon::Scheduler scheduler;
+    Quillon::CoroutineScheduler scheduler;
     SceneManager scenes;
     float timeScale = 1;
     double scaledTime = 0;
@@ -20,11 +20,11 @@ struct SceneLoop {
 
     SceneLoop() { scenes.LoadSceneFromString("Test", R"({"objects": []})"); }
 
-    void Frame(float delta = 1.f / 60.f) {
+    void Frame(float deltaTime = 1.f / 60.f) {
         ++frame;
-        scaledTime += delta * timeScale;
-        unscaledTime += delta;
-        realTime += delta;
+        scaledTime += deltaTime * timeScale;
+        unscaledTime += deltaTime;
+        realTime += deltaTime;
         scheduler.BeginFrame(frame, scaledTime, unscaledTime, realTime);
         scenes.RunUpdate();
         scheduler.RunRoutines();
@@ -32,9 +32,9 @@ struct SceneLoop {
         scheduler.RunEndOfFrame();
         scenes.RunEndOfFrame();
     }
-    void Frames(int count, float delta = 1.f / 60.f) {
+    void Frames(int count, float deltaTime = 1.f / 60.f) {
         for (int i = 0; i < count; ++i) {
-            Frame(delta);
+            Frame(deltaTime);
         }
     }
 };

@@ -1,7 +1,7 @@
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/IBootOperation.h"
 #include "game/Core/Boot/InstallerAsset.h"
-#include "game/Core/Boot/SceneContext.h"
+#include "game/Core/Boot/ProjectContext.h"
 #include "platform/async/Awaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/reflect/Reflect.h"
@@ -61,7 +61,6 @@ class BootFixture : public ::testing::Test {
 protected:
     BootFixture() {
         Journal().clear();
-        SceneContext::SetProjectContainer(&project);
         BootStrapper::BootDone().Add(&counter, &BootDoneCounter::OnBootDone);
         world.AddScene("Core", R"({"objects": [{"name": "CoreMarker"}]})");
         world.AddScene("Extra", R"({"objects": [{"name": "ExtraMarker"}]})");
@@ -69,8 +68,6 @@ protected:
     ~BootFixture() override {
         BootStrapper::BootDone().Remove(&counter, &BootDoneCounter::OnBootDone);
         world.app().Shutdown();
-        SceneContext::ReleaseRetiredContainers();
-        SceneContext::SetProjectContainer(nullptr);
     }
 
     BootStrapper& LoadBoot(const std::string& operations, const std::string& additionalScenes = "[]") {
@@ -84,8 +81,8 @@ protected:
         return world.Get<BootStrapper>("Boot");
     }
 
-    DiContainer project;
     SceneTestWorld world;
+    ProjectContext project{world.app()};
     BootDoneCounter counter;
 };
 } // namespace
@@ -144,4 +141,14 @@ TEST_F(BootFixture, AMissingCoreSceneEndsStartUpBeforeAnyOperation) {
         EXPECT_NE(error.find("NoSuchScene"), std::string::npos) << error;
     }
     EXPECT_TRUE(world.log().Contains("BootStrapper: start-up failed"));
+}
+
+TEST_F(BootFixture, AFailedStartUpKeepsItsErrorAndASuccessfulOneHasNone) {
+    BootStrapper& failing = LoadBoot(R"(["first", "fail"])");
+    EXPECT_EQ(failing.startUpError(), std::nullopt) << "nothing has failed before the start";
+    failing.StartGame();
+    Task<> startUp = failing.startGameTask(); // a copy: the behaviour goes when start-up ends
+    world.RunUntilCompleted(startUp);
+    ASSERT_TRUE(failing.startUpError().has_value());
+    EXPECT_EQ(*failing.startUpError(), "the saved level is gone");
 }

@@ -96,7 +96,7 @@ TEST(InjectableFeature, WhileTheContainerInstallsSystemsWaitForTheEndOfInstallin
 
 TEST(FrameTimer, KeepsTheFixedStepReadAtConstruction) {
     SceneTestWorld world;
-    FrameTimer timer;
+    FrameTimer timer(world.app());
     const float atConstruction = timer.FixedStep();
     world.app().fixedDeltaTime(0.05f);
     world.RunFrames(3);
@@ -111,7 +111,7 @@ TEST(GameController, InitialisesPerFrameTreeFirstRunsPassesAndTearsDownFixedTree
     Journal journal;
     DiContainer container;
     container.Bind<Service>().AsSingle();
-    FrameTimer timer;
+    FrameTimer timer(world.app());
     Tree variable("variable");
     variable.Add<JournalSystem>(journal, "frame");
     Tree fixed("fixed");
@@ -138,7 +138,7 @@ TEST(GameController, AThrowingSystemEndsItsPassIsReportedWithItsNameAndTheNextPa
     Journal journal;
     DiContainer container;
     container.Bind<Service>().AsSingle();
-    FrameTimer timer;
+    FrameTimer timer(world.app());
     Tree variable("variable");
     Tree fixed("fixed");
     auto& failing = fixed.Add<ExecuteOnlySystem>();

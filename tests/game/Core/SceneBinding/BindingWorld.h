@@ -22,7 +22,7 @@ public:
     // Loads and injects; the bindings start with the next frame.
     Scene& Load(std::string_view json) {
         Scene& scene = world.LoadScene("Test" + std::to_string(++_sceneCount), json);
-        for (SceneObject* object : scene.GetAllSceneObjects()) {
+        for (SceneObject* object : scene.allSceneObjects()) {
             for (std::size_t i = 0; i < object->componentCount(); ++i) {
                 container.Inject(object->GetComponentAt(i));
             }

@@ -13,11 +13,11 @@ namespace {
 
 TEST(SceneBindingTypes, EveryBehaviourIsRegisteredForTheScenes) {
     for (const std::type_info* type : SceneBindingBehaviourTypes()) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(*type);
+        const TypeInfo* info = TypeRegistry::instance().Find(*type);
         ASSERT_NE(info, nullptr) << type->name();
         EXPECT_TRUE(info->canCreate()) << info->name();
     }
-    EXPECT_EQ(TypeRegistry::Instance().Get("SceneObjectEntity").executionOrder(), -1000);
+    EXPECT_EQ(TypeRegistry::instance().Get("SceneObjectEntity").executionOrder(), -1000);
 }
 
 TEST(PlainExtenders, SetTheirComponentsOnTheBoundEntity) {
@@ -132,7 +132,8 @@ TEST_F(SectorSceneTest, SectorListsItsBuildingsInChildOrder) {
     std::vector<SceneObjectEntity*> hideouts{Binding("Sector/Hideouts/Hut"),
                                              Binding("Sector/Hideouts/Cabin")};
     EXPECT_EQ(*sector.sectorHideouts().list, hideouts) << "active or not, objects without a binding left out";
-    EXPECT_EQ(sector.sectorAliveHideouts().list, sector.sectorHideouts().list) << "one list seen through both";
+    EXPECT_EQ(sector.sectorAliveHideouts().list, sector.sectorHideouts().list)
+        << "one list seen through both";
     EXPECT_EQ(sector.sectorDefensiveStructures().list,
               std::vector<SceneObjectEntity*>{Binding("Sector/Structures/Wall")});
     EXPECT_EQ(sector.sectorLookAt().instance, &world.Object("Sector/LookAt").transform());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Quillon::Testing {
 namespace {
 
@@ -48,6 +50,34 @@ TEST_F(LevelLoadTest, StartUpLoadsTheStoredZoneAndLevelClampedToTheZone) {
         EXPECT_EQ(level.storedLevel(), expectedLevel) << scene;
         EXPECT_EQ(level.storedZone(), zone) << scene;
         EXPECT_FALSE(level.contexts.meta->hasLevelLoading());
+    }
+}
+
+TEST_F(LevelLoadTest, AnOutOfRangeStoredPositionIsReportedOnceAndTheFirstLevelIsLoadedAndStored) {
+    struct Case {
+        int zone;
+        int levelNumber;
+        const char* reported;
+    };
+    level.SetZoneSizes({2, 5}, 0);
+    for (auto [zone, levelNumber, reported] :
+         {Case{-3, 1, "zone -3, level 1"},
+          {1, -2, "zone 1, level -2"},
+          {std::numeric_limits<int>::max(), 0, "zone 2147483647, level 0"}}) {
+        level.world.log().Clear();
+        level.storage.SetInt(SaveKeys::zone, zone);
+        level.storage.SetInt(SaveKeys::level, levelNumber);
+        Boot();
+        EXPECT_EQ(level.sceneName(), "Z0L0") << reported;
+        EXPECT_EQ(level.zoneNumber(), 0) << reported;
+        EXPECT_EQ(level.storedZone(), 0) << reported;
+        EXPECT_EQ(level.storedLevel(), 0) << reported;
+        EXPECT_EQ(level.state(), GameState::MainMenu) << reported;
+        int reports = 0;
+        for (const std::string& line : level.world.log().Texts(LogLevel::Warning)) {
+            reports += line.find(reported) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(reports, 1) << reported;
     }
 }
 
@@ -180,9 +210,31 @@ TEST_F(LevelLoadTest, ConsoleCommandsLoadAStageAndPrintTheCompletedLevels) {
     ASSERT_TRUE(count) << count.error;
     EXPECT_EQ(count.output, "17");
 
+    load = level.console.Execute("LoadStage 2147483646 4");
+    ASSERT_TRUE(load) << load.error;
+    level.Finish(level.contexts.meta->levelLoading().task);
+    count = level.console.Execute("GetNumberOfCompletedLevels");
+    ASSERT_TRUE(count) << count.error;
+    EXPECT_EQ(count.output, "11811160055") << "past the int range";
+
     ConsoleResult negative = level.console.Execute("LoadStage -1 0");
     EXPECT_FALSE(negative);
     EXPECT_EQ(negative.error, "console: LoadStage: zone number -1 is negative");
+    struct Refused {
+        const char* line;
+        const char* error;
+    };
+    for (auto [line, error] : {
+             Refused{"LoadStage 2147483647 0",
+                     "console: LoadStage: zone number 2147483647 is too large; the last zone number is "
+                     "2147483646"},
+             Refused{"LoadStage 0 -1", "console: LoadStage: level number -1 is negative"},
+         }) {
+        ConsoleResult refused = level.console.Execute(line);
+        EXPECT_FALSE(refused) << line;
+        EXPECT_EQ(refused.error, error);
+    }
+    EXPECT_FALSE(level.contexts.meta->hasLevelLoading()) << "a refused command starts no load";
     EXPECT_FALSE(level.console.Execute("LoadStage one 0"));
     EXPECT_EQ(level.console.Usage("LoadStage"), "LoadStage <zoneNumber:int> <levelNumber:int>");
 }

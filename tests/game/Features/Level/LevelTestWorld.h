@@ -2,7 +2,7 @@
 
 #include "game/Common/Storage/PlayerSettingsStorage.h"
 #include "game/Common/Storage/SaveKeys.h"
-#include "game/Core/Boot/SceneContext.h"
+#include "game/Core/Boot/ProjectContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
@@ -133,7 +133,6 @@ public:
         : world(Settings(std::move(assetRoot))) {
         zoneList->assetName("ZoneList");
         enemyConfig.stageDelay = 0.1f;
-        SceneContext::SetProjectContainer(&container);
         container.BindInstance(contexts);
         container.Bind<IStorageService>().FromInstance(storage);
         container.BindInstance(prefs);
@@ -163,8 +162,6 @@ public:
 
     ~LevelTestWorld() {
         world.app().Shutdown(); // the controller tears the trees down while they live
-        SceneContext::ReleaseRetiredContainers();
-        SceneContext::SetProjectContainer(nullptr);
     }
 
     LevelTestWorld(const LevelTestWorld&) = delete;
@@ -267,9 +264,10 @@ public:
     std::shared_ptr<ZoneList> zoneList = std::make_shared<ZoneList>();
     EnemyConfig enemyConfig;
     Console console;
-    DiContainer container;
     SceneTestWorld world;
-    FrameTimer frameTimer;
+    ProjectContext project{world.app()};
+    DiContainer& container = project.container();
+    FrameTimer frameTimer{world.app()};
     InjectableFeature fixedSteps{"FixedStepSystems"};
     InjectableFeature variableSteps{"VariableStepSystems"};
     GameController* controller = nullptr;

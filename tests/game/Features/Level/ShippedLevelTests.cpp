@@ -14,7 +14,7 @@ TEST(ShippedLevels, EveryLevelOfTheZoneListLoadsAndPlaysToAWin) {
     *level.zoneList = *shipped;
     ASSERT_FALSE(level.zoneList->zones.empty());
 
-    const std::vector<std::string>& build = level.world.assets().BuildScenes();
+    const std::vector<std::string>& build = level.world.assets().buildScenes();
     for (int zone = 0; zone < static_cast<int>(level.zoneList->zones.size()); ++zone) {
         for (int number = 0; number < static_cast<int>(level.zoneList->zones[zone].levels.size()); ++number) {
             level.Load(zone, number);

@@ -86,6 +86,20 @@ TEST_F(ZoneMappingTest, CountsLoopPassesAndEveryLevelPlayedBefore) {
     }
 }
 
+TEST_F(ZoneMappingTest, CountsAndShufflesAtTheLastZoneNumberWithoutOverflowing) {
+    level.SetZoneSizes({4, 5, 6}, 1, /*loopRandom*/ true);
+    // Pass 1073741822 over zones 1 and 2, at zone 2: 15 + 1073741821 * 11 + 5 levels before it.
+    PlaceAt(2147483646, 3);
+    EXPECT_EQ(level.levelService->ZoneLoopCount(), 1073741822);
+    EXPECT_EQ(level.levelService->GetTotalCompletedLevels(), 11811160054);
+
+    level.SetZoneSizes({2, 8}, 1, /*loopRandom*/ true);
+    // Pass 2147483645: the shuffle's hash indices run past the int range.
+    const std::vector<std::string> order = PlayOrder(2147483646);
+    const std::vector<std::string> listed = PlayOrder(1);
+    EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), listed.begin()));
+}
+
 TEST_F(ZoneMappingTest, ALoopedZoneIsShuffledTheSameWayWithinAPassAndDifferentlyInTheNext) {
     level.SetZoneSizes({2, 8}, 1, /*loopRandom*/ true);
     // Zone numbers 2 and 3 are passes 1 and 2 over zone 1.

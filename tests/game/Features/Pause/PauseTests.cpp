@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         world.EmptyScene();
         container.BindInstance(contexts);
+        container.BindInstance(world.app());
         container.BeginInstall();
         container.Install<PauseInstaller>();
         container.EndInstall();

@@ -58,7 +58,7 @@ TEST(TriggerInput, IsMadeInThePhysicsStepSeenLaterInTheSamePassAndDestroyedAtIts
             {"type": "BoxCollider", "size": [2, 2, 2]}]}
     ]})");
     world.RunFrame();
-    FrameTimer timer;
+    FrameTimer timer(world.world.app());
     world.container.BindInstance(timer);
     FixedPass pass(world.contexts);
     pass.IncjectSelfAndChildren(world.container);

@@ -1,5 +1,7 @@
 #include "ResourceFixture.h"
 
+#include <limits>
+
 namespace Quillon {
 namespace {
 
@@ -42,6 +44,67 @@ TEST_F(ResourceServiceTest, SubstractIgnoresTheBalanceAndTheNegativeAmountIsStor
     EXPECT_EQ(storage.GetInt("qln.resource.Gem"), -2);
     resources->Substract(Resource{ResourceType::Gem, -2});
     EXPECT_EQ(resources->GetAmount(ResourceType::Gem), 0);
+}
+
+TEST_F(ResourceServiceTest, BankedAmountsStopAtTheIntLimitsInsteadOfWrapping) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case {
+        int banked;
+        bool substract;
+        int amount;
+        int expected;
+    };
+    for (auto [banked, substract, amount, expected] : {Case{max, false, 1, max},
+                                                       {max - 5, false, 10, max},
+                                                       {5, false, max, max},
+                                                       {min, false, -1, min},
+                                                       {-5, false, min, min},
+                                                       {max, false, min, -1},
+                                                       {min + 1, true, 2, min},
+                                                       {-1, true, max, min},
+                                                       {0, true, min, max},
+                                                       {max, true, -1, max},
+                                                       {7, true, 7, 0}}) {
+        contexts.meta->storedResources().values[ResourceType::Gem] = banked;
+        if (substract) {
+            resources->Substract(ResourceType::Gem, amount);
+        } else {
+            resources->Add(ResourceType::Gem, amount);
+        }
+        EXPECT_EQ(resources->GetAmount(ResourceType::Gem), expected)
+            << banked << (substract ? " - " : " + ") << amount;
+    }
+}
+
+TEST_F(ResourceServiceTest, ConsoleAdditionsPastTheIntLimitsLeaveTheLimitAndStoreIt) {
+    struct Case {
+        const char* first;
+        const char* second;
+        ResourceType type;
+        const char* key;
+        int expected;
+    };
+    for (auto [first, second, type, key, expected] :
+         {Case{"AddCoins 2147483647", "AddCoins 1", ResourceType::Coin, "qln.resource.Coin", 2147483647},
+          Case{"AddKeys 2147483647", "AddKeys 2147483647", ResourceType::Key, "qln.resource.Key", 2147483647},
+          Case{"AddGems -2147483648", "AddGems -1", ResourceType::Gem, "qln.resource.Gem",
+               std::numeric_limits<int>::min()}}) {
+        for (const char* line : {first, second}) {
+            ConsoleResult result = console.Execute(line);
+            ASSERT_TRUE(result.ok) << line << ": " << result.error;
+        }
+        EXPECT_EQ(resources->GetAmount(type), expected) << second;
+        RunPass();
+        EXPECT_EQ(storage.GetInt(key), expected) << second;
+    }
+}
+
+TEST_F(ResourceServiceTest, TryPurchaseRefusesANegativePriceAndChangesNothing) {
+    resources->Add(ResourceType::Coin, 10);
+    EXPECT_FALSE(resources->TryPurchase(ResourceType::Coin, -5));
+    EXPECT_FALSE(resources->TryPurchase(Resource{ResourceType::Coin, std::numeric_limits<int>::min()}));
+    EXPECT_EQ(resources->GetAmount(ResourceType::Coin), 10);
 }
 
 TEST_F(ResourceServiceTest, HasAmountComparesWithTheBankedAmount) {
@@ -107,7 +170,7 @@ TEST(ResourceInstaller, MakesTheConsoleCommandsAtOnceAndTheyGoWithTheContainer) 
         }
         EXPECT_EQ(console.Usage("AddCoins"), "AddCoins <amount:int>");
     }
-    EXPECT_EQ(console.CommandNames(), std::vector<std::string>{"help"});
+    EXPECT_EQ(console.commandNames(), std::vector<std::string>{"help"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ecs/Group.h"
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -112,6 +113,25 @@ TEST_F(ResourceFixture, EachPickupOfAStepIsAddedToTheRoundOnItsOwn) {
     round.RemoveObserver(&counter);
     EXPECT_EQ(Round(ResourceType::Coin), 15);
     EXPECT_EQ(counter.replaced, 2);
+}
+
+TEST_F(ResourceFixture, RoundAndBankedAmountsStopAtTheIntLimitWhenPickupsWouldPassIt) {
+    constexpr int max = std::numeric_limits<int>::max();
+    storage.SetInt("qln.resource.Coin", max - 1);
+    StartSystems();
+    EnterState(GameState::Gameplay);
+    RunPass();
+    CollectPickup(ResourceType::Coin, max);
+    CollectPickup(ResourceType::Coin, 1);
+    CollectPickup(ResourceType::Gem, std::numeric_limits<int>::min());
+    CollectPickup(ResourceType::Gem, -1);
+    RunPass();
+    EXPECT_EQ(Round(ResourceType::Coin), max);
+    EXPECT_EQ(Round(ResourceType::Gem), std::numeric_limits<int>::min());
+
+    FinishRound(GameResult::Success);
+    RunPass();
+    EXPECT_EQ(resources->GetAmount(ResourceType::Coin), max) << "banking a full round stops at the limit";
 }
 
 TEST_F(ResourceFixture, AWinWithoutARoundBanksNothing) {

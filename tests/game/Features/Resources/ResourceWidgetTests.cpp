@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -118,6 +119,19 @@ TEST_F(ResourceWidgetTest, ARoundResourceLabelShowsTheBankedAmountPlusTheRoundsP
     contexts.meta->ReplaceRoundResources(Of(3, 1, 0));
     DeliverEvents();
     EXPECT_EQ(Text("Coins"), "13");
+}
+
+TEST_F(ResourceWidgetTest, RunningTotalsPastTheIntLimitShowTheLimitAsBankingWould) {
+    constexpr int max = std::numeric_limits<int>::max();
+    world.LoadScene("Labels", R"({"objects": [{"name": "Coins", "components": [{"type": "TestLabel"},
+        {"type": "RoundResourceLabel", "resourceType": "Coin"}]}]})");
+    LoadKeySlots("KeyRoundIndicator");
+    contexts.meta->ReplaceStoredResources(Of(max, max, 0));
+    contexts.meta->ReplaceRoundResources(Of(3, 1, 0));
+    Widget<RoundResourceLabel>("Coins");
+    Widget<KeyRoundIndicator>("Keys");
+    EXPECT_EQ(Text("Coins"), "2147483647");
+    EXPECT_EQ(Slots(), "+++");
 }
 
 TEST_F(ResourceWidgetTest, TheRoundResultLabelsShowTheRoundAmountWithTheIconOnEnteringGameOver) {

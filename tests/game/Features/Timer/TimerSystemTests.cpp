@@ -49,7 +49,7 @@ protected:
 
     Testing::SceneTestWorld world;
     Contexts contexts;
-    FrameTimer frameTimer;
+    FrameTimer frameTimer{world.app()};
     DiContainer container;
     TimerSystem system{contexts};
     TimerService* timers = nullptr;

@@ -21,9 +21,11 @@ def emit_matcher(catalogue, context):
     own = context_file(context, context.matcher, ".h")
     source = SourceFile(catalogue.namespace, {context_file(context, context.lookup, ".h")}, own_header=own)
     body = source.body
+    # Named after the context: the three matcher files may be compiled as one unit.
+    named = "With%sNames" % context.name
     body += [
         "namespace {",
-        "Matcher Named(Matcher matcher) {",
+        "Matcher %s(Matcher matcher) {" % named,
         "    matcher.SetComponentNames(&%s::componentNames());" % context.lookup,
         "    return matcher;",
         "}",
@@ -33,7 +35,8 @@ def emit_matcher(catalogue, context):
     for component in context.components:
         body.append("const Matcher& %s::%s() {" % (context.matcher, component.name))
         body += statement_lines(
-            "    ", "static const Matcher matcher = Named(Matcher::AllOf({%s::%s}));" % (context.lookup, component.name)
+            "    ",
+            "static const Matcher matcher = %s(Matcher::AllOf({%s::%s}));" % (named, context.lookup, component.name),
         )
         body.append("    return matcher;")
         body.append("}")
@@ -41,7 +44,7 @@ def emit_matcher(catalogue, context):
     for verb in ("AllOf", "AnyOf"):
         for kind, name in (("int", "indices"), ("Matcher", "matchers")):
             body.append("Matcher %s::%s(std::initializer_list<%s> %s) {" % (context.matcher, verb, kind, name))
-            body.append("    return Named(Matcher::%s(%s));" % (verb, name))
+            body.append("    return %s(Matcher::%s(%s));" % (named, verb, name))
             body.append("}")
             body.append("")
     folder = context.name + "/" + context.matcher

@@ -7,749 +7,768 @@
 namespace Quillon {
 
 namespace {
-Matcher Named(Matcher matcher) {
+Matcher WithGameNames(Matcher matcher) {
     matcher.SetComponentNames(&GameComponentsLookup::componentNames());
     return matcher;
 }
 } // namespace
 
 const Matcher& GameMatcher::Timer() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Timer}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Timer}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Active() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Active}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Active}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ActiveHelicopterCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ActiveHelicopterCP}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ActiveHelicopterCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ActiveLookAtCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ActiveLookAtCP}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ActiveLookAtCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AimPosition() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AimPosition}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AimPosition}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AliveEnemiesCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AliveEnemiesCount}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AliveEnemiesCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Attacking() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Attacking}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Attacking}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AttackingEnemiesCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AttackingEnemiesCount}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AttackingEnemiesCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AttackTarget() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AttackTarget}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AttackTarget}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AutoPath() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AutoPath}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AutoPath}));
     return matcher;
 }
 
 const Matcher& GameMatcher::BarrelRotation() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::BarrelRotation}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::BarrelRotation}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Base() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Base}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Base}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Building() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Building}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Building}));
     return matcher;
 }
 
 const Matcher& GameMatcher::BuildingDamageBox() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::BuildingDamageBox}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::BuildingDamageBox}));
     return matcher;
 }
 
 const Matcher& GameMatcher::BuildingEnemyCapacity() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::BuildingEnemyCapacity}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::BuildingEnemyCapacity}));
     return matcher;
 }
 
 const Matcher& GameMatcher::BuildingId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::BuildingId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::BuildingId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Collected() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Collected}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Collected}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Collectible() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Collectible}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Collectible}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Collider() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Collider}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Collider}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Completed() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Completed}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Completed}));
     return matcher;
 }
 
 const Matcher& GameMatcher::CurrentPathPoint() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::CurrentPathPoint}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::CurrentPathPoint}));
     return matcher;
 }
 
 const Matcher& GameMatcher::CurrentSector() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::CurrentSector}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::CurrentSector}));
     return matcher;
 }
 
 const Matcher& GameMatcher::CurrentStage() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::CurrentStage}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::CurrentStage}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Damage() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Damage}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Damage}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Dead() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Dead}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Dead}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DefensiveStructure() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DefensiveStructure}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DefensiveStructure}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Degradable() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Degradable}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Degradable}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DegradableMaterial() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DegradableMaterial}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DegradableMaterial}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DegradableObject() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DegradableObject}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DegradableObject}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Degraded() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Degraded}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Degraded}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DeployedEnemyCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DeployedEnemyCount}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DeployedEnemyCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DeployedEnemyTimestamp() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DeployedEnemyTimestamp}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::DeployedEnemyTimestamp}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DetectionSphere() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DetectionSphere}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DetectionSphere}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Elevation() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Elevation}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Elevation}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemiesPerSec() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemiesPerSec}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemiesPerSec}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Enemy() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Enemy}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Enemy}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyDestinationRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyDestinationRequest}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyDestinationRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyNavPathRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyNavPathRequest}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyNavPathRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyPath() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyPath}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyPath}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyPathId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyPathId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyPathId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyPathPoint() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyPathPoint}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyPathPoint}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyPaths() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyPaths}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyPaths}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemySpawnPoint() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemySpawnPoint}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemySpawnPoint}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemySpawnPoints() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemySpawnPoints}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemySpawnPoints}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemySpawnPointSpawnableTypes() {
     static const Matcher matcher =
-        Named(Matcher::AllOf({GameComponentsLookup::EnemySpawnPointSpawnableTypes}));
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemySpawnPointSpawnableTypes}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemySpawnRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemySpawnRequest}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemySpawnRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyStep() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyStep}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyStep}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyTypeSpawnRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyTypeSpawnRequest}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyTypeSpawnRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Explosive() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Explosive}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Explosive}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ExplosiveForce() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ExplosiveForce}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ExplosiveForce}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ExplosiveRadius() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ExplosiveRadius}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ExplosiveRadius}));
     return matcher;
 }
 
 const Matcher& GameMatcher::GameBoard() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::GameBoard}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::GameBoard}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SceneObject() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SceneObject}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SceneObject}));
     return matcher;
 }
 
 const Matcher& GameMatcher::GunPoint() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::GunPoint}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::GunPoint}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Health() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Health}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Health}));
     return matcher;
 }
 
 const Matcher& GameMatcher::HeatCapacity() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::HeatCapacity}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::HeatCapacity}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Heat() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Heat}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Heat}));
     return matcher;
 }
 
 const Matcher& GameMatcher::HelicopterPath() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::HelicopterPath}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::HelicopterPath}));
     return matcher;
 }
 
 const Matcher& GameMatcher::HelicopterPathId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::HelicopterPathId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::HelicopterPathId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Hideout() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Hideout}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Hideout}));
     return matcher;
 }
 
 const Matcher& GameMatcher::HitExplosion() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::HitExplosion}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::HitExplosion}));
     return matcher;
 }
 
 const Matcher& GameMatcher::LevelLength() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::LevelLength}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::LevelLength}));
     return matcher;
 }
 
 const Matcher& GameMatcher::LoadShooting() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::LoadShooting}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::LoadShooting}));
     return matcher;
 }
 
 const Matcher& GameMatcher::MaxHealth() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::MaxHealth}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::MaxHealth}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Moving() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Moving}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Moving}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NavAgent() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NavAgent}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NavAgent}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NavPath() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NavPath}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NavPath}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NavPathGenerator() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NavPathGenerator}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NavPathGenerator}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NavPathPending() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NavPathPending}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NavPathPending}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NextPathRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NextPathRequest}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NextPathRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NextSectorRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NextSectorRequest}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NextSectorRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::NextStageRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::NextStageRequest}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::NextStageRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Overheated() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Overheated}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Overheated}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Paused() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Paused}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Paused}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Player() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Player}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Player}));
     return matcher;
 }
 
 const Matcher& GameMatcher::PlayerLookAt() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::PlayerLookAt}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::PlayerLookAt}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Position() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Position}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Position}));
     return matcher;
 }
 
 const Matcher& GameMatcher::PreviousPosition() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::PreviousPosition}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::PreviousPosition}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Reached() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Reached}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Reached}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Resource() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Resource}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Resource}));
     return matcher;
 }
 
 const Matcher& GameMatcher::RetractNavPathRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::RetractNavPathRequest}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::RetractNavPathRequest}));
     return matcher;
 }
 
 const Matcher& GameMatcher::RigidBody() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::RigidBody}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::RigidBody}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Rotation() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Rotation}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Rotation}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Safe() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Safe}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Safe}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorActivator() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorActivator}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorActivator}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorAliveHideouts() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorAliveHideouts}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorAliveHideouts}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Sector() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Sector}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Sector}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorDefensiveStructures() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorDefensiveStructures}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorDefensiveStructures}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorHideouts() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorHideouts}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorHideouts}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorLookAt() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorLookAt}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorLookAt}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SectorsOrder() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SectorsOrder}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SectorsOrder}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Shootable() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Shootable}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Shootable}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ShootableId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ShootableId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ShootableId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Shoot() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Shoot}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Shoot}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Shooting() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Shooting}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Shooting}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ShootTimestamp() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ShootTimestamp}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ShootTimestamp}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SkipNextStopHelicopterCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SkipNextStopHelicopterCP}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::SkipNextStopHelicopterCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SkipNextStopLookAtCp() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SkipNextStopLookAtCp}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::SkipNextStopLookAtCp}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SpanwableEnemyType() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SpanwableEnemyType}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SpanwableEnemyType}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SpawnCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SpawnCount}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SpawnCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SpawnCountMax() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SpawnCountMax}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SpawnCountMax}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SpawnPointId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SpawnPointId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SpawnPointId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::SpawnPointRadius() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::SpawnPointRadius}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::SpawnPointRadius}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Stage() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Stage}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Stage}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StageEnemyCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StageEnemyCount}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StageEnemyCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StageId() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StageId}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StageId}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StageKillCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StageKillCount}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StageKillCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StageKillTarget() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StageKillTarget}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StageKillTarget}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Stages() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Stages}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Stages}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Started() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Started}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Started}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StartingSpawnPoint() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StartingSpawnPoint}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StartingSpawnPoint}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StartStageHelicoperCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StartStageHelicoperCP}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::StartStageHelicoperCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StopHelicopterCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StopHelicopterCP}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StopHelicopterCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StopLookAtCP() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StopLookAtCP}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StopLookAtCP}));
     return matcher;
 }
 
 const Matcher& GameMatcher::TargetingEnemiesCount() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::TargetingEnemiesCount}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::TargetingEnemiesCount}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Transform() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Transform}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Transform}));
     return matcher;
 }
 
 const Matcher& GameMatcher::TurretCannon() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::TurretCannon}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::TurretCannon}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Turret() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Turret}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Turret}));
     return matcher;
 }
 
 const Matcher& GameMatcher::TurretShoot() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::TurretShoot}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::TurretShoot}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Underground() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Underground}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Underground}));
     return matcher;
 }
 
 const Matcher& GameMatcher::Velocity() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::Velocity}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::Velocity}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AttackingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AttackingListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AttackingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AttackingRemovedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AttackingRemovedListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AttackingRemovedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::CollectedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::CollectedListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::CollectedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyCurrentSectorListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AnyCurrentSectorListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyCurrentSectorListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::DeadListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::DeadListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::DeadListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyRemovedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyRemovedListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyRemovedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyEnemySpawnRequestListener() {
     static const Matcher matcher =
-        Named(Matcher::AllOf({GameComponentsLookup::AnyEnemySpawnRequestListener}));
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyEnemySpawnRequestListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::EnemyStepListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::EnemyStepListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyStepListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::LoadShootingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::LoadShootingListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::LoadShootingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::LoadShootingRemovedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::LoadShootingRemovedListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::LoadShootingRemovedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyLoadShootingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AnyLoadShootingListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyLoadShootingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyLoadShootingRemovedListener() {
     static const Matcher matcher =
-        Named(Matcher::AllOf({GameComponentsLookup::AnyLoadShootingRemovedListener}));
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyLoadShootingRemovedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::MovingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::MovingListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::MovingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::OverheatedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::OverheatedListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::OverheatedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyPausedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AnyPausedListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyPausedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyPausedRemovedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AnyPausedRemovedListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyPausedRemovedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::ShootingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::ShootingListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::ShootingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::AnyShootingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::AnyShootingListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AnyShootingListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::StartedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::StartedListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::StartedListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::TurretShootListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::TurretShootListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::TurretShootListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::UndergroundListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::UndergroundListener}));
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::UndergroundListener}));
     return matcher;
 }
 
 const Matcher& GameMatcher::UndergroundRemovedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({GameComponentsLookup::UndergroundRemovedListener}));
+    static const Matcher matcher =
+        WithGameNames(Matcher::AllOf({GameComponentsLookup::UndergroundRemovedListener}));
     return matcher;
 }
 
 Matcher GameMatcher::AllOf(std::initializer_list<int> indices) {
-    return Named(Matcher::AllOf(indices));
+    return WithGameNames(Matcher::AllOf(indices));
 }
 
 Matcher GameMatcher::AllOf(std::initializer_list<Matcher> matchers) {
-    return Named(Matcher::AllOf(matchers));
+    return WithGameNames(Matcher::AllOf(matchers));
 }
 
 Matcher GameMatcher::AnyOf(std::initializer_list<int> indices) {
-    return Named(Matcher::AnyOf(indices));
+    return WithGameNames(Matcher::AnyOf(indices));
 }
 
 Matcher GameMatcher::AnyOf(std::initializer_list<Matcher> matchers) {
-    return Named(Matcher::AnyOf(matchers));
+    return WithGameNames(Matcher::AnyOf(matchers));
 }
 
 } // namespace Quillon

@@ -7,241 +7,255 @@
 namespace Quillon {
 
 namespace {
-Matcher Named(Matcher matcher) {
+Matcher WithMetaNames(Matcher matcher) {
     matcher.SetComponentNames(&MetaComponentsLookup::componentNames());
     return matcher;
 }
 } // namespace
 
 const Matcher& MetaMatcher::Active() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Active}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Active}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnglePosition() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnglePosition}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnglePosition}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::CloudSaveSyncCompleted() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::CloudSaveSyncCompleted}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::CloudSaveSyncCompleted}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::ConfirmIAP() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::ConfirmIAP}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::ConfirmIAP}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::CurrentLevel() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::CurrentLevel}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::CurrentLevel}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::CurrentSkin() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::CurrentSkin}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::CurrentSkin}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::CurrentZone() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::CurrentZone}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::CurrentZone}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::GameResult() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::GameResult}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::GameResult}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::GameState() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::GameState}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::GameState}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::HapticDisabled() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::HapticDisabled}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::HapticDisabled}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::LevelLoaded() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::LevelLoaded}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::LevelLoaded}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::LevelLoading() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::LevelLoading}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::LevelLoading}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::LevelProgress() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::LevelProgress}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::LevelProgress}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::MainCamera() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::MainCamera}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::MainCamera}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Offer() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Offer}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Offer}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Position() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Position}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Position}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::RequestIAP() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::RequestIAP}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::RequestIAP}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Resource() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Resource}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Resource}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::RoundResources() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::RoundResources}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::RoundResources}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::SaveRequest() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::SaveRequest}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::SaveRequest}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Signal() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Signal}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Signal}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::SkinUnlocked() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::SkinUnlocked}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::SkinUnlocked}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::StartPurchaseIAP() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::StartPurchaseIAP}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::StartPurchaseIAP}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::StoredResources() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::StoredResources}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::StoredResources}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Transform() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Transform}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Transform}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::Velocity() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::Velocity}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::Velocity}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::ZoomLookAt() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::ZoomLookAt}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::ZoomLookAt}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::ZoomOutLookAt() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::ZoomOutLookAt}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::ZoomOutLookAt}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyConfirmIAPListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyConfirmIAPListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyConfirmIAPListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyCurrentLevelListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyCurrentLevelListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyCurrentLevelListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyCurrentSkinListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyCurrentSkinListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyCurrentSkinListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyCurrentZoneListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyCurrentZoneListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyCurrentZoneListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyGameResultListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyGameResultListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyGameResultListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyGameStateListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyGameStateListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyGameStateListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyLevelLoadingListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyLevelLoadingListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyLevelLoadingListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyLevelProgressListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyLevelProgressListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyLevelProgressListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyOfferListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyOfferListener}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyOfferListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyRequestIAPListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyRequestIAPListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyRequestIAPListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyRoundResourcesListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyRoundResourcesListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyRoundResourcesListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnySignalListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnySignalListener}));
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnySignalListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnySkinUnlockedListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnySkinUnlockedListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnySkinUnlockedListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyStartPurchaseIAPListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyStartPurchaseIAPListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyStartPurchaseIAPListener}));
     return matcher;
 }
 
 const Matcher& MetaMatcher::AnyStoredResourcesListener() {
-    static const Matcher matcher = Named(Matcher::AllOf({MetaComponentsLookup::AnyStoredResourcesListener}));
+    static const Matcher matcher =
+        WithMetaNames(Matcher::AllOf({MetaComponentsLookup::AnyStoredResourcesListener}));
     return matcher;
 }
 
 Matcher MetaMatcher::AllOf(std::initializer_list<int> indices) {
-    return Named(Matcher::AllOf(indices));
+    return WithMetaNames(Matcher::AllOf(indices));
 }
 
 Matcher MetaMatcher::AllOf(std::initializer_list<Matcher> matchers) {
-    return Named(Matcher::AllOf(matchers));
+    return WithMetaNames(Matcher::AllOf(matchers));
 }
 
 Matcher MetaMatcher::AnyOf(std::initializer_list<int> indices) {
-    return Named(Matcher::AnyOf(indices));
+    return WithMetaNames(Matcher::AnyOf(indices));
 }
 
 Matcher MetaMatcher::AnyOf(std::initializer_list<Matcher> matchers) {
-    return Named(Matcher::AnyOf(matchers));
+    return WithMetaNames(Matcher::AnyOf(matchers));
 }
 
 } // namespace Quillon
