@@ -24,7 +24,8 @@
 // - Each data component slot has one column (Column.h): components by value, indexed by storage
 //   slot, in pages of Ecs::kPageSize that never move. A reference to a component stays valid
 //   until that component is removed, whatever other entities do. Reading a component is a bit
-//   test and three loads (the column's page table, the page, the element), inline.
+//   test and three loads (the column's page table, the page, the element), inline. Columns are
+//   untyped: a component type adds only its ComponentOps table.
 // - Flags store nothing: the bit is the flag, and reading one yields the context's shared instance.
 // - A replace writes in place and tells the context only when a group of the slot has observers.
 //   When one of them reads component values (an entity index), the previous value goes to a
