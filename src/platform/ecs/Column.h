@@ -4,7 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <cstring>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -27,220 +28,152 @@ struct ColumnView {
     std::uint32_t relocated = 0; // components living in a spare while their own instance is held
 };
 
-class ColumnBase {
+// What storage needs to know of one component type; everything else about columns is untyped,
+// so each component type adds a handful of small functions. Plain data (trivially copyable)
+// is copied, moved and swapped as bytes.
+struct ComponentOps {
+    const std::type_info* type;
+    std::size_t size;
+    std::size_t alignment;
+    bool plain;
+    void (*constructAll)(void* first, int count); // value-initialised
+    void (*destroyAll)(void* first, int count);   // null when there is nothing to destroy
+    void* (*create)();
+    void (*destroy)(void* component);
+    void (*move)(void* to, void* from); // null for plain data
+    void (*swap)(void* a, void* b);     // null for plain data
+    IComponent* (*base)(void* component);
+    void* (*raw)(IComponent* component);
+};
+
+namespace Detail {
+template <class T>
+void ConstructAll(void* first, int count) {
+    for (int i = 0; i < count; ++i) {
+        new (static_cast<T*>(first) + i) T();
+    }
+}
+template <class T>
+void DestroyAll(void* first, int count) {
+    for (int i = 0; i < count; ++i) {
+        (static_cast<T*>(first) + i)->~T();
+    }
+}
+template <class T>
+void* Create() {
+    return new T();
+}
+template <class T>
+void Destroy(void* component) {
+    delete static_cast<T*>(component);
+}
+template <class T>
+void Move(void* to, void* from) {
+    *static_cast<T*>(to) = std::move(*static_cast<T*>(from));
+}
+template <class T>
+void Swap(void* a, void* b) {
+    using std::swap;
+    swap(*static_cast<T*>(a), *static_cast<T*>(b));
+}
+template <class T>
+IComponent* Base(void* component) {
+    return static_cast<T*>(component);
+}
+template <class T>
+void* Raw(IComponent* component) {
+    return static_cast<T*>(component);
+}
+} // namespace Detail
+
+template <class T>
+inline constexpr ComponentOps kComponentOps{
+    &typeid(T),
+    sizeof(T),
+    alignof(T),
+    std::is_trivially_copyable_v<T>,
+    &Detail::ConstructAll<T>,
+    std::is_trivially_destructible_v<T> ? nullptr : &Detail::DestroyAll<T>,
+    &Detail::Create<T>,
+    &Detail::Destroy<T>,
+    std::is_trivially_copyable_v<T> ? nullptr : &Detail::Move<T>,
+    std::is_trivially_copyable_v<T> ? nullptr : &Detail::Swap<T>,
+    &Detail::Base<T>,
+    &Detail::Raw<T>,
+};
+
+// The components of one slot, by storage slot, in pages that never move. Spares are whole
+// instances lent for a replace (the staged new value or the previous one, while observers look)
+// or standing in for an instance that is held. "Current" is the instance the entity at a slot
+// uses: its own, or a spare while its own is held (relocated).
+class Column {
 public:
-    ColumnBase(const ColumnBase&) = delete;
-    ColumnBase& operator=(const ColumnBase&) = delete;
-    virtual ~ColumnBase() = default;
+    Column(const ComponentOps& ops, ColumnView& view);
+    Column(const Column&) = delete;
+    Column& operator=(const Column&) = delete;
+    ~Column();
 
     template <class T>
     bool Holds() const {
-        return _type == &typeid(T) || *_type == typeid(T);
+        return _ops.type == &typeid(T) || *_ops.type == typeid(T);
     }
-    const std::type_info& type() const { return *_type; }
-
-    // The untyped side, for code that hands components around as IComponent pointers. "Current"
-    // is the instance the entity at the slot uses: its own, or a spare while its own is held.
-    virtual IComponent* Current(int slot) = 0;
-    virtual IComponent* LendSpare() = 0;
-    virtual bool IsLent(const IComponent* component) const = 0;
-    virtual void ReturnSpare(IComponent* component) = 0;
-    virtual void MoveIn(int slot, IComponent* spare) = 0;
-    virtual void SwapIn(int slot, IComponent* spare) = 0;
-    // Makes a lent spare the slot's current instance; returns the spare it replaces, if any.
-    virtual IComponent* Relocate(int slot, IComponent* spare) = 0;
-    virtual void UndoRelocation(int slot, IComponent* spare, IComponent* before) = 0;
-    // Takes back a spare that served as a relocated instance.
-    virtual void FreeSpare(IComponent* spare) = 0;
-    // Moves every relocated component home whose own instance and spare are no longer held.
-    virtual void Settle(const ComponentStore& store) = 0;
-
-protected:
-    ColumnBase(const std::type_info& type, ColumnView& view) : _type(&type), _view(view) {}
-
-    const std::type_info* _type;
-    ColumnView& _view;
-};
-
-// The components of one slot, by storage slot. Spares are whole instances lent for a replace:
-// either the staged new value or the previous one, while observers look at it.
-template <class T>
-class Column final : public ColumnBase {
-    static_assert(std::is_base_of_v<IComponent, T>, "components derive from IComponent");
-
-public:
-    explicit Column(ColumnView& view) : ColumnBase(typeid(T), view) { _view.stride = sizeof(T); }
-
-    ~Column() override {
-        _view.pages = nullptr;
-        for (char* page : _pageData) {
-            delete[] reinterpret_cast<T*>(page);
-        }
-        for (T* spare : _lent) {
-            delete spare;
-        }
-        for (const Relocation& relocation : _relocations) {
-            delete relocation.spare;
-        }
-    }
+    const std::type_info& type() const { return *_ops.type; }
+    bool IsPlain() const { return _ops.plain; }
 
     // The slot's current instance, making its page when needed.
-    T& At(int slot) {
+    void* At(int slot) {
         const std::size_t page = static_cast<std::size_t>(slot) >> Ecs::kPageShift;
-        if (page >= _pageData.size() || _pageData[page] == nullptr) [[unlikely]] {
+        if (page >= _pages.size() || _pages[page] == nullptr) [[unlikely]] {
             AddPage(page);
         }
-        return CurrentAt(slot);
+        return _relocations.empty() ? Own(slot) : RelocatedOrOwn(slot);
+    }
+    IComponent* Current(int slot) { return Base(At(slot)); }
+    IComponent* Base(void* component) const {
+        return _baseAtStart ? static_cast<IComponent*>(component) : _ops.base(component);
     }
 
-    T& CurrentAt(int slot) {
-        if (!_relocations.empty()) [[unlikely]] {
-            for (const Relocation& relocation : _relocations) {
-                if (relocation.slot == slot) {
-                    return *relocation.spare;
-                }
-            }
-        }
-        return Existing(slot);
-    }
+    void* Lend();
+    IComponent* LendSpare() { return Base(Lend()); }
+    bool IsLent(const IComponent* component) const;
+    void ReturnSpare(IComponent* component);
+    void MoveIn(int slot, IComponent* spare) { Move(At(slot), Raw(spare)); }
+    void SwapIn(int slot, IComponent* spare) { Swap(At(slot), Raw(spare)); }
+    // Plain data only: keeps the previous value apart before it is written in place.
+    void CopyCurrentTo(int slot, IComponent* spare) { std::memcpy(Raw(spare), At(slot), _ops.size); }
 
-    // The slot's own instance, whose page exists: one that holds or held a component.
-    T& Existing(int slot) {
-        return reinterpret_cast<T*>(
-            _pageData[static_cast<std::size_t>(slot) >> Ecs::kPageShift])[slot & Ecs::kPageMask];
-    }
-
-    T& Lend() {
-        T* spare;
-        if (_spares.empty()) {
-            spare = new T();
-        } else {
-            spare = _spares.back().release();
-            _spares.pop_back();
-        }
-        _lent.push_back(spare);
-        return *spare;
-    }
-
-    void Return(T& spare) {
-        for (std::size_t i = _lent.size(); i-- > 0;) {
-            if (_lent[i] == &spare) {
-                _lent[i] = _lent.back();
-                _lent.pop_back();
-                _spares.emplace_back(&spare);
-                return;
-            }
-        }
-    }
-
-    IComponent* Current(int slot) override { return &At(slot); }
-    IComponent* LendSpare() override { return &Lend(); }
-    bool IsLent(const IComponent* component) const override {
-        for (const T* spare : _lent) {
-            if (static_cast<const IComponent*>(spare) == component) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void ReturnSpare(IComponent* component) override { Return(static_cast<T&>(*component)); }
-    void MoveIn(int slot, IComponent* spare) override {
-        CurrentAt(slot) = std::move(static_cast<T&>(*spare));
-    }
-    void SwapIn(int slot, IComponent* spare) override {
-        using std::swap;
-        swap(CurrentAt(slot), static_cast<T&>(*spare));
-    }
-
-    IComponent* Relocate(int slot, IComponent* spare) override {
-        T* typed = static_cast<T*>(spare);
-        Unlend(*typed);
-        for (Relocation& relocation : _relocations) {
-            if (relocation.slot == slot) {
-                T* before = relocation.spare;
-                relocation.spare = typed;
-                return before;
-            }
-        }
-        _relocations.push_back({slot, typed});
-        _view.relocated = static_cast<std::uint32_t>(_relocations.size());
-        return nullptr;
-    }
-
-    void UndoRelocation(int slot, IComponent* spare, IComponent* before) override {
-        for (std::size_t i = 0; i < _relocations.size(); ++i) {
-            if (_relocations[i].slot == slot) {
-                if (before != nullptr) {
-                    _relocations[i].spare = static_cast<T*>(before);
-                } else {
-                    _relocations[i] = _relocations.back();
-                    _relocations.pop_back();
-                    _view.relocated = static_cast<std::uint32_t>(_relocations.size());
-                }
-                break;
-            }
-        }
-        _spares.emplace_back(static_cast<T*>(spare));
-    }
-
-    void FreeSpare(IComponent* spare) override { _spares.emplace_back(static_cast<T*>(spare)); }
-
-    void Settle(const ComponentStore& store) override;
+    // Makes a lent spare the slot's current instance; returns the spare it replaces, if any.
+    IComponent* Relocate(int slot, IComponent* spare);
+    void UndoRelocation(int slot, IComponent* spare, IComponent* before);
+    // Takes back a spare that served as a relocated instance.
+    void FreeSpare(IComponent* spare) { _spares.push_back(Raw(spare)); }
+    // Moves every relocated component home whose own instance and spare are no longer held.
+    void Settle(const ComponentStore& store);
 
 private:
     struct Relocation {
         int slot;
-        T* spare; // owned while it is the slot's current instance
+        void* spare; // owned while it is the slot's current instance
     };
 
-    void Unlend(T& spare) {
-        for (std::size_t i = _lent.size(); i-- > 0;) {
-            if (_lent[i] == &spare) {
-                _lent[i] = _lent.back();
-                _lent.pop_back();
-                return;
-            }
-        }
+    void* Own(int slot) const {
+        return _pages[static_cast<std::size_t>(slot) >> Ecs::kPageShift] +
+               static_cast<std::size_t>(slot & Ecs::kPageMask) * _ops.size;
     }
+    void* RelocatedOrOwn(int slot) const;
+    void* Raw(IComponent* component) const { return _baseAtStart ? component : _ops.raw(component); }
+    void AddPage(std::size_t page);
+    void Move(void* to, void* from) const;
+    void Swap(void* a, void* b) const;
+    void Unlend(void* spare);
 
-    void AddPage(std::size_t page) {
-        if (page >= _pageData.size()) {
-            _pageData.resize(page + 1, nullptr);
-            _view.pages = _pageData.data();
-        }
-        _pageData[page] = reinterpret_cast<char*>(new T[Ecs::kPageSize]());
-    }
-
-    std::vector<char*> _pageData;
-    std::vector<std::unique_ptr<T>> _spares;
-    std::vector<T*> _lent;
+    const ComponentOps& _ops;
+    bool _baseAtStart; // the usual layout: the IComponent base sits where the component starts
+    ColumnView& _view;
+    std::vector<char*> _pages;
+    std::vector<void*> _spares;
+    std::vector<void*> _lent;
     std::vector<Relocation> _relocations;
-};
-
-// A spare lent for the length of one replace.
-template <class T>
-class LentSpare {
-public:
-    explicit LentSpare(Column<T>& column) : _column(column), _spare(column.Lend()) {}
-    LentSpare(const LentSpare&) = delete;
-    LentSpare& operator=(const LentSpare&) = delete;
-    ~LentSpare() {
-        if (!_kept) {
-            _column.Return(_spare);
-        }
-    }
-    T& operator*() const { return _spare; }
-    T* get() const { return &_spare; }
-    // The spare stays out: it became a component instance (see Column::Relocate).
-    T* Keep() {
-        _kept = true;
-        return &_spare;
-    }
-
-private:
-    Column<T>& _column;
-    T& _spare;
-    bool _kept = false;
 };
 
 } // namespace Quillon

@@ -17,6 +17,22 @@ ComponentStore::~ComponentStore() {
     }
 }
 
+Column& ComponentStore::MakeColumn(int index, const ComponentOps& ops) {
+    CheckIndex(index);
+    if (_columns[index] != nullptr) {
+        throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name + "' is a " +
+                               _columns[index]->type().name() + ", not a " + ops.type->name() + ".",
+                           "Every slot holds one component type.");
+    }
+    if (IsFlag(index)) {
+        throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name +
+                               "' is a flag; it holds no data.",
+                           "Set a flag through its shared instance.");
+    }
+    _columns[index] = std::make_unique<Column>(ops, _views[index]);
+    return *_columns[index];
+}
+
 void ComponentStore::CheckIndex(int index) const {
     if (index < 0 || index >= _totalComponents) {
         throw EcsException("Component index " + std::to_string(index) + " is outside context '" + _info.name +

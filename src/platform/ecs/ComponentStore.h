@@ -24,7 +24,8 @@
 // - Each data component slot has one column (Column.h): components by value, indexed by storage
 //   slot, in pages of Ecs::kPageSize that never move. A reference to a component stays valid
 //   until that component is removed, whatever other entities do. Reading a component is a bit
-//   test and three loads (the column's page table, the page, the element), inline.
+//   test and three loads (the column's page table, the page, the element), inline. Columns are
+//   untyped: a component type adds only its ComponentOps table.
 // - Flags store nothing: the bit is the flag, and reading one yields the context's shared instance.
 // - A replace writes in place and tells the context only when a group of the slot has observers.
 //   When one of them reads component values (an entity index), the previous value goes to a
@@ -69,14 +70,14 @@ public:
     const ColumnView* views() const { return _views.get(); }
 
     template <class T>
-    Column<T>& ColumnFor(int index) {
-        ColumnBase* column = _columns[index].get();
+    Column& ColumnFor(int index) {
+        Column* column = _columns[index].get();
         if (column == nullptr || !column->Holds<T>()) [[unlikely]] {
-            return MakeColumn<T>(index);
+            return MakeColumn(index, kComponentOps<T>);
         }
-        return static_cast<Column<T>&>(*column);
+        return *column;
     }
-    ColumnBase* ColumnAt(int index) const { return _columns[index].get(); }
+    Column* ColumnAt(int index) const { return _columns[index].get(); }
 
     template <class T>
     void RegisterSharedFlag(int index, std::unique_ptr<T> flag) {
@@ -119,7 +120,7 @@ public:
     void HoldComponent(const IComponent* component);
     void ReleaseComponent(const IComponent* component) noexcept;
     // A held spare that is no longer any entity's component: it goes back when its holds end.
-    void LeaveSpare(ColumnBase& column, IComponent* spare) { _leftSpares.push_back({&column, spare}); }
+    void LeaveSpare(Column& column, IComponent* spare) { _leftSpares.push_back({&column, spare}); }
     void NoteRelocation() { _mayHaveRelocations = true; }
     // Whether a change of the slot must take the careful way: holds or entry checks.
     bool NeedsCare(int index) const { return !_holds.empty() || _slots[index].checks > 0; }
@@ -135,25 +136,7 @@ private:
     friend class RetainSet;
     friend class Entity;
 
-    template <class T>
-    Column<T>& MakeColumn(int index) {
-        CheckIndex(index);
-        if (_columns[index] != nullptr) {
-            throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name +
-                                   "' is a " + _columns[index]->type().name() + ", not a " +
-                                   typeid(T).name() + ".",
-                               "Every slot holds one component type.");
-        }
-        if (IsFlag(index)) {
-            throw EcsException("Component " + ComponentName(index) + " of context '" + _info.name +
-                                   "' is a flag; it holds no data.",
-                               "Set a flag through its shared instance.");
-        }
-        auto column = std::make_unique<Column<T>>(_views[index]);
-        Column<T>& result = *column;
-        _columns[index] = std::move(column);
-        return result;
-    }
+    Column& MakeColumn(int index, const ComponentOps& ops);
 
     void Bind(RetainSet& set);
     void Unbind(RetainSet& set);
@@ -164,7 +147,7 @@ private:
         int count;
     };
     struct LeftSpare {
-        ColumnBase* column;
+        Column* column;
         IComponent* spare;
     };
 
@@ -173,7 +156,7 @@ private:
     int _totalComponents;
     int _wordsPerEntity;
     std::unique_ptr<ColumnView[]> _views;
-    std::vector<std::unique_ptr<ColumnBase>> _columns;
+    std::vector<std::unique_ptr<Column>> _columns;
     std::vector<std::shared_ptr<IComponent>> _sharedFlags;
     std::vector<IComponent*> _flags;
     std::vector<ComponentSlotState> _slots;
@@ -183,22 +166,5 @@ private:
     std::vector<LeftSpare> _leftSpares;
     bool _mayHaveRelocations = false;
 };
-
-template <class T>
-void Column<T>::Settle(const ComponentStore& store) {
-    for (std::size_t i = 0; i < _relocations.size();) {
-        Relocation relocation = _relocations[i];
-        T& own = Existing(relocation.slot);
-        if (store.IsHeld(&own) || store.IsHeld(relocation.spare)) {
-            ++i;
-            continue;
-        }
-        own = std::move(*relocation.spare);
-        _spares.emplace_back(relocation.spare);
-        _relocations[i] = _relocations.back();
-        _relocations.pop_back();
-    }
-    _view.relocated = static_cast<std::uint32_t>(_relocations.size());
-}
 
 } // namespace Quillon

@@ -90,21 +90,115 @@ IComponent* Entity::SharedFlag(int index) const {
 }
 
 void* Entity::RelocatedAddress(int index) const {
-    return Chunk().store->ColumnAt(index)->Current(slot());
+    return Chunk().store->ColumnAt(index)->At(slot());
 }
 
 IComponent* Entity::ComponentPointer(int index) const {
     if (IComponent* flag = Chunk().store->SharedFlag(index)) {
         return flag;
     }
-    return static_cast<IComponent*>(AddressOf(index));
+    return Chunk().store->ColumnAt(index)->Base(AddressOf(index));
+}
+
+void Entity::PutSlow(int index, ComponentChange change, Column& column, ComponentFill fill, bool plainData) {
+    if (!isEnabled()) {
+        ThrowDisabled(change == ComponentChange::Add ? "add" : "replace", index);
+    }
+    const bool present = HasComponent(index);
+    if (present && change == ComponentChange::Add) {
+        ThrowAlreadyHas(index);
+    }
+    ComponentStore& store = *Chunk().store;
+    IEntityOwner& owner = store.owner();
+    const int slot = this->slot();
+    IComponent* current = column.Current(slot); // makes the page for a first add
+    if (store.AnyHeld() && store.IsHeld(current)) {
+        // The held instance keeps its values; the new ones go to a spare that becomes the entity's.
+        IComponent* fresh = column.LendSpare();
+        try {
+            fill(*fresh);
+        } catch (...) {
+            column.ReturnSpare(fresh);
+            throw;
+        }
+        IComponent* before = column.Relocate(slot, fresh);
+        store.NoteRelocation();
+        if (!present) {
+            SetBit(index);
+        }
+        try {
+            CheckChange(store, index, present ? current : nullptr, fresh);
+        } catch (...) {
+            if (!present) {
+                ClearBit(index);
+            }
+            column.UndoRelocation(slot, fresh, before);
+            throw;
+        }
+        if (before != nullptr) {
+            store.LeaveSpare(column, before);
+        }
+        if (!present && store.IsWatched(index)) {
+            owner.OnComponentAdded(*this, index, fresh);
+        } else if (present && store.IsObserved(index)) {
+            owner.OnComponentReplaced(*this, index, current, fresh);
+        }
+        return;
+    }
+    if (!present) {
+        fill(*current);
+        SetBit(index);
+        try {
+            CheckChange(store, index, nullptr, current);
+        } catch (...) {
+            ClearBit(index);
+            throw;
+        }
+        if (store.IsWatched(index)) {
+            owner.OnComponentAdded(*this, index, current);
+        }
+        return;
+    }
+    const ComponentSlotState& watch = store.SlotState(index);
+    if (plainData && watch.valueReaders == 0 && watch.checks == 0) {
+        fill(*current);
+        if (watch.observed > 0) {
+            owner.OnComponentReplaced(*this, index, current, current);
+        }
+        return;
+    }
+    // A spare holds the previous value while checks and observers look: plain data is copied
+    // there before the write in place; owning fields are filled there and swapped in, so a copy
+    // that throws changes nothing.
+    IComponent* spare = column.LendSpare();
+    struct ReturnSpare {
+        Column& column;
+        IComponent* spare;
+        ~ReturnSpare() { column.ReturnSpare(spare); }
+    } returnSpare{column, spare};
+    if (plainData) {
+        column.CopyCurrentTo(slot, spare);
+        fill(*current);
+    } else {
+        fill(*spare);
+        column.SwapIn(slot, spare);
+    }
+    try {
+        CheckChange(store, index, spare, current);
+    } catch (...) {
+        column.SwapIn(slot, spare); // the previous value back in, in either case
+        throw;
+    }
+    if (watch.observed > 0) {
+        owner.OnComponentReplaced(*this, index, spare, current);
+    }
 }
 
 void Entity::AddComponent(int index, IComponent* component) {
     CheckCanAdd(index);
     ComponentStore& store = *Chunk().store;
     IComponent* target = component;
-    ColumnBase* column = nullptr;
+    Column* column = nullptr;
     IComponent* before = nullptr;
     bool relocated = false;
     if (component == nullptr || component != store.SharedFlag(index)) {
@@ -164,7 +258,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         return;
     }
     IComponent* flag = store.SharedFlag(index);
-    ColumnBase* column = flag != nullptr ? nullptr : store.ColumnAt(index);
+    Column* column = flag != nullptr ? nullptr : store.ColumnAt(index);
     IComponent* current = flag != nullptr ? flag : column->Current(slot());
     if (component == current) {
         CheckChange(store, index, current, current);
@@ -194,10 +288,20 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         }
         return;
     }
+    const ComponentSlotState& watch = store.SlotState(index);
+    if (column->IsPlain() && watch.valueReaders == 0 && watch.checks == 0) {
+        // Nobody reads the previous value: the new one simply moves in.
+        column->MoveIn(slot(), component);
+        column->ReturnSpare(component);
+        if (watch.observed > 0) {
+            store.owner().OnComponentReplaced(*this, index, current, current);
+        }
+        return;
+    }
     // The spare now holds the previous value, for the observers; it goes back when they are done.
     column->SwapIn(slot(), component);
     struct ReturnSpare {
-        ColumnBase* column;
+        Column* column;
         IComponent* spare;
         ~ReturnSpare() { column->ReturnSpare(spare); }
     } returnSpare{column, component};
@@ -207,7 +311,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         column->SwapIn(slot(), component);
         throw;
     }
-    if (store.IsWatched(index)) {
+    if (watch.observed > 0) {
         store.owner().OnComponentReplaced(*this, index, component, current);
     }
 }

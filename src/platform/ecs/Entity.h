@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -34,6 +35,13 @@ protected:
 };
 
 enum class ComponentChange { Add, Replace };
+
+// A fill of a component, without its type: how adds and replaces reach the untyped path.
+struct ComponentFill {
+    void (*call)(void* closure, IComponent& component);
+    void* closure;
+    void operator()(IComponent& component) const { call(closure, component); }
+};
 
 namespace Ecs {
 // Entity objects live in aligned chunks of kChunkBytes, one cell each, after the chunk's header;
@@ -92,12 +100,12 @@ public:
     template <class T>
     T* CreateComponent(int index) {
         ComponentStore& store = *Chunk().store;
-        Column<T>& column = store.ColumnFor<T>(index);
+        Column& column = store.ColumnFor<T>(index);
         if (HasComponent(index)) {
-            return &column.Lend();
+            return static_cast<T*>(column.Lend());
         }
-        T& current = column.At(slot());
-        return store.AnyHeld() && store.IsHeld(&current) ? &column.Lend() : &current;
+        T* current = static_cast<T*>(column.At(slot()));
+        return store.AnyHeld() && store.IsHeld(current) ? static_cast<T*>(column.Lend()) : current;
     }
     IComponent* SharedFlag(int index) const;
     void AddComponent(int index, IComponent* component);
@@ -132,7 +140,7 @@ public:
         if (IComponent* flag = Chunk().store->SharedFlag(index)) {
             return flag;
         }
-        return static_cast<IComponent*>(AddressOf(index));
+        return Chunk().store->ColumnAt(index)->Base(AddressOf(index));
     }
 
     void Destroy();
@@ -180,63 +188,39 @@ protected:
     // The typed interface of generated entities: add or replace one data component. Adding and
     // replacing need T's definition.
     // Fills the component in place (or, for an add, the unused instance of the slot) and tells the
-    // groups. A replace of a component with owning fields fills a spare and swaps it in, so a copy
-    // that throws leaves the component as it was.
+    // groups. The usual replace, of plain data nobody holds or checks, is inline; everything else
+    // goes through one untyped path (PutSlow), so each component type adds little code.
     template <class T, class Fill>
-    [[gnu::always_inline]] void PutComponent(int index, ComponentChange change, Fill&& fill) {
-        const Ecs::ChunkHeader& chunk = Chunk();
-        const int cell = Cell(chunk);
-        Ecs::EntityState& state = StateOf(chunk, cell);
-        if ((state.generationAndEnabled & 1u) == 0) [[unlikely]] {
-            ThrowDisabled(change == ComponentChange::Add ? "add" : "replace", index);
-        }
-        ComponentStore& store = *chunk.store;
-        const ComponentSlotState& watch = store.SlotState(index);
-        const bool present = ((BitsOf(state)[index >> 6] >> (index & 63)) & 1u) != 0;
-        if (present && change == ComponentChange::Add) [[unlikely]] {
-            ThrowAlreadyHas(index);
-        }
-        if (watch.checks > 0 || store.AnyHeld()) [[unlikely]] {
-            PutCarefully(store, store.ColumnFor<T>(index), index, present, fill);
-            return;
-        }
-        // Without holds nothing is relocated: the slot's own instance is the component.
-        const int slot = chunk.firstSlot + cell;
-        if (!present) {
-            T& component = store.ColumnFor<T>(index).At(slot);
-            fill(component);
-            BitsOf(state)[index >> 6] |= std::uint64_t{1} << (index & 63);
-            if (watch.groups > 0) {
-                store.owner().OnComponentAdded(*this, index, &component);
-            }
-            return;
-        }
-        // Present, so its column exists and holds T (checked by the add).
-        const ColumnView& view = chunk.columns[index];
-        T& component = *reinterpret_cast<T*>(view.pages[static_cast<unsigned>(slot) >> Ecs::kPageShift] +
-                                             static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride);
+    void PutComponent(int index, ComponentChange change, Fill&& fill) {
         if constexpr (std::is_trivially_copyable_v<T>) {
-            // Plain data: filling only assigns, so it writes in place.
-            if (watch.valueReaders == 0) {
+            const Ecs::ChunkHeader& chunk = Chunk();
+            const int cell = Cell(chunk);
+            Ecs::EntityState& state = StateOf(chunk, cell);
+            const ComponentStore& store = *chunk.store;
+            const ComponentSlotState& watch = store.SlotState(index);
+            if (change == ComponentChange::Replace && (state.generationAndEnabled & 1u) != 0 &&
+                ((BitsOf(state)[index >> 6] >> (index & 63)) & 1u) != 0 && watch.checks == 0 &&
+                watch.valueReaders == 0 && !store.AnyHeld()) {
+                // Present, so its column exists and holds T (checked by the add); nothing relocated.
+                const int slot = chunk.firstSlot + cell;
+                const ColumnView& view = chunk.columns[index];
+                T& component =
+                    *reinterpret_cast<T*>(view.pages[static_cast<unsigned>(slot) >> Ecs::kPageShift] +
+                                          static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride);
                 fill(component);
                 if (watch.observed > 0) {
                     store.owner().OnComponentReplaced(*this, index, &component, &component);
                 }
                 return;
             }
-            LentSpare<T> previous(store.ColumnFor<T>(index));
-            *previous = component;
-            fill(component);
-            store.owner().OnComponentReplaced(*this, index, previous.get(), &component);
-        } else {
-            LentSpare<T> staged(store.ColumnFor<T>(index));
-            fill(*staged);
-            using std::swap;
-            swap(component, *staged);
-            if (watch.observed > 0) {
-                store.owner().OnComponentReplaced(*this, index, staged.get(), &component);
-            }
         }
+        Column& column = Chunk().store->template ColumnFor<T>(index);
+        using Closure = std::remove_reference_t<Fill>;
+        ComponentFill untyped{[](void* closure, IComponent& component) {
+                                  (*static_cast<Closure*>(closure))(static_cast<T&>(component));
+                              },
+                              const_cast<void*>(static_cast<const void*>(std::addressof(fill)))};
+        PutSlow(index, change, column, untyped, std::is_trivially_copyable_v<T>);
     }
 
     // Adds or replaces a data component through its Assign, the one place that sets its fields.
@@ -273,7 +257,7 @@ private:
     }
     [[gnu::always_inline]] std::uint64_t* Bits() const { return BitsOf(State()); }
 
-    // The current instance of a component the entity has (see ColumnBase::Current).
+    // The current instance of a component the entity has (see Column::At).
     [[gnu::always_inline]] void* AddressOf(int index) const {
         const Ecs::ChunkHeader& chunk = Chunk();
         const unsigned slot = static_cast<unsigned>(chunk.firstSlot + Cell(chunk));
@@ -294,11 +278,10 @@ private:
         }
     }
 
-    // The way of changes while components are held or entry checks watch the slot: a held
-    // instance is never written (the entity's component moves to a spare), and a refused change
-    // is undone before anyone saw it.
-    template <class T, class Fill>
-    void PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill);
+    // Every add and replace but the inline one: fills the component, or a spare when the
+    // component is held (it then relocates) or has owning fields (it is swapped in), keeps the
+    // previous value for observers that read it, runs entry checks and undoes a refused change.
+    void PutSlow(int index, ComponentChange change, Column& column, ComponentFill fill, bool plainData);
 
     void Reactivate(std::int64_t creationIndex);
     void InternalDestroy();
@@ -313,72 +296,5 @@ private:
     [[noreturn]] void ThrowRetainedTwice(const void* owner) const;
     [[noreturn]] void ThrowNotRetained(const void* owner) const;
 };
-
-template <class T, class Fill>
-void Entity::PutCarefully(ComponentStore& store, Column<T>& column, int index, bool present, Fill& fill) {
-    const int slot = this->slot();
-    T& current = column.At(slot);
-    const bool held = store.IsHeld(&current);
-    T* fresh = nullptr;
-    IComponent* before = nullptr;
-    if (held) {
-        LentSpare<T> staged(column);
-        fill(*staged);
-        fresh = staged.Keep();
-        before = column.Relocate(slot, fresh);
-        store.NoteRelocation();
-    }
-    if (!present) {
-        T* target = held ? fresh : &current;
-        if (!held) {
-            fill(current);
-        }
-        SetBit(index);
-        try {
-            CheckChange(store, index, nullptr, target);
-        } catch (...) {
-            ClearBit(index);
-            if (held) {
-                column.UndoRelocation(slot, fresh, before);
-            }
-            throw;
-        }
-        if (before != nullptr) {
-            store.LeaveSpare(column, before);
-        }
-        if (store.IsWatched(index)) {
-            store.owner().OnComponentAdded(*this, index, target);
-        }
-        return;
-    }
-    if (held) {
-        try {
-            CheckChange(store, index, &current, fresh);
-        } catch (...) {
-            column.UndoRelocation(slot, fresh, before);
-            throw;
-        }
-        if (before != nullptr) {
-            store.LeaveSpare(column, before);
-        }
-        if (store.IsWatched(index)) {
-            store.owner().OnComponentReplaced(*this, index, &current, fresh);
-        }
-        return;
-    }
-    LentSpare<T> staged(column);
-    fill(*staged);
-    using std::swap;
-    swap(current, *staged);
-    try {
-        CheckChange(store, index, staged.get(), &current);
-    } catch (...) {
-        swap(current, *staged);
-        throw;
-    }
-    if (store.IsWatched(index)) {
-        store.owner().OnComponentReplaced(*this, index, staged.get(), &current);
-    }
-}
 
 } // namespace Quillon
