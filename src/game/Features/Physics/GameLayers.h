@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Quillon {
+
+// The game's physics layers. Scenes and templates name them by number ("layer": 9), configuration
+// assets by mask (1 << layer).
+namespace GameLayers {
+constexpr int Default = 0; // solid scenery and walls
+constexpr int IgnoreRaycast = 2;
+constexpr int Ground = 8;
+constexpr int Enemy = 9;      // enemy bodies: they meet triggers and queries, never each other or solids
+constexpr int Building = 10;  // buildings, gates and turrets
+constexpr int Explosive = 11; // explosive props and loose debris
+constexpr int Route = 12;     // route triggers: path points and the arrival triggers of buildings
+} // namespace GameLayers
+
+} // namespace Quillon
