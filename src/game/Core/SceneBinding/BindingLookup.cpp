@@ -1,6 +1,7 @@
 #include "game/Core/SceneBinding/BindingLookup.h"
 
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
 #include <stdexcept>
@@ -24,6 +25,10 @@ std::vector<SceneObjectEntity*> ChildBindings(const Transform& parent, bool acti
 SceneObjectEntity* ParentBinding(const Transform& t) {
     Transform* parent = t.parent();
     return parent != nullptr ? parent->sceneObject().GetComponentInParent<SceneObjectEntity>(true) : nullptr;
+}
+
+SceneObjectEntity* BindingInParents(const Collider& collider) {
+    return collider.sceneObject().GetComponentInParent<SceneObjectEntity>(true);
 }
 
 void ThrowFieldNotSet(const Behaviour& owner, const char* field) {

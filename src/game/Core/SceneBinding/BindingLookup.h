@@ -8,6 +8,7 @@
 
 namespace Quillon {
 
+class Collider;
 class SceneObjectEntity;
 class Transform;
 
@@ -17,6 +18,11 @@ std::vector<SceneObjectEntity*> ChildBindings(const Transform& parent, bool acti
 
 // The nearest binding on the parent of `t` or above, active or not; null when there is none.
 SceneObjectEntity* ParentBinding(const Transform& t);
+
+// The binding a physics query's collider answers for: the nearest one on the collider's own object
+// or above, active or not; null when there is none. Every shot, explosion and detection goes
+// through here.
+SceneObjectEntity* BindingInParents(const Collider& collider);
 
 [[noreturn]] void ThrowFieldNotSet(const Behaviour& owner, const char* field);
 
