@@ -30,6 +30,9 @@ function(quillon_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     if(sources)
         add_library(${name} SHARED ${sources})
+        # Nothing interposes our symbols: calls inside a library may bind and inline directly, and
+        # calls between libraries skip the PLT stub.
+        target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition> -fno-plt)
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
         get_filename_component(module ${ARG_DIR} NAME)

@@ -215,6 +215,26 @@ protected:
             }
         }
         Column& column = Chunk().store->template ColumnFor<T>(index);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // The usual add: nothing checks the slot and nothing is held, so the entity's own
+            // instance takes the values and no undo is needed.
+            const Ecs::ChunkHeader& chunk = Chunk();
+            const int cell = Cell(chunk);
+            Ecs::EntityState& state = StateOf(chunk, cell);
+            ComponentStore& store = *chunk.store;
+            std::uint64_t& word = BitsOf(state)[index >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+            if (change == ComponentChange::Add && (state.generationAndEnabled & 1u) != 0 && (word & bit) == 0 &&
+                store.SlotState(index).checks == 0 && !store.AnyHeld()) {
+                T& component = *static_cast<T*>(column.At(chunk.firstSlot + cell));
+                fill(component);
+                word |= bit;
+                if (store.IsWatched(index)) {
+                    store.owner().OnComponentAdded(*this, index, &component);
+                }
+                return;
+            }
+        }
         using Closure = std::remove_reference_t<Fill>;
         ComponentFill untyped{[](void* closure, IComponent& component) {
                                   (*static_cast<Closure*>(closure))(static_cast<T&>(component));
