@@ -139,14 +139,11 @@ std::vector<std::string> EnemyBodyProblems(SceneObject& root, const std::string&
     return problems;
 }
 
-std::vector<std::string> EnemyCorpseConfigProblems(const EnemyConfig& config, const AssetDatabase& assets) {
+std::vector<std::string> EnemyCorpseConfigProblems(const EnemyConfig& config) {
     std::vector<std::string> problems;
-    const std::string& corpse = config.enemyCorpseTemplate.name();
-    if (corpse.empty()) {
+    // A template that does not exist stops the configuration from loading, and is reported there.
+    if (config.enemyCorpseTemplate.empty()) {
         problems.push_back("field \"enemyCorpseTemplate\" is not set");
-    } else if (!assets.HasTemplate(corpse)) {
-        problems.push_back("field \"enemyCorpseTemplate\": no template \"" + corpse + "\" (no file " +
-                           assets.TemplatePath(corpse) + ")");
     }
     if (!std::isfinite(config.corpseDuration) || config.corpseDuration < 0.0f) {
         problems.push_back("field \"corpseDuration\" is " + std::to_string(config.corpseDuration) +
@@ -166,7 +163,7 @@ const bool enemyBodyValidationRegistered = [] {
     AddConfigValidationRule("enemy corpses", [](const std::string& file, ConfigAsset& config,
                                                 AssetDatabase& assets, std::vector<std::string>& errors) {
         if (const auto* enemyConfig = dynamic_cast<const EnemyConfig*>(&config)) {
-            for (const std::string& problem : EnemyCorpseConfigProblems(*enemyConfig, assets)) {
+            for (const std::string& problem : EnemyCorpseConfigProblems(*enemyConfig)) {
                 errors.push_back(file + ": " + problem);
             }
         }

@@ -5,7 +5,6 @@
 
 namespace Quillon {
 
-class AssetDatabase;
 class EnemyConfig;
 class SceneObject;
 
@@ -15,6 +14,6 @@ class SceneObject;
 std::vector<std::string> EnemyBodyProblems(SceneObject& root, const std::string& assetRoot);
 
 // The corpse fields of an enemy configuration, each as "field "<name>": <problem>".
-std::vector<std::string> EnemyCorpseConfigProblems(const EnemyConfig& config, const AssetDatabase& assets);
+std::vector<std::string> EnemyCorpseConfigProblems(const EnemyConfig& config);
 
 } // namespace Quillon

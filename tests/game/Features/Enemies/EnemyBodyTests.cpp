@@ -180,3 +180,27 @@ TEST_F(EnemyBody, ParkingABuriedBodyStopsItsRise) {
 
 } // namespace
 } // namespace Quillon::Testing
+
+namespace Quillon::Testing {
+namespace {
+
+TEST(ShippedEnemyBodies, BothKindsRiseAndWalkAndTheBigZombieIsTougherAndBigger) {
+    BodyTestWorld body;
+    GameEntity& zombie = body.Spawn("Zombie", true);
+    GameEntity& big = body.Spawn("BigZombie", true);
+    body.RunUntil([&] { return zombie.isMoving() && big.isMoving(); }, 400);
+    EXPECT_FALSE(zombie.isUnderground());
+    EXPECT_FALSE(big.isUnderground());
+    EXPECT_GT(big.maxHealth().value, zombie.maxHealth().value);
+    EXPECT_GT(BodyTestWorld::BodyOf(big).transform().lossyScale().y,
+              BodyTestWorld::BodyOf(zombie).transform().lossyScale().y);
+    for (GameEntity* enemy : {&zombie, &big}) {
+        EXPECT_EQ(BodyTestWorld::BodyOf(*enemy).layer(), 9);
+        EXPECT_TRUE(enemy->isShootable());
+        EXPECT_TRUE(enemy->hasNavAgent());
+    }
+    EXPECT_EQ(body.world.log().errors(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace Quillon::Testing
