@@ -154,6 +154,9 @@ TEST_F(EnemyBody, ABodyTakenFromThePoolAgainStartsOverAndRisesAgain) {
 
     GameEntity& second = body.Spawn("Digger", true);
     ASSERT_EQ(&BodyTestWorld::BodyOf(second), &object) << "the same body, taken again";
+    EXPECT_FALSE(BodyTestWorld::Child(second, "View").activeSelf())
+        << "hidden again until its start is heard";
+    EXPECT_FALSE(HitCollider(second).enabled());
     EXPECT_FALSE(Underground(second).risen());
     EXPECT_FALSE(second.isMoving());
     EXPECT_EQ(second.health().value, 10.0f);
