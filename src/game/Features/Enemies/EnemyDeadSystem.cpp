@@ -3,6 +3,7 @@
 #include "game/Common/Pooling/IObjectPoolService.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "game/Features/Enemies/BuildingEnemyCounts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/di/DiContainer.h"
@@ -44,7 +45,7 @@ void EnemyDeadSystem::Die(GameEntity& enemy) {
     if (enemy.hasNavAgent() && enemy.navAgent().instance != nullptr) {
         enemy.navAgent().instance->enabled(false);
     }
-    ReleaseTarget(enemy);
+    ReleaseAttackTarget(enemy);
     CountKill(enemy);
     LeaveCorpse(enemy);
     enemy.isEnemy(false);
@@ -54,20 +55,6 @@ void EnemyDeadSystem::Die(GameEntity& enemy) {
     }
     if (enemy.isEnabled()) {
         enemy.Destroy(); // no binding took it back with the body: nothing else ever would
-    }
-}
-
-void EnemyDeadSystem::ReleaseTarget(GameEntity& enemy) {
-    if (!enemy.hasAttackTarget()) {
-        return;
-    }
-    GameEntity* building = enemy.attackTarget().instance.Get();
-    if (building == nullptr) {
-        return;
-    }
-    LowerTargetingEnemiesCount(*building);
-    if (enemy.isAttacking()) {
-        LowerAttackingEnemiesCount(*building);
     }
 }
 
@@ -96,18 +83,6 @@ void EnemyDeadSystem::LeaveCorpse(GameEntity& enemy) {
     }
     _corpses->Spawn(_enemyConfig->enemyCorpseTemplate, enemy.transform().instance->position(),
                     _enemyConfig->corpseDuration);
-}
-
-void LowerTargetingEnemiesCount(GameEntity& building) {
-    if (building.hasTargetingEnemiesCount() && building.targetingEnemiesCount().value > 0) {
-        building.ReplaceTargetingEnemiesCount(building.targetingEnemiesCount().value - 1);
-    }
-}
-
-void LowerAttackingEnemiesCount(GameEntity& building) {
-    if (building.hasAttackingEnemiesCount() && building.attackingEnemiesCount().value > 0) {
-        building.ReplaceAttackingEnemiesCount(building.attackingEnemiesCount().value - 1);
-    }
 }
 
 } // namespace Quillon

@@ -27,7 +27,6 @@ protected:
 
 private:
     void Die(GameEntity& enemy);
-    void ReleaseTarget(GameEntity& enemy);
     void CountKill(GameEntity& enemy);
     void LeaveCorpse(GameEntity& enemy);
 
@@ -36,9 +35,5 @@ private:
     EnemyConfig* _enemyConfig = nullptr;
     std::optional<EnemyCorpses> _corpses;
 };
-
-// Lowers a building's enemy counter by one, never below zero.
-void LowerTargetingEnemiesCount(GameEntity& building);
-void LowerAttackingEnemiesCount(GameEntity& building);
 
 } // namespace Quillon
