@@ -21,7 +21,10 @@ EnemyDeadSystem::EnemyDeadSystem(Contexts& contexts)
 void EnemyDeadSystem::Inject(DiContainer& container) {
     _objectPoolService = &container.Resolve<IObjectPoolService>();
     _enemyConfig = &container.Resolve<EnemyConfig>();
-    _corpses.emplace(_contexts, *_objectPoolService, container.Resolve<TimerService>());
+    // Injected once per list the system is in: the corpses' take records must survive that.
+    if (!_corpses) {
+        _corpses.emplace(_contexts, *_objectPoolService, container.Resolve<TimerService>());
+    }
 }
 
 bool EnemyDeadSystem::Filter(GameEntity& entity) {
