@@ -34,10 +34,10 @@ SceneObject& ObjectPool::Instantiate(const glm::vec3& position, const glm::quat&
         instance->SetActive(true);
     } else {
         instance = &MakeCopy(position, rotation);
+        _instances[instance->instanceId()].transform = &instance->transform();
         if (reserve) {
             Recycle(*instance);
         }
-        _transformCache[instance->instanceId()] = &instance->transform();
         instance->transform().SetParent(&transform(), false);
         ++_highWaterMark;
     }
@@ -47,6 +47,13 @@ SceneObject& ObjectPool::Instantiate(const glm::vec3& position, const glm::quat&
 }
 
 void ObjectPool::Recycle(SceneObject& obj) {
+    auto known = _instances.find(obj.instanceId());
+    if (known != _instances.end()) {
+        if (known->second.parked) {
+            return;
+        }
+        known->second.parked = true;
+    }
     obj.SendMessage(DESTROY);
     obj.SetActive(false);
     GetTransform(obj).SetParent(&transform(), false);
@@ -56,9 +63,15 @@ void ObjectPool::Recycle(SceneObject& obj) {
     pool.push_back(Ref<SceneObject>(obj));
 }
 
+bool ObjectPool::IsParked(const SceneObject& obj) const {
+    auto known = _instances.find(obj.instanceId());
+    return known != _instances.end() && known->second.parked;
+}
+
 void ObjectPool::Clear() {
     for (const Ref<SceneObject>& parked : pool) {
         if (!IsGone(parked)) {
+            _instances.erase(parked->instanceId());
             sceneObject().manager().Destroy(*parked);
         }
     }
@@ -85,6 +98,7 @@ void ObjectPool::Remove(int count, InstancePoolMap&) {
         pool.pop_front();
         --_highWaterMark;
         if (!IsGone(oldest)) {
+            _instances.erase(oldest->instanceId());
             sceneObject().manager().Destroy(*oldest);
             ++removed;
         }
@@ -92,8 +106,9 @@ void ObjectPool::Remove(int count, InstancePoolMap&) {
 }
 
 Transform& ObjectPool::GetTransform(SceneObject& obj) {
-    auto cached = _transformCache.find(obj.instanceId());
-    return cached != _transformCache.end() ? *cached->second : obj.transform();
+    auto known = _instances.find(obj.instanceId());
+    return known != _instances.end() && known->second.transform != nullptr ? *known->second.transform
+                                                                           : obj.transform();
 }
 
 // A parked instance that something else destroyed is dropped here instead of being handed out.
@@ -102,6 +117,7 @@ SceneObject* ObjectPool::TakeOldestParked() {
         Ref<SceneObject> oldest = pool.front();
         pool.pop_front();
         if (!IsGone(oldest)) {
+            _instances[oldest->instanceId()].parked = false;
             return oldest.get();
         }
         --_highWaterMark;

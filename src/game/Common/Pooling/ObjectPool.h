@@ -40,8 +40,11 @@ public:
     // A parked instance (unless `reserve`) or a new copy, placed at the world position and
     // rotation, and told "StartPooled". A reserved copy is parked at once.
     SceneObject& Instantiate(const glm::vec3& position, const glm::quat& rotation, bool reserve);
-    // Tells the instance "DestroyPooled", then parks it. Parking an instance twice queues it twice.
+    // Tells the instance "DestroyPooled", then parks it. An instance that is parked already is left
+    // as it is, so no instance is ever queued twice (and handed out twice).
     void Recycle(SceneObject& obj);
+    // True while the instance waits in this pool.
+    bool IsParked(const SceneObject& obj) const;
     // Destroys every parked instance for good.
     void Clear();
     // Parks every instance under the pool object that is active itself.
@@ -59,7 +62,12 @@ private:
     DiContainer* _diContainer = nullptr;
     Ref<SceneObject> _template; // read only
     const Transform* _templateTransform = nullptr;
-    std::unordered_map<int, Transform*> _transformCache;
+    struct Instance {
+        Transform* transform = nullptr;
+        bool parked = false;
+    };
+    // By instance id, for every instance this pool made; entries stay, so parking allocates nothing.
+    std::unordered_map<int, Instance> _instances;
     int _highWaterMark = 0;
 };
 

@@ -103,6 +103,30 @@ TEST_F(ObjectPoolTest, DestroyedInstanceIsHandedOutAgainActiveAtTheNewPlace) {
     EXPECT_EQ(PoolOf("Zombie").HighWaterMark(), 2);
 }
 
+TEST_F(ObjectPoolTest, ReturningAParkedInstanceAgainChangesNothingSoItIsNeverHandedOutTwice) {
+    SceneObject& zombie = pools->Create(Template("Zombie"));
+    pools->Destroy(zombie);
+    pools->Destroy(zombie);
+    pools->Clean();
+    EXPECT_EQ(PoolOf("Zombie").Count(), 1);
+    EXPECT_EQ(Probe(zombie).destroyed, 1) << "told once";
+    EXPECT_TRUE(PoolOf("Zombie").IsParked(zombie));
+
+    SceneObject& first = pools->Create(Template("Zombie"));
+    SceneObject& second = pools->Create(Template("Zombie"));
+    EXPECT_EQ(&first, &zombie);
+    EXPECT_NE(&second, &first);
+    EXPECT_FALSE(PoolOf("Zombie").IsParked(first));
+    EXPECT_TRUE(first.activeSelf());
+
+    // A prewarmed instance is parked from the start.
+    pools->Prewarm(Template("Corpse"), 1);
+    SceneObject& corpse = pools->Create(Template("Corpse"));
+    pools->Destroy(corpse);
+    pools->Destroy(corpse);
+    EXPECT_EQ(PoolOf("Corpse").Count(), 1);
+}
+
 TEST_F(ObjectPoolTest, PrewarmGrowsWithSilentParkedInstancesAndShrinksByTheOldest) {
     pools->Prewarm(Template("Zombie"), 5);
     ObjectPool& pool = PoolOf("Zombie");

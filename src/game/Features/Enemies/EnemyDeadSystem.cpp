@@ -1,0 +1,91 @@
+#include "game/Features/Enemies/EnemyDeadSystem.h"
+
+#include "game/Common/Pooling/IObjectPoolService.h"
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "game/Features/Enemies/BuildingEnemyCounts.h"
+#include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Timer/TimerService.h"
+#include "platform/di/DiContainer.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Quillon {
+
+EnemyDeadSystem::EnemyDeadSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game->CreateCollector(
+          Matcher::AllOf({GameMatcher::Enemy(), GameMatcher::Dead()}).Added())),
+      _contexts(contexts) {}
+
+void EnemyDeadSystem::Inject(DiContainer& container) {
+    _objectPoolService = &container.Resolve<IObjectPoolService>();
+    _enemyConfig = &container.Resolve<EnemyConfig>();
+    // Injected once per list the system is in: the corpses' take records must survive that.
+    if (!_corpses) {
+        _corpses.emplace(_contexts, *_objectPoolService, container.Resolve<TimerService>());
+    }
+}
+
+bool EnemyDeadSystem::Filter(GameEntity& entity) {
+    return entity.isEnemy() && entity.isDead();
+}
+
+void EnemyDeadSystem::Execute(std::span<GameEntity* const> enemies) {
+    MetaContext& meta = *_contexts.meta;
+    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+        return; // such a body stays until the level is unloaded
+    }
+    for (GameEntity* enemy : enemies) {
+        // An earlier death of the batch may have taken this body already.
+        if (enemy->isEnabled() && enemy->isEnemy()) {
+            Die(*enemy);
+        }
+    }
+}
+
+void EnemyDeadSystem::Die(GameEntity& enemy) {
+    if (enemy.hasNavAgent() && enemy.navAgent().instance != nullptr) {
+        enemy.navAgent().instance->enabled(false);
+    }
+    ReleaseAttackTarget(enemy);
+    CountKill(enemy);
+    LeaveCorpse(enemy);
+    enemy.isEnemy(false);
+    SceneObject* body = enemy.hasSceneObject() ? enemy.sceneObject().instance : nullptr;
+    if (body != nullptr && !body->isDestroyed()) {
+        _objectPoolService->Destroy(*body); // its binding destroys the entity
+    }
+    if (enemy.isEnabled()) {
+        enemy.Destroy(); // no binding took it back with the body: nothing else ever would
+    }
+}
+
+void EnemyDeadSystem::CountKill(GameEntity& enemy) {
+    GameEntity* sector = _contexts.game->currentSectorEntity();
+    if (sector == nullptr || !sector->hasCurrentStage() || !enemy.hasSpawnPointId()) {
+        return;
+    }
+    GameEntity* stage = sector->currentStage().entity.Get();
+    GameEntity* spawnPoint = enemy.spawnPointId().instance.Get();
+    if (stage == nullptr || spawnPoint == nullptr || !spawnPoint->hasStageId()) {
+        return;
+    }
+    const SceneObjectEntity* spawnStage = spawnPoint->stageId().goe;
+    // Enemies of an earlier stage are not counted on the current one.
+    if (spawnStage == nullptr || spawnStage->Entity() != stage || !stage->hasStageKillCount()) {
+        return;
+    }
+    stage->ReplaceStageKillCount(stage->stageKillCount().value + 1);
+}
+
+void EnemyDeadSystem::LeaveCorpse(GameEntity& enemy) {
+    if (_enemyConfig->enemyCorpseTemplate.empty() || !enemy.hasTransform() ||
+        enemy.transform().instance == nullptr) {
+        return;
+    }
+    _corpses->Spawn(_enemyConfig->enemyCorpseTemplate, enemy.transform().instance->position(),
+                    _enemyConfig->corpseDuration);
+}
+
+} // namespace Quillon
