@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
+#include "game/Features/Buildings/BuildingSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Level/LevelSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
@@ -18,6 +19,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<LevelSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<BuildingSystems>(contexts);
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);
     Add<ResourceSystems>(contexts);
