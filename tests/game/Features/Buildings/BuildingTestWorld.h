@@ -25,6 +25,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,7 +163,9 @@ private:
 // fixed steps each.
 class BuildingTestWorld {
 public:
-    BuildingTestWorld() {
+    // `assetRoot`: where templates and animator controllers are read from; none by default.
+    explicit BuildingTestWorld(std::string assetRoot = "/nonexistent-test-assets")
+        : world(Settings(std::move(assetRoot))) {
         Physics::Reset();
         enemyConfig.enemyLayer = 1 << GameLayers::Enemy;
         enemyConfig.enemyDamagePerSec = 5.0f;
@@ -199,10 +202,19 @@ public:
     BuildingTestWorld(const BuildingTestWorld&) = delete;
     BuildingTestWorld& operator=(const BuildingTestWorld&) = delete;
 
-    // Loads and injects a scene, starts its bindings and links every enemy body to its entity, as
-    // the spawn does.
-    void Load(std::string_view json) {
+    static ApplicationSettings Settings(std::string assetRoot) {
+        ApplicationSettings settings = SceneTestWorld::DefaultSettings();
+        settings.assetRoot = std::move(assetRoot);
+        return settings;
+    }
+
+    // Loads and injects a scene (after `prepare` has had it), starts its bindings and links every
+    // enemy body to its entity, as the spawn does.
+    void Load(std::string_view json, const std::function<void(Scene&)>& prepare = {}) {
         Scene& scene = world.LoadScene("Level" + std::to_string(++_sceneCount), json);
+        if (prepare) {
+            prepare(scene);
+        }
         for (SceneObject* object : scene.allSceneObjects()) {
             for (std::size_t i = 0; i < object->componentCount(); ++i) {
                 container.Inject(object->GetComponentAt(i));
@@ -216,7 +228,9 @@ public:
             }
         }
     }
-    void Load(const BuildingLevel& level) { Load(BuildingLevelScene(level)); }
+    void Load(const BuildingLevel& level, const std::function<void(Scene&)>& prepare = {}) {
+        Load(BuildingLevelScene(level), prepare);
+    }
 
     // `count` frames of `fixedStepsPerFrame` fixed steps each (0.02 s per step).
     void RunFrames(int count, int fixedStepsPerFrame = 1) {
@@ -235,7 +249,13 @@ public:
     GameState state() { return contexts.meta->gameState().current; }
     GameResult result() { return contexts.meta->gameResult().value; }
 
-    GameEntity& EntityAt(std::string_view path) { return *world.Get<SceneObjectEntity>(path).Entity(); }
+    GameEntity& EntityAt(std::string_view path) {
+        GameEntity* entity = world.Get<SceneObjectEntity>(path).Entity();
+        if (entity == nullptr) {
+            throw std::runtime_error("the binding on \"" + std::string(path) + "\" has no entity");
+        }
+        return *entity;
+    }
     GameEntity& Building(int sector, const std::string& name) {
         for (const char* list : {"/Hideouts/", "/Structures/"}) {
             const std::string path = "Board/Sectors/Sector" + std::to_string(sector) + list + name;
