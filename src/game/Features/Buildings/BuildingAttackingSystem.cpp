@@ -51,7 +51,8 @@ void BuildingAttackingSystem::MarkAttackers(GameEntity& building) {
                                                   _enemyConfig->enemyLayer, QueryTriggerInteraction::Ignore);
     const int before = attacking;
     for (int i = 0; i < found; ++i) {
-        GameEntity* enemy = LinkedEntity(_enemyColliders[i]->sceneObject());
+        const Collider* collider = _enemyColliders[i];
+        GameEntity* enemy = collider != nullptr ? LinkedEntity(collider->sceneObject()) : nullptr;
         if (enemy == nullptr || !enemy->hasAttackTarget() ||
             enemy->attackTarget().instance.Get() != &building) {
             continue;
