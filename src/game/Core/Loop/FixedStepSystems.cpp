@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
+#include "game/Features/Buildings/BuildingSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Health/HealthSystems.h"
 #include "game/Features/Level/LevelSystems.h"
@@ -20,6 +21,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
     Add<HealthSystems>(contexts);
+    Add<BuildingSystems>(contexts);
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);
     Add<ResourceSystems>(contexts);

@@ -12,7 +12,7 @@ ActivateNextSectorSystem::ActivateNextSectorSystem(Contexts& contexts)
       _contexts(contexts) {}
 
 bool ActivateNextSectorSystem::Filter(GameEntity& entity) {
-    return entity.isNextSectorRequest();
+    return entity.hasNextSectorRequest();
 }
 
 void ActivateNextSectorSystem::Execute(std::span<GameEntity* const> requests) {

@@ -44,7 +44,7 @@ void ActivateNextStageSystem::Execute(std::span<GameEntity* const> requests) {
         const int current = sector->currentStage().index;
         const int last = static_cast<int>(stages.size()) - 1;
         if (current >= last) {
-            game.CreateEntity()->isNextSectorRequest(true);
+            game.CreateEntity()->AddNextSectorRequest(sector); // the sector just cleared
             return;
         }
         _timerService->SetTimer(_enemyConfig->stageDelay, [&game] { StartCurrentStage(game); });

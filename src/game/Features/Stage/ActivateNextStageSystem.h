@@ -12,7 +12,8 @@ class TimerService;
 
 // Handles a NextStageRequest: the next stage of the current sector becomes current at once and
 // starts `stageDelay` seconds later; after the sector's last stage it asks for the next sector
-// instead. A sector entered without a current stage gets its first stage, started by the route.
+// instead, naming the sector just cleared. A sector entered without a current stage gets its first stage,
+// started by the route.
 class ActivateNextStageSystem final : public ReactiveSystem<GameEntity>, public IInjectable {
 public:
     explicit ActivateNextStageSystem(Contexts& contexts);

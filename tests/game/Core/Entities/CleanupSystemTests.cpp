@@ -15,7 +15,7 @@ TEST(CleanupSystems, DestroyModeDestroysEveryEntityHoldingTheComponent) {
     first->AddEnemySpawnRequest(spawnPoint, nullptr, EnemyType::Zombie, 1);
     GameEntity* second = contexts.game->CreateEntity();
     second->AddEnemySpawnRequest(spawnPoint, nullptr, EnemyType::BigZombie, 2);
-    contexts.game->CreateEntity()->isNextSectorRequest(true);
+    contexts.game->CreateEntity()->AddNextSectorRequest(nullptr);
 
     cleanup.Cleanup();
 
@@ -84,7 +84,7 @@ TEST(CleanupSystems, HaveOnlyTheCleanupRoleInTheirListedOrder) {
     GameEntity* turret = contexts.game->CreateEntity();
     turret->isTurretShoot(true);
     GameEntity* request = contexts.game->CreateEntity();
-    request->isNextSectorRequest(true);
+    request->AddNextSectorRequest(nullptr);
     game.cleanupSystems().front()->Cleanup();
     EXPECT_FALSE(turret->isTurretShoot());
     EXPECT_TRUE(request->isEnabled());

@@ -28,7 +28,6 @@
 #include "game/Core/Entities/Generated/Components/LoadShootingComponent.h"
 #include "game/Core/Entities/Generated/Components/MovingComponent.h"
 #include "game/Core/Entities/Generated/Components/NavPathPendingComponent.h"
-#include "game/Core/Entities/Generated/Components/NextSectorRequestComponent.h"
 #include "game/Core/Entities/Generated/Components/NextStageRequestComponent.h"
 #include "game/Core/Entities/Generated/Components/OverheatedComponent.h"
 #include "game/Core/Entities/Generated/Components/PausedComponent.h"
@@ -94,8 +93,6 @@ GameContext::GameContext() : Context(GameComponentsLookup::TotalComponents, 0, M
     RegisterSharedFlag(GameComponentsLookup::LoadShooting, std::make_unique<LoadShootingComponent>());
     RegisterSharedFlag(GameComponentsLookup::Moving, std::make_unique<MovingComponent>());
     RegisterSharedFlag(GameComponentsLookup::NavPathPending, std::make_unique<NavPathPendingComponent>());
-    RegisterSharedFlag(GameComponentsLookup::NextSectorRequest,
-                       std::make_unique<NextSectorRequestComponent>());
     RegisterSharedFlag(GameComponentsLookup::NextStageRequest, std::make_unique<NextStageRequestComponent>());
     RegisterSharedFlag(GameComponentsLookup::Overheated, std::make_unique<OverheatedComponent>());
     RegisterSharedFlag(GameComponentsLookup::Paused, std::make_unique<PausedComponent>());

@@ -60,6 +60,7 @@
 #include "game/Core/Entities/Generated/Components/NavPathComponent.h"
 #include "game/Core/Entities/Generated/Components/NavPathGeneratorComponent.h"
 #include "game/Core/Entities/Generated/Components/NextPathRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/NextSectorRequestComponent.h"
 #include "game/Core/Entities/Generated/Components/OverheatedListenerComponent.h"
 #include "game/Core/Entities/Generated/Components/PositionComponent.h"
 #include "game/Core/Entities/Generated/Components/PreviousPositionComponent.h"
@@ -509,6 +510,16 @@ void GameEntity::AddNextPathRequest(const EntityRef<GameEntity>& newEnemy) {
 void GameEntity::ReplaceNextPathRequest(const EntityRef<GameEntity>& newEnemy) {
     PutFields<NextPathRequestComponent>(GameComponentsLookup::NextPathRequest, ComponentChange::Replace,
                                         newEnemy);
+}
+
+void GameEntity::AddNextSectorRequest(const EntityRef<GameEntity>& newSector) {
+    PutFields<NextSectorRequestComponent>(GameComponentsLookup::NextSectorRequest, ComponentChange::Add,
+                                          newSector);
+}
+
+void GameEntity::ReplaceNextSectorRequest(const EntityRef<GameEntity>& newSector) {
+    PutFields<NextSectorRequestComponent>(GameComponentsLookup::NextSectorRequest, ComponentChange::Replace,
+                                          newSector);
 }
 
 void GameEntity::AddPosition(glm::vec3 newValue) {

@@ -566,8 +566,13 @@ public:
     void RemoveNextPathRequest() { RemoveComponent(GameComponentsLookup::NextPathRequest); }
 
     // NextSectorRequest
-    bool isNextSectorRequest() const { return HasComponent(GameComponentsLookup::NextSectorRequest); }
-    void isNextSectorRequest(bool value) { SetFlag(GameComponentsLookup::NextSectorRequest, value); }
+    NextSectorRequestComponent& nextSectorRequest() const {
+        return Get<NextSectorRequestComponent>(GameComponentsLookup::NextSectorRequest);
+    }
+    bool hasNextSectorRequest() const { return HasComponent(GameComponentsLookup::NextSectorRequest); }
+    void AddNextSectorRequest(const EntityRef<GameEntity>& newSector);
+    void ReplaceNextSectorRequest(const EntityRef<GameEntity>& newSector);
+    void RemoveNextSectorRequest() { RemoveComponent(GameComponentsLookup::NextSectorRequest); }
 
     // NextStageRequest
     bool isNextStageRequest() const { return HasComponent(GameComponentsLookup::NextStageRequest); }
