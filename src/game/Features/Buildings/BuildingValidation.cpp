@@ -43,12 +43,6 @@ bool ListsProcessor(const SceneObjectEntity& binding, const char* processor) {
     return std::find(names.begin(), names.end(), processor) != names.end();
 }
 
-std::string FormatHealth(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 void CheckBinding(SceneObjectEntity& binding, std::vector<std::string>& problems) {
     std::vector<Behaviour*> behaviours;
     GatherBoundBehaviours(binding.transform(), binding.transform(), behaviours);
@@ -57,13 +51,9 @@ void CheckBinding(SceneObjectEntity& binding, std::vector<std::string>& problems
     auto* damageBox = FindBehaviour<AddBuildingDamageBoxComponent>(behaviours);
 
     if (ListsProcessor(binding, "AddBuildingComponent")) {
+        // A health of 0 or less is the starting-health rule's to report, for every target.
         if (health == nullptr) {
             problems.push_back(where + "a building needs an AddHealthComponent (its Health)");
-        } else if (!(health->health > 0.0f)) {
-            problems.push_back(where +
-                               "component \"AddHealthComponent\": field \"health\": expected a number "
-                               "above 0 for a building, got " +
-                               FormatHealth(health->health));
         }
         if (damageBox == nullptr) {
             problems.push_back(where +

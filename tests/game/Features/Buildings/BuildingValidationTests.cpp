@@ -60,9 +60,8 @@ TEST(BuildingValidation, ReportsBuildingsTheSystemsCouldNotReadWithFileAndObject
          {"Level1.json: object \"B\": a building needs an AddHealthComponent (its Health)"}},
         {"no health left",
          Object(building, R"({"type": "AddHealthComponent", "health": 0}, )" + kDamageBox, kBoxChild),
-         {"Level1.json: object \"B\": component \"AddHealthComponent\": field \"health\": expected a number "
-          "above 0 "
-          "for a building, got 0"}},
+         {"Level1.json: object \"B\": component \"AddHealthComponent\": field \"health\" is 0.000000; it "
+          "must be a number above 0"}},
         {"no damage box",
          Object(building, health),
          {"Level1.json: object \"B\": a building needs an AddBuildingDamageBoxComponent (its "
