@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
+#include "game/Features/Explosives/ExplosiveSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Level/LevelSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
@@ -10,6 +11,7 @@
 #include "game/Features/Stage/SectorSystems.h"
 #include "game/Features/Stage/StageSystems.h"
 #include "game/Features/Timer/TimerSystem.h"
+#include "game/Features/Turrets/TurretSystems.h"
 
 namespace Quillon {
 
@@ -18,6 +20,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<LevelSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<TurretSystems>(contexts);
+    Add<ExplosiveSystems>(contexts);
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);
     Add<ResourceSystems>(contexts);
