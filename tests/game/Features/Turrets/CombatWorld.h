@@ -118,10 +118,13 @@ public:
     CombatWorld(const CombatWorld&) = delete;
     CombatWorld& operator=(const CombatWorld&) = delete;
 
-    // Ends the fixed tree with the damage stand-in and the frame tree with the Game events and
-    // cleanup, then starts the controller.
-    void Start(bool applyDamage) {
+    // The health feature's place in the fixed tree: after the turrets, before the explosives.
+    void AddDamageStandIn(bool applyDamage) {
         damage = &fixedSteps.Add<DamageRequestsStandIn>(contexts, frameTimer, applyDamage);
+    }
+
+    // Ends the frame tree with the Game events and cleanup, then starts the controller.
+    void Start() {
         variableSteps.Add<GameEventSystems>(contexts);
         variableSteps.Add<GameCleanupSystems>(contexts);
         controller = &world.scenes().CreateObject("GameController").AddComponent<GameController>();

@@ -50,9 +50,10 @@ public:
 struct TurretWorld {
     TurretWorld() {
         combat.fixedSteps.Add<TurretSystems>(combat.contexts);
+        combat.AddDamageStandIn(false);
         destinations = &combat.fixedSteps.Add<DestinationRecorder>(combat.contexts);
         after = &combat.fixedSteps.Add<PassCounter>();
-        combat.Start(false);
+        combat.Start();
     }
 
     // Bodies on the enemy layer within `radius` of `center`, in the order the physics reports them.
