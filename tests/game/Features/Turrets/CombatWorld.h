@@ -19,6 +19,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/ecs/Systems.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/TemplateRef.h"
 #include "support/SceneTestWorld.h"
 
 #include <algorithm>
@@ -85,7 +86,9 @@ private:
 // the game's are, and the state is Gameplay.
 class CombatWorld {
 public:
-    CombatWorld() {
+    // `assetRoot`: where templates and configurations are read from; none by default.
+    explicit CombatWorld(std::string assetRoot = "/nonexistent-test-assets")
+        : world(Settings(std::move(assetRoot))) {
         Physics::Reset();
         enemyConfig.enemyLayer = 1 << GameLayers::Enemy;
         playerConfig.weaponConfig.shootDetectionLayers =
@@ -148,12 +151,28 @@ public:
         Scene& scene = Load(json);
         world.RunFrame();
         for (SceneObject* object : scene.allSceneObjects()) {
-            auto* binding = object->GetComponent<SceneObjectEntity>();
-            if (binding != nullptr && binding->Entity() != nullptr && binding->Entity()->isEnemy()) {
-                LinkEntity(*object, *binding->Entity());
-            }
+            LinkIfEnemy(*object);
         }
         return scene;
+    }
+
+    // A copy of a template, injected like the game's objects; its binding makes its entity with
+    // the next frame.
+    SceneObject& Instantiate(const std::string& templateName, glm::vec3 position) {
+        SceneObject& object = world.scenes().Instantiate(TemplateRef(templateName), position,
+                                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        for (auto* behaviour : object.GetComponentsInChildren<Behaviour>(true)) {
+            container.Inject(*behaviour);
+        }
+        return object;
+    }
+
+    // Links an enemy body to its entity as the spawn does.
+    void LinkIfEnemy(SceneObject& object) {
+        auto* binding = object.GetComponent<SceneObjectEntity>();
+        if (binding != nullptr && binding->Entity() != nullptr && binding->Entity()->isEnemy()) {
+            LinkEntity(object, *binding->Entity());
+        }
     }
 
     GameEntity& Entity(std::string_view path) {
@@ -167,6 +186,12 @@ public:
     void RunFixedSteps(int count) { world.RunFixedSteps(count); }
     void State(GameState state) {
         contexts.meta->ReplaceGameState(state, contexts.meta->gameState().current);
+    }
+
+    static ApplicationSettings Settings(std::string assetRoot) {
+        ApplicationSettings settings = SceneTestWorld::DefaultSettings();
+        settings.assetRoot = std::move(assetRoot);
+        return settings;
     }
 
     // Before the application: the bindings' OnDestroy at shutdown still needs them.
