@@ -429,21 +429,30 @@ int PhysicsWorld::OverlapBoxNonAlloc(glm::vec3 center, glm::vec3 halfExtents, st
     return static_cast<int>(count);
 }
 
+// Where an overlap query writes what it finds.
+struct PhysicsWorld::Impl::OverlapGather {
+    const Impl& impl;
+    std::span<ColliderId> results;
+    std::size_t count = 0;
+
+    void Add(std::uint32_t slot) {
+        if (count < results.size()) {
+            results[count++] = impl.IdOf(slot);
+        }
+    }
+};
+
 int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 center, float radius, std::span<ColliderId> results,
                                         int layerMask, QueryTriggerInteraction triggers) const {
     _impl->RefreshMovedBounds(/*activeOnesToo*/ true);
     if (results.empty() || !(radius > 0.0f)) {
         return 0;
     }
-    std::size_t count = 0;
-    const Impl& impl = *_impl;
-    impl.ForEachSphereOverlap(center, radius, layerMask, impl.HitsTriggers(triggers),
-                              [&](std::uint32_t slot) {
-                                  if (count < results.size()) {
-                                      results[count++] = impl.IdOf(slot);
-                                  }
-                              });
-    return static_cast<int>(count);
+    // The visitor holds one reference, small enough for std::function to keep without allocating.
+    Impl::OverlapGather gather{*_impl, results};
+    _impl->ForEachSphereOverlap(center, radius, layerMask, _impl->HitsTriggers(triggers),
+                                [&gather](std::uint32_t slot) { gather.Add(slot); });
+    return static_cast<int>(gather.count);
 }
 
 } // namespace Quillon

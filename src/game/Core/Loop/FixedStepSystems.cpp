@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 #include "game/Features/Buildings/BuildingSystems.h"
+#include "game/Features/Explosives/ExplosiveSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Health/HealthSystems.h"
 #include "game/Features/Level/LevelSystems.h"
@@ -12,6 +13,7 @@
 #include "game/Features/Stage/SectorSystems.h"
 #include "game/Features/Stage/StageSystems.h"
 #include "game/Features/Timer/TimerSystem.h"
+#include "game/Features/Turrets/TurretSystems.h"
 
 namespace Quillon {
 
@@ -20,7 +22,9 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<LevelSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<TurretSystems>(contexts);
     Add<HealthSystems>(contexts);
+    Add<ExplosiveSystems>(contexts);
     Add<BuildingSystems>(contexts);
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);

@@ -3,6 +3,7 @@
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingDamageBoxComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingEnemyCapacityComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingIdComponent.h"
+#include "game/Core/SceneBinding/BehaviourExtenders/AddDegradableMaterialComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddDetectionSphereComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemiesPerSecComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemyPathComponent.h"
@@ -115,6 +116,7 @@ const std::vector<const std::type_info*>& SceneBindingBehaviourTypes() {
         &typeid(AddBuildingDamageBoxComponent),
         &typeid(AddBuildingEnemyCapacityComponent),
         &typeid(AddBuildingIdComponent),
+        &typeid(AddDegradableMaterialComponent),
         &typeid(AddDetectionSphereComponent),
         &typeid(AddEnemiesPerSecComponent),
         &typeid(AddEnemyPathComponent),

@@ -215,6 +215,7 @@ struct PhysicsWorld::Impl {
 
     // Queries.
     struct QueryFilter;
+    struct OverlapGather;
     class ClosestRayCallback;
     class SweepCallback;
     template <class Probe, class Visit>

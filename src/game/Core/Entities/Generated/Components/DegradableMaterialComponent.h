@@ -2,19 +2,19 @@
 #pragma once
 
 #include "platform/ecs/IComponent.h"
+#include "platform/reflect/Color.h"
 
 #include <vector>
 
 namespace Quillon {
 
-class Material;
-class Renderer;
+class MeshRenderer;
 
 struct DegradableMaterialComponent final : IComponent {
-    Material* material{};
-    std::vector<Renderer*> renderers;
+    Color material;
+    std::vector<MeshRenderer*> renderers;
 
-    void Assign(Material* newMaterial, const std::vector<Renderer*>& newRenderers) {
+    void Assign(const Color& newMaterial, const std::vector<MeshRenderer*>& newRenderers) {
         material = newMaterial;
         renderers = newRenderers;
     }

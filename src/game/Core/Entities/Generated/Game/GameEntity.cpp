@@ -239,13 +239,14 @@ void GameEntity::ReplaceDamage(float newValue) {
     PutFields<DamageComponent>(GameComponentsLookup::Damage, ComponentChange::Replace, newValue);
 }
 
-void GameEntity::AddDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers) {
+void GameEntity::AddDegradableMaterial(const Color& newMaterial,
+                                       const std::vector<MeshRenderer*>& newRenderers) {
     PutFields<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial, ComponentChange::Add,
                                            newMaterial, newRenderers);
 }
 
-void GameEntity::ReplaceDegradableMaterial(Material* newMaterial,
-                                           const std::vector<Renderer*>& newRenderers) {
+void GameEntity::ReplaceDegradableMaterial(const Color& newMaterial,
+                                           const std::vector<MeshRenderer*>& newRenderers) {
     PutFields<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial, ComponentChange::Replace,
                                            newMaterial, newRenderers);
 }

@@ -15,6 +15,7 @@
 #include "game/Features/Timer/TimeMode.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityRef.h"
+#include "platform/reflect/Color.h"
 
 #include <functional>
 #include <glm/ext/quaternion_float.hpp>
@@ -49,11 +50,10 @@ class IStartedListener;
 class ITurretShootListener;
 class IUndergroundListener;
 class IUndergroundRemovedListener;
-class Material;
+class MeshRenderer;
 class NavMeshAgent;
 class NavMeshPath;
 class PathAnimation;
-class Renderer;
 class Rigidbody;
 class SceneObject;
 class SceneObjectEntity;
@@ -253,8 +253,8 @@ public:
         return Get<DegradableMaterialComponent>(GameComponentsLookup::DegradableMaterial);
     }
     bool hasDegradableMaterial() const { return HasComponent(GameComponentsLookup::DegradableMaterial); }
-    void AddDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
-    void ReplaceDegradableMaterial(Material* newMaterial, const std::vector<Renderer*>& newRenderers);
+    void AddDegradableMaterial(const Color& newMaterial, const std::vector<MeshRenderer*>& newRenderers);
+    void ReplaceDegradableMaterial(const Color& newMaterial, const std::vector<MeshRenderer*>& newRenderers);
     void RemoveDegradableMaterial() { RemoveComponent(GameComponentsLookup::DegradableMaterial); }
 
     // DegradableObject

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Features/Player/WeaponConfig.h"
+#include "platform/reflect/ConfigAsset.h"
+
+namespace Quillon {
+
+// Player tuning, one shared instance bound by its type.
+class PlayerConfig : public ConfigAsset {
+public:
+    // Out of line: anchors the type here, so using it links this file and its registration.
+    ~PlayerConfig() override;
+
+    WeaponConfig weaponConfig;
+};
+
+} // namespace Quillon
