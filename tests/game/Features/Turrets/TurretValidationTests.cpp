@@ -32,17 +32,25 @@ TEST(TurretValidation, ReportsWhatATurretLacksAndTuningThatCannotWork) {
             {"name": "Blind", "components": [
                 {"type": "SceneObjectEntity", "componentProcessors": ["AddBuildingComponent", "AddTurretComponent"]},
                 {"type": "AddBuildingEnemyCapacityComponent", "enemyCapacity": 2},
+                {"type": "AddHealthComponent", "health": 50},
+                {"type": "AddBuildingDamageBoxComponent", "boxCollider": {"ref": "blindBox", "component": "BoxCollider"}},
                 {"type": "AddTurretCannonComponent", "cannon": {"ref": "blindCannon"}}],
-             "children": [{"name": "Cannon", "id": "blindCannon"}]},
+             "children": [{"name": "Cannon", "id": "blindCannon"}, {"name": "Box", "id": "blindBox", "components": [{"type": "BoxCollider", "isTrigger": true}]}]},
             {"name": "Unaimed", "components": [
                 {"type": "SceneObjectEntity", "componentProcessors": ["AddBuildingComponent", "AddTurretComponent"]},
                 {"type": "AddBuildingEnemyCapacityComponent", "enemyCapacity": 2},
-                {"type": "AddDetectionSphereComponent"}]},
+                {"type": "AddHealthComponent", "health": 50},
+                {"type": "AddBuildingDamageBoxComponent", "boxCollider": {"ref": "unaimedBox", "component": "BoxCollider"}},
+                {"type": "AddDetectionSphereComponent"}],
+             "children": [{"name": "Box", "id": "unaimedBox", "components": [{"type": "BoxCollider", "isTrigger": true}]}]},
             {"name": "Complete", "components": [
                 {"type": "SceneObjectEntity", "componentProcessors": ["AddBuildingComponent", "AddTurretComponent"]},
                 {"type": "AddBuildingEnemyCapacityComponent", "enemyCapacity": 2},
+                {"type": "AddHealthComponent", "health": 50},
+                {"type": "AddBuildingDamageBoxComponent", "boxCollider": {"ref": "completeBox", "component": "BoxCollider"}},
                 {"type": "AddTurretCannonComponent", "cannon": {"ref": "completeCannon"}}],
              "children": [
+                {"name": "Box", "id": "completeBox", "components": [{"type": "BoxCollider", "isTrigger": true}]},
                 {"name": "Sphere", "id": "sphere", "components": [{"type": "SphereCollider", "radius": 5}]},
                 {"name": "Cannon", "id": "completeCannon", "components": [
                     {"type": "AddDetectionSphereComponent", "sphereCollider": {"ref": "sphere", "component": "SphereCollider"}}]}]}
