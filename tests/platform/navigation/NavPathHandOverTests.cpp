@@ -24,8 +24,9 @@ TEST(NavFinishedPath, HoldsOnlyOnceTheAgentHasWalkedItsPathToWithinItsStoppingDi
         float stopShortBy; // the agent is stopped this far before the end
         bool finished;
     };
-    for (const Case& c : {Case{0.5f, 0.0f, 0.0f, true}, Case{0.5f, 0.0f, 0.4f, true}, Case{0.5f, 0.0f, 1.0f, false},
-                          Case{0.2f, 2.0f, 1.5f, true}, Case{0.2f, 2.0f, 3.0f, false}}) {
+    for (const Case& c :
+         {Case{0.5f, 0.0f, 0.0f, true}, Case{0.5f, 0.0f, 0.4f, true}, Case{0.5f, 0.0f, 1.0f, false},
+          Case{0.2f, 2.0f, 1.5f, true}, Case{0.2f, 2.0f, 3.0f, false}}) {
         NavigationWorld world;
         world.Bake(WallLevel());
         NavAgent& agent = world.CreateAgent({-8, 0, -15});
@@ -53,7 +54,8 @@ TEST(NavFinishedPath, HoldsForEveryAgentOfACrowdSentToOneEndPoint) {
     world.Bake(WallLevel());
     std::vector<NavAgent*> crowd;
     for (int i = 0; i < 5; ++i) {
-        NavAgent& agent = world.CreateAgent({-10.0f + 0.3f * static_cast<float>(i % 2), 0, -16.0f + 0.9f * i});
+        NavAgent& agent =
+            world.CreateAgent({-10.0f + 0.3f * static_cast<float>(i % 2), 0, -16.0f + 0.9f * i});
         agent.radius(0.4f);
         agent.speed(5.0f);
         agent.SetDestination({8, 0, -14});

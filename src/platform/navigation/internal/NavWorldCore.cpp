@@ -328,10 +328,15 @@ void NavWorldCore::Constrain(float deltaTime) {
         const glm::vec3 wanted = bodies[i].position;
         const bool pushed = wanted != _wanted[i];
         // Someone already stands on the spot this agent is heading for: it has arrived as well.
-        if (pushed && bodies[i].moving && bodies[i].touchedStanding > 0.0f && !agent._hasApproach &&
-            agent._nextCorner + 1 == agent._corners.size() &&
-            GroundDistance(wanted, agent._corners.back()) <= bodies[i].touchedStanding * 2.0f) {
-            agent._nextCorner = agent._corners.size();
+        // Walkers crowding one end point with nobody on it yet hold each other off it for good, so
+        // one pushed within touching reach of its end has arrived too.
+        const bool lastLeg = !agent._hasApproach && agent._nextCorner + 1 == agent._corners.size();
+        if (pushed && bodies[i].moving && lastLeg) {
+            const float toEnd = GroundDistance(wanted, agent._corners.back());
+            if ((bodies[i].touchedStanding > 0.0f && toEnd <= bodies[i].touchedStanding * 2.0f) ||
+                toEnd <= bodies[i].touched) {
+                agent._nextCorner = agent._corners.size();
+            }
         }
         const glm::vec3 before = agent._position;
         if (wanted != before) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common/Pooling/ObjectPoolManager.h"
+#include "game/Common/Storage/IStorageService.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameCleanupSystems.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
@@ -28,6 +29,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "support/InMemoryStorage.h"
 #include "support/SceneTestWorld.h"
 
 #include <glm/vec3.hpp>
@@ -70,11 +72,13 @@ struct RouteLayout {
 inline std::string Element(const std::string& name, glm::vec3 at, const std::string& processors,
                            const std::string& extra = "", const std::string& id = "") {
     auto n = [](float v) { return std::to_string(v); };
-    return R"({)" + (id.empty() ? std::string() : R"("id": ")" + id + R"(", )") + R"("name": ")" + name + R"(", "position": [)" + n(at.x) + "," + n(at.y) + "," + n(at.z) +
+    return R"({)" + (id.empty() ? std::string() : R"("id": ")" + id + R"(", )") + R"("name": ")" + name +
+           R"(", "position": [)" + n(at.x) + "," + n(at.y) + "," + n(at.z) +
            R"(], "components": [
         {"type": "SceneObjectEntity", "componentProcessors": [)" +
            processors + R"(]},
-        {"type": "AddNavPathGeneratorComponent", "agentsRoot": {"ref": ")" + name +
+        {"type": "AddNavPathGeneratorComponent", "agentsRoot": {"ref": ")" +
+           name +
            R"(Agents"}},
         {"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
         {"type": "CollisionEventsDetector"})" +
@@ -86,23 +90,26 @@ inline std::string Element(const std::string& name, glm::vec3 at, const std::str
 inline std::string RouteScene(const RouteLayout& layout) {
     std::string points;
     for (std::size_t i = 0; i < layout.points.size(); ++i) {
-        points += (i ? "," : "") + Element("P" + std::to_string(i), layout.points[i], R"("AddEnemyPathPointComponent")");
+        points += (i ? "," : "") +
+                  Element("P" + std::to_string(i), layout.points[i], R"("AddEnemyPathPointComponent")");
     }
     std::string onwardRoutes;
     std::string farBuildings;
     for (std::size_t i = 0; i < layout.onward.size(); ++i) {
         const std::string far = "Far" + std::to_string(i);
-        onwardRoutes += std::string(i ? "," : "") + R"({"name": "Onward)" + std::to_string(i) + R"(", "components": [
+        onwardRoutes += std::string(i ? "," : "") + R"({"name": "Onward)" + std::to_string(i) +
+                        R"(", "components": [
             {"type": "SceneObjectEntity"},
-            {"type": "AddEnemyPathComponent", "targetBuilding": {"ref": ")" + far +
-                        R"(", "component": "SceneObjectEntity"}}]})";
+            {"type": "AddEnemyPathComponent", "targetBuilding": {"ref": ")" +
+                        far + R"(", "component": "SceneObjectEntity"}}]})";
         farBuildings += "," + Element(far, layout.onward[i], R"("AddBuildingComponent")", "", far);
     }
     const std::string target = layout.routeHasBuilding
                                    ? R"(, "targetBuilding": {"ref": "hq", "component": "SceneObjectEntity"})"
                                    : "";
-    const std::string hq = Element("HQ", layout.building, R"("AddBuildingComponent")",
-                                   R"(, {"type": "AddEnemyPathsComponent", "pathsRoot": {"ref": "hqRoutes"}})", "hq");
+    const std::string hq =
+        Element("HQ", layout.building, R"("AddBuildingComponent")",
+                R"(, {"type": "AddEnemyPathsComponent", "pathsRoot": {"ref": "hqRoutes"}})", "hq");
     auto n = [](float v) { return std::to_string(v); };
     return R"({"objects": [
       {"name": "Ground", "components": [{"type": "NavMeshSource", "shape": "Plane", "size": [60, 0, 60]}]},
@@ -121,7 +128,8 @@ inline std::string RouteScene(const RouteLayout& layout) {
            target + R"(}], "children": [)" + points + R"(]}]},
       {"name": "HQRoutes", "id": "hqRoutes", "children": [)" +
            onwardRoutes + R"(]},
-      )" + hq + farBuildings +
+      )" + hq +
+           farBuildings +
            R"(
     ]})";
 }
@@ -151,6 +159,7 @@ public:
         container.BindInstance(contexts);
         container.BindInstance(frameTimer);
         container.BindInstance(enemyConfig);
+        container.Bind<IStorageService>().FromInstance(storage);
         container.Bind<GameStateService>().AsSingle();
         container.Install<SceneObjectEntityInstaller>();
         gameStateService = &container.Resolve<GameStateService>();
@@ -224,6 +233,7 @@ public:
 
     // Before the application: the bindings' OnDestroy at shutdown still needs them.
     Contexts contexts;
+    InMemoryStorage storage;
     EnemyConfig enemyConfig;
     SceneTestWorld world;
     DiContainer container;
