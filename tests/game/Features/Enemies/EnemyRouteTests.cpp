@@ -5,16 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
-
 #include <set>
 
 namespace Quillon::Testing {
 namespace {
-
-float Ground2d(glm::vec3 a, glm::vec3 b) {
-    return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
-}
 
 bool IsStoredOn(GameEntity& element, const std::shared_ptr<const NavMeshPath>& path) {
     for (const auto& stored : element.navPathGenerator().paths) {
@@ -185,18 +179,16 @@ TEST(EnemyRoutes, AnEnemyWithATargetIgnoresSegmentsButTakesDestinationsAndGoesBa
     NavMeshAgent& agent = *enemy.navAgent().instance;
     enemy.ReplaceAttackTarget(&level.EntityAt("HQ"));
 
-    enemy.ReplaceEnemyNavPathRequest(&level.EntityAt("Routes/Route/P1"));
-    level.world.RunFixedSteps(1);
+    level.InNextStep([&] { enemy.ReplaceEnemyNavPathRequest(&level.EntityAt("Routes/Route/P1")); });
     EXPECT_EQ(enemy.navPath().instance, stored) << "segment request ignored";
     EXPECT_LT(Ground2d(agent.destination(), {-6, 0, 0}), 0.5f);
 
-    enemy.ReplaceEnemyDestinationRequest(glm::vec3{-12, 0, 10});
-    level.world.RunFixedSteps(2);
+    level.InNextStep([&] { enemy.ReplaceEnemyDestinationRequest(glm::vec3{-12, 0, 10}); });
+    level.world.RunFixedSteps(1);
     EXPECT_LT(Ground2d(agent.destination(), {-12, 0, 10}), 0.5f);
     EXPECT_EQ(enemy.navPath().instance, stored) << "the stored path stays for the way back";
 
-    enemy.isRetractNavPathRequest(true);
-    level.world.RunFixedSteps(1);
+    level.InNextStep([&] { enemy.isRetractNavPathRequest(true); });
     EXPECT_EQ(agent.destination(), stored->corners().back());
     EXPECT_FALSE(agent.pathPending());
 }
@@ -209,9 +201,12 @@ TEST(EnemyRoutes, RequestsOutsideGameplayChangeNothing) {
     NavMeshAgent& agent = *enemy.navAgent().instance;
     const glm::vec3 destination = agent.destination();
     level.gameStateService->SetState(GameState::GameOver);
-    enemy.ReplaceEnemyDestinationRequest(glm::vec3{-12, 0, 10});
-    enemy.ReplaceEnemyNavPathRequest(&level.EntityAt("HQ"));
-    level.world.RunFixedSteps(2);
+    level.InNextStep([&] {
+        enemy.ReplaceEnemyDestinationRequest(glm::vec3{-12, 0, 10});
+        enemy.ReplaceEnemyNavPathRequest(&level.EntityAt("HQ"));
+        enemy.isRetractNavPathRequest(true);
+    });
+    level.world.RunFixedSteps(1);
     EXPECT_EQ(agent.destination(), destination);
     EXPECT_FALSE(enemy.hasEnemyDestinationRequest()) << "dropped by the cleanup";
 }

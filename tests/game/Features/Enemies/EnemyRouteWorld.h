@@ -32,13 +32,20 @@
 #include "support/InMemoryStorage.h"
 #include "support/SceneTestWorld.h"
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Quillon::Testing {
+
+// Distance seen from above.
+inline float Ground2d(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
+}
 
 // The route systems in the order the enemy feature runs them, between the physics step (which
 // turns contacts into trigger input) and the end of the step.
@@ -56,6 +63,20 @@ public:
         Add<RecycleInvalidEnemiesSystem>(contexts);
         Add<InputCleanupSystems>(contexts);
     }
+};
+
+// Runs what a test queued at the start of the next fixed step, as a system of the game would:
+// requests made between steps could be cleaned up at the end of a frame before any step sees them.
+class StepActions final : public IExecuteSystem {
+public:
+    void Execute() override {
+        std::vector<std::function<void()>> due;
+        due.swap(queued);
+        for (const auto& action : due) {
+            action();
+        }
+    }
+    std::vector<std::function<void()>> queued;
 };
 
 // A route layout: a spawn point under a stage, one route from it through path points to the
@@ -174,6 +195,7 @@ public:
         container.Bind<IObjectPoolService>().FromInstance(pool);
         NavMesh::Bake();
 
+        stepActions = &fixedSteps.Add<StepActions>();
         fixedSteps.Add<EnemyRouteSteps>(contexts);
         variableSteps.Add<MetaCleanupSystems>(contexts);
         variableSteps.Add<GameCleanupSystems>(contexts);
@@ -190,6 +212,12 @@ public:
 
     void Play() {
         gameStateService->SetState(GameState::Gameplay);
+        world.RunFixedSteps(1);
+    }
+
+    // Runs `action` at the start of the next fixed step, then that step.
+    void InNextStep(std::function<void()> action) {
+        stepActions->queued.push_back(std::move(action));
         world.RunFixedSteps(1);
     }
 
@@ -241,6 +269,7 @@ public:
     std::shared_ptr<ObjectPoolManager> pool;
     InjectableFeature fixedSteps{"FixedStepSystems"};
     InjectableFeature variableSteps{"VariableStepSystems"};
+    StepActions* stepActions = nullptr;
     GameController* controller = nullptr;
     GameStateService* gameStateService = nullptr;
 };
