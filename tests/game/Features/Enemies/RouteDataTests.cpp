@@ -8,6 +8,12 @@
 namespace Quillon::Testing {
 namespace {
 
+ApplicationSettings ShippedAssetSettings() {
+    ApplicationSettings settings = SceneTestWorld::DefaultSettings();
+    settings.assetRoot = QUILLON_SOURCE_DIR "/assets";
+    return settings;
+}
+
 TEST(RouteData, APathWithoutItsBuildingIsReportedAndNeverHandedOut) {
     RouteLayout layout;
     layout.routeHasBuilding = false;
@@ -86,6 +92,31 @@ TEST(RouteData, AnElementWithoutStoredPathsSendsEnemiesStraightToItAndBackToItAf
 
     ASSERT_TRUE(level.RunUntil([&] { return enemy.hasAttackTarget(); }));
     EXPECT_EQ(enemy.currentPathPoint().index, 2);
+}
+
+TEST(RouteData, PrecomputedPathsAreSharedByTheirEnemiesAndFreedWhenTheLevelsEntitiesGo) {
+    EnemyRouteWorld level;
+    level.Play();
+    GameEntity& enemy = level.SpawnEnemy({-16, 0, 0});
+    level.world.RunFixedSteps(1);
+    const std::weak_ptr<const NavMeshPath> path = enemy.navPath().instance;
+    ASSERT_FALSE(path.expired());
+    EXPECT_EQ(path.lock(), level.EntityAt("Routes/Route/P0").navPathGenerator().paths.front())
+        << "not a copy";
+    // A level change: bodies back to the pool, the level scene unloaded, the Game context reset.
+    level.pool->Clean();
+    EXPECT_FALSE(path.expired()) << "the element still holds it";
+    level.world.scenes().UnloadScene(*level.world.scenes().GetSceneByName("Level"));
+    level.contexts.game->Reset();
+    EXPECT_TRUE(path.expired());
+}
+
+TEST(RouteData, TheShippedEnemyConfigNamesAPathGeneratorWithANavigationAgent) {
+    SceneTestWorld world(ShippedAssetSettings());
+    auto config = std::dynamic_pointer_cast<EnemyConfig>(world.assets().GetConfig("EnemyConfig"));
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->navPathGeneratorTemplate.empty());
+    EXPECT_NE(config->navPathGeneratorTemplate.get().GetComponent<NavMeshAgent>(), nullptr);
 }
 
 } // namespace
