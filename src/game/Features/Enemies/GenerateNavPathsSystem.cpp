@@ -33,6 +33,9 @@ bool GenerateNavPathsSystem::Filter(GameEntity& entity) {
 }
 
 void GenerateNavPathsSystem::Execute(std::span<GameEntity* const> owners) {
+    if (_enemyConfig->navPathGeneratorTemplate.empty()) {
+        throw std::runtime_error("GenerateNavPathsSystem: EnemyConfig.navPathGeneratorTemplate is not set");
+    }
     for (GameEntity* owner : owners) {
         const std::optional<glm::vec3> start = EntityPosition(*owner);
         if (!start) {

@@ -88,6 +88,8 @@ struct RouteLayout {
     glm::vec3 building{14, 0, 0};
     std::vector<glm::vec3> onward;
     bool routeHasBuilding = true;
+    // EnemyConfig.navPathGeneratorTemplate; "Plain" names a template without an agent.
+    std::string generatorTemplate = "NavPathGenerator";
 };
 
 inline std::string Element(const std::string& name, glm::vec3 at, const std::string& processors,
@@ -173,9 +175,10 @@ public:
         NavMesh::RemoveAllNavMeshData();
         Random::InitState(7);
         enemyConfig.enemySpeed = 6.0f;
-        enemyConfig.navPathGeneratorTemplate = TemplateRef("NavPathGenerator");
+        enemyConfig.navPathGeneratorTemplate = TemplateRef(layout.generatorTemplate);
         world.AddTemplate("NavPathGenerator", R"({"name": "NavPathGenerator", "components": [
             {"type": "NavMeshAgent", "speed": 0, "radius": 0.4, "angularSpeed": 0}]})");
+        world.AddTemplate("Plain", R"({"name": "Plain"})");
         world.AddTemplate("Body", kBodyTemplate);
         container.BindInstance(contexts);
         container.BindInstance(frameTimer);

@@ -27,6 +27,25 @@ TEST(RouteData, APathWithoutItsBuildingIsReportedAndNeverHandedOut) {
     EXPECT_TRUE(level.EntityAt("Routes/Route/P0").navPathGenerator().agents.empty()) << "no segments made";
 }
 
+TEST(RouteData, AMissingOrAgentlessPathGeneratorTemplateIsReportedByName) {
+    struct Case {
+        const char* generatorTemplate;
+        const char* message;
+    };
+    for (const Case& c : {Case{"", "EnemyConfig.navPathGeneratorTemplate is not set"},
+                          Case{"Plain", "the template \"Plain\" has no NavMeshAgent"}}) {
+        RouteLayout layout;
+        layout.generatorTemplate = c.generatorTemplate;
+        EnemyRouteWorld level(layout);
+        bool reported = false;
+        for (const std::string& error : level.world.log().errors()) {
+            reported = reported || error.find(c.message) != std::string::npos;
+        }
+        EXPECT_TRUE(reported) << c.message;
+        EXPECT_TRUE(level.EntityAt("Routes/Route/P0").navPathGenerator().agents.empty());
+    }
+}
+
 TEST(RouteData, PathIndicesOutsideTheRouteAskForNothing) {
     for (int index : {-1, 3, 1000}) {
         EnemyRouteWorld level;
