@@ -74,6 +74,25 @@ TEST(EnemyRoutes, AnEnemyWalksItsRouteSegmentBySegmentOnSharedPathsAndTargetsThe
     EXPECT_EQ(level.EnemyCount(), 1) << "an enemy with a target is not stuck";
 }
 
+TEST(EnemyRoutes, GroundEnemiesWalkOnceStartedAndUndergroundOnesOnlyOnceTheyAreSetMoving) {
+    EnemyRouteWorld level;
+    level.Play();
+    GameEntity& ground = level.SpawnEnemy({-16, 0, 0});
+    GameEntity& underground = level.SpawnEnemy({-16, 0, 3}, nullptr, true);
+    level.world.RunFixedSteps(3);
+    EXPECT_TRUE(ground.isMoving());
+    EXPECT_EQ(ground.navAgent().instance->speed(), 6.0f);
+    EXPECT_FALSE(underground.isMoving());
+    EXPECT_EQ(underground.navAgent().instance->speed(), 0.0f);
+    EXPECT_TRUE(underground.hasNavPath()) << "it has its segment while it waits";
+    EXPECT_LT(Ground2d(underground.sceneObject().instance->transform().position(), {-16, 0, 3}), 1e-3f)
+        << "it stands still";
+
+    underground.isMoving(true); // risen
+    level.world.RunFixedSteps(1);
+    EXPECT_EQ(underground.navAgent().instance->speed(), 6.0f);
+}
+
 TEST(EnemyRoutes, ContactsWithElementsAnEnemyDoesNotHeadForChangeNothing) {
     struct Case {
         const char* entered;

@@ -232,7 +232,7 @@ public:
 
     // A body taken from the pool at `at` and set up as the spawn sets it up, following `path`
     // from its first element.
-    GameEntity& SpawnEnemy(glm::vec3 at, GameEntity* path = nullptr) {
+    GameEntity& SpawnEnemy(glm::vec3 at, GameEntity* path = nullptr, bool underground = false) {
         SceneObject& body = pool->Create(TemplateRef("Body"), at, glm::quat{1, 0, 0, 0});
         GameEntity& enemy = *body.GetComponent<SceneObjectEntity>()->Entity();
         GameEntity& spawn = Spawn();
@@ -245,6 +245,7 @@ public:
         NavMeshAgent& agent = *enemy.navAgent().instance;
         agent.enabled(true);
         agent.speed(0.0f);
+        enemy.isUnderground(underground);
         enemy.isStarted(true);
         return enemy;
     }
