@@ -82,15 +82,16 @@ void BM_NavigationTickAgentsFollowingPaths(benchmark::State& state) {
 BENCHMARK(BM_NavigationTickAgentsFollowingPaths)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // A horde converging on one building: every agent is handed one of a few shared paths from the west
-// edge to a single end point, walks it, and stands in the crowd there until all have finished; then
-// they start again. The ticks in the crowd are the expensive ones (every agent touches others).
+// edge to a single end point and walks it into the crowd there; a round ends when all have
+// finished their paths or after 90 s, and they start again. finished_share tells how much of the
+// crowd had finished when its rounds ended: a crowd round one point keeps most of it pushing.
 void BM_NavigationTickCrowdArrivingAtOneEndPoint(benchmark::State& state) {
     const int agentCount = static_cast<int>(state.range(0));
     NavigationWorld world;
     world.Bake(LevelSources());
     const glm::vec3 end{80.0f, 0.0f, 0.0f};
     std::mt19937 random(13);
-    std::uniform_real_distribution<float> side(-90.0f, 90.0f), jitter(-4.0f, 4.0f);
+    std::uniform_real_distribution<float> side(-90.0f, 90.0f), jitter(-1.5f, 1.5f);
     std::vector<NavMeshPath> routes;
     while (routes.size() < 8) {
         NavMeshPath path;
@@ -112,18 +113,23 @@ void BM_NavigationTickCrowdArrivingAtOneEndPoint(benchmark::State& state) {
         starts.push_back(start);
     }
     int ticks = 0;
+    double rounds = 0.0;
+    double finishedShare = 0.0;
     for (auto _ : state) {
         world.Tick(1.0f / 60.0f);
         if (++ticks % 60 != 0) {
             continue;
         }
         state.PauseTiming();
-        bool allFinished = true;
+        int finished = 0;
         for (const NavAgent* agent : agents) {
-            allFinished = allFinished && agent->hasFinishedPath();
+            finished += agent->hasFinishedPath() ? 1 : 0;
         }
+        const bool allFinished = finished == agentCount;
         // A crowd that never settles would keep the bench in its cheapest state; start over instead.
         if (allFinished || ticks >= 60 * 90) {
+            rounds += 1.0;
+            finishedShare += static_cast<double>(finished) / agentCount;
             for (std::size_t i = 0; i < agents.size(); ++i) {
                 agents[i]->Warp(starts[i]);
                 agents[i]->SetPath(routes[i % routes.size()]);
@@ -133,6 +139,8 @@ void BM_NavigationTickCrowdArrivingAtOneEndPoint(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * agentCount);
+    // How much of the crowd had finished its path when a round ended (1 when every round settled).
+    state.counters["finished_share"] = rounds > 0.0 ? finishedShare / rounds : 0.0;
 }
 BENCHMARK(BM_NavigationTickCrowdArrivingAtOneEndPoint)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
