@@ -79,7 +79,70 @@ void BM_NavigationTickAgentsFollowingPaths(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * agentCount);
 }
-BENCHMARK(BM_NavigationTickAgentsFollowingPaths)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigationTickAgentsFollowingPaths)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A horde converging on one building: every agent is handed one of a few shared paths from the west
+// edge to a single end point and walks it into the crowd there; a round ends when all have
+// finished their paths or after 90 s, and they start again. finished_share tells how much of the
+// crowd had finished when its rounds ended: a crowd round one point keeps most of it pushing.
+void BM_NavigationTickCrowdArrivingAtOneEndPoint(benchmark::State& state) {
+    const int agentCount = static_cast<int>(state.range(0));
+    NavigationWorld world;
+    world.Bake(LevelSources());
+    const glm::vec3 end{80.0f, 0.0f, 0.0f};
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> side(-90.0f, 90.0f), jitter(-1.5f, 1.5f);
+    std::vector<NavMeshPath> routes;
+    while (routes.size() < 8) {
+        NavMeshPath path;
+        world.CalculatePath({-90.0f, 0.0f, side(random)}, end, path);
+        if (path.status() == NavMeshPathStatus::PathComplete) {
+            routes.push_back(std::move(path));
+        }
+    }
+    std::vector<NavAgent*> agents;
+    std::vector<glm::vec3> starts;
+    for (int i = 0; i < agentCount; ++i) {
+        const NavMeshPath& route = routes[static_cast<std::size_t>(i) % routes.size()];
+        const glm::vec3 start = route.corners().front() + glm::vec3{jitter(random), 0.0f, jitter(random)};
+        NavAgent& agent = world.CreateAgent(start);
+        agent.speed(3.5f + 0.5f * static_cast<float>(i % 3));
+        agent.radius(0.4f);
+        agent.SetPath(route);
+        agents.push_back(&agent);
+        starts.push_back(start);
+    }
+    int ticks = 0;
+    double rounds = 0.0;
+    double finishedShare = 0.0;
+    for (auto _ : state) {
+        world.Tick(1.0f / 60.0f);
+        if (++ticks % 60 != 0) {
+            continue;
+        }
+        state.PauseTiming();
+        int finished = 0;
+        for (const NavAgent* agent : agents) {
+            finished += agent->hasFinishedPath() ? 1 : 0;
+        }
+        const bool allFinished = finished == agentCount;
+        // A crowd that never settles would keep the bench in its cheapest state; start over instead.
+        if (allFinished || ticks >= 60 * 90) {
+            rounds += 1.0;
+            finishedShare += static_cast<double>(finished) / agentCount;
+            for (std::size_t i = 0; i < agents.size(); ++i) {
+                agents[i]->Warp(starts[i]);
+                agents[i]->SetPath(routes[i % routes.size()]);
+            }
+            ticks = 0;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * agentCount);
+    // How much of the crowd had finished its path when a round ended (1 when every round settled).
+    state.counters["finished_share"] = rounds > 0.0 ? finishedShare / rounds : 0.0;
+}
+BENCHMARK(BM_NavigationTickCrowdArrivingAtOneEndPoint)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quillon

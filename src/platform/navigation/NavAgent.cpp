@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace Quillon {
@@ -61,6 +62,8 @@ bool NavAgent::SetPath(const NavMeshPath& path) {
         return true;
     }
     _world->JoinPath(*this);
+    // A stored path may cross polygons closed since it was computed: replan as an obstacle change does.
+    _world->ReplanIfBlocked(*this);
     return true;
 }
 
@@ -87,6 +90,10 @@ glm::vec3 NavAgent::destination() const {
         return _corners.back();
     }
     return _hasRequestedDestination ? _requestedDestination : _position;
+}
+
+bool NavAgent::hasFinishedPath() const {
+    return !_pathPending && remainingDistance() <= std::max(_stoppingDistance, _radius);
 }
 
 float NavAgent::remainingDistance() const {

@@ -49,7 +49,8 @@ public:
     // then. Fails (false, nothing recorded) when the agent is not on the mesh.
     bool SetDestination(glm::vec3 target);
     // Follows a ready path at once. An empty path leaves the agent without a path and with an
-    // invalid status (false).
+    // invalid status (false). A path over polygons closed since it was computed is followed and
+    // replanned on the next tick, as after an obstacle change.
     bool SetPath(const NavMeshPath& path);
     void ResetPath();
     // Computes a path from the agent to a point now, without changing the agent's own path.
@@ -65,6 +66,9 @@ public:
     glm::vec3 destination() const;
     // Distance still to walk along the path; 0 when there is none.
     float remainingDistance() const;
+    // Walked its whole path: not pending, and what is left is within its stopping distance or its
+    // radius (a crowd at one end point keeps all but one agent a little off it).
+    bool hasFinishedPath() const;
     // A stopped agent keeps its path but does not walk it.
     bool isStopped() const { return _isStopped; }
     void isStopped(bool value) { _isStopped = value; }

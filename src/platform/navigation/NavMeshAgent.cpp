@@ -162,6 +162,10 @@ float NavMeshAgent::remainingDistance() const {
     return agent().remainingDistance();
 }
 
+bool NavMeshAgent::hasFinishedPath() const {
+    return agent().hasFinishedPath();
+}
+
 bool NavMeshAgent::isStopped() const {
     return agent().isStopped();
 }

@@ -39,7 +39,8 @@ public:
     bool SetDestination(glm::vec3 target);
     glm::vec3 destination() const;
     void destination(glm::vec3 target) { SetDestination(target); }
-    // Follows a ready path at once; an agent off the mesh refuses it (false).
+    // Follows a ready path at once; an agent off the mesh refuses it (false). A path over polygons
+    // closed since it was computed is replanned on the next tick.
     bool SetPath(const NavMeshPath& path);
     void ResetPath();
     // A path from the agent to a point, computed now; the agent's own path does not change.
@@ -51,6 +52,8 @@ public:
     NavMeshPathStatus pathStatus() const;
     bool isOnNavMesh() const;
     float remainingDistance() const;
+    // Walked its whole path: not pending, and within its stopping distance or radius of the end.
+    bool hasFinishedPath() const;
     bool isStopped() const;
     void isStopped(bool value);
     glm::vec3 velocity() const;

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace Quillon {
@@ -111,6 +112,14 @@ NavObstacle& NavigationWorld::CreateObstacle() {
 
 void NavigationWorld::DestroyObstacle(NavObstacle& obstacle) {
     _core->DestroyObstacle(obstacle);
+}
+
+std::size_t NavigationWorld::replanBudget() const {
+    return _core->replanBudget;
+}
+
+void NavigationWorld::replanBudget(std::size_t agentsPerTick) {
+    _core->replanBudget = std::max<std::size_t>(agentsPerTick, 1);
 }
 
 void NavigationWorld::Tick(float deltaTime) {

@@ -58,6 +58,11 @@ public:
     NavObstacle& CreateObstacle();
     void DestroyObstacle(NavObstacle& obstacle);
 
+    // Agents checked for a replan per tick after an obstacle opened or closed polygons; the rest
+    // wait for the next ticks. At least 1.
+    std::size_t replanBudget() const;
+    void replanBudget(std::size_t agentsPerTick);
+
     // Computes the pending paths, then moves every enabled agent along its path, apart from the
     // others and on the mesh.
     void Tick(float deltaTime);

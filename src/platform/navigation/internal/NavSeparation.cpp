@@ -79,6 +79,8 @@ bool NavSeparation::PushApart(std::uint32_t i, std::uint32_t j) {
     }
     const float overlap = reach - distance;
     const glm::vec3 side{-apart.z, 0.0f, apart.x};
+    a.touched = std::max(a.touched, reach);
+    b.touched = std::max(b.touched, reach);
     if (a.moving == b.moving) {
         _push[i] += apart * (overlap * 0.5f);
         _push[j] -= apart * (overlap * 0.5f);
@@ -97,6 +99,7 @@ void NavSeparation::Resolve(int passes) {
     for (Body& body : _bodies) {
         largest = std::max(largest, body.radius);
         body.touchedStanding = 0.0f;
+        body.touched = 0.0f;
     }
     if (_bodies.size() < 2 || largest <= 0.0f) {
         return;

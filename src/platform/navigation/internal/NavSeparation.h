@@ -21,6 +21,8 @@ public:
         bool moving = false; // walking a path this tick
         // Out: the largest sum of radii with a standing body this one touched (0 if none).
         float touchedStanding = 0.0f;
+        // Out: the largest sum of radii with any body this one touched (0 if none).
+        float touched = 0.0f;
     };
 
     std::vector<Body>& bodies() { return _bodies; }

@@ -38,7 +38,16 @@ NavAgent& NavWorldCore::CreateAgent(glm::vec3 position) {
 }
 
 void NavWorldCore::DestroyAgent(NavAgent& agent) {
-    std::erase_if(agents, [&](const std::unique_ptr<NavAgent>& a) { return a.get() == &agent; });
+    const auto found = std::find_if(agents.begin(), agents.end(),
+                                    [&](const std::unique_ptr<NavAgent>& a) { return a.get() == &agent; });
+    if (found == agents.end()) {
+        return;
+    }
+    // The replan sweep goes on with the agent that moves into the freed place.
+    if (static_cast<std::size_t>(found - agents.begin()) < _replanCursor) {
+        --_replanCursor;
+    }
+    agents.erase(found);
 }
 
 NavObstacle& NavWorldCore::CreateObstacle() {
@@ -130,6 +139,7 @@ void NavWorldCore::RefreshObstacle(NavObstacle& obstacle) {
         const bool closed = count > 0;
         if (closed != wasClosed) {
             runtime->mesh().setPolyFlags(polygon, closed ? 0 : kWalkableFlag);
+            closed ? ++_closedPolygons : --_closedPolygons;
             (closed ? _polygonsClosed : _polygonsOpened) = true;
         }
     }
@@ -137,6 +147,10 @@ void NavWorldCore::RefreshObstacle(NavObstacle& obstacle) {
 
 void NavWorldCore::AttachObstacles() {
     _closedBy.clear();
+    _closedPolygons = 0;
+    _sweepClosed = false;
+    _sweepOpened = false;
+    _replanCursor = 0;
     // Every obstacle finds its polygons before any closes them: a closed polygon escapes searches.
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         NavObstacle& obstacle = *obstacles[i];
@@ -175,38 +189,74 @@ void NavWorldCore::Tick(float deltaTime) {
 }
 
 void NavWorldCore::ReplanAfterObstacleChanges() {
-    if (runtime == nullptr || (!_polygonsClosed && !_polygonsOpened)) {
+    if (runtime == nullptr) {
         return;
     }
-    for (const auto& owned : agents) {
-        NavAgent& agent = *owned;
+    if (_polygonsClosed || _polygonsOpened) {
+        // A change during a sweep starts it again with everything still owed.
+        _sweepClosed = _sweepClosed || _polygonsClosed;
+        _sweepOpened = _sweepOpened || _polygonsOpened;
+        _replanCursor = 0;
+        _polygonsClosed = false;
+        _polygonsOpened = false;
+    }
+    if (!_sweepClosed && !_sweepOpened) {
+        return;
+    }
+    const std::size_t end = std::min(agents.size(), _replanCursor + std::max<std::size_t>(replanBudget, 1));
+    for (; _replanCursor < end; ++_replanCursor) {
+        NavAgent& agent = *agents[_replanCursor];
         if (!agent.isOnNavMesh() || agent._pathPending || agent._corners.empty()) {
             continue;
         }
-        bool replan = _polygonsOpened && agent._status == NavMeshPathStatus::PathPartial;
-        if (!replan && _polygonsClosed) {
-            // Walk the rest of the path leg by leg over the open mesh.
-            dtPolyRef polygon = agent._polygon;
-            glm::vec3 from = agent._position;
-            if (agent._hasApproach) {
-                replan = !runtime->IsStraightWalkable(polygon, from, agent._approach, &polygon);
-                from = agent._approach;
-            }
-            for (std::size_t i = agent._nextCorner; !replan && i < agent._corners.size(); ++i) {
-                replan = !runtime->IsStraightWalkable(polygon, from, agent._corners[i], &polygon);
-                from = agent._corners[i];
-            }
-        }
+        const bool replan = (_sweepOpened && agent._status == NavMeshPathStatus::PathPartial) ||
+                            (_sweepClosed && PathBlocked(agent));
         if (replan) {
-            agent._pathPending = true;
-            if (!agent._hasRequestedDestination) {
-                agent._requestedDestination = agent._corners.back();
-                agent._hasRequestedDestination = true;
-            }
+            MarkReplan(agent);
         }
     }
-    _polygonsClosed = false;
-    _polygonsOpened = false;
+    if (_replanCursor >= agents.size()) {
+        _sweepClosed = false;
+        _sweepOpened = false;
+        _replanCursor = 0;
+    }
+}
+
+bool NavWorldCore::PathBlocked(const NavAgent& agent) const {
+    dtPolyRef polygon = agent._polygon;
+    glm::vec3 from = agent._position;
+    if (agent._hasApproach) {
+        if (!runtime->IsStraightWalkable(polygon, from, agent._approach, &polygon)) {
+            return true;
+        }
+        from = agent._approach;
+    }
+    for (std::size_t i = agent._nextCorner; i < agent._corners.size(); ++i) {
+        if (!runtime->IsStraightWalkable(polygon, from, agent._corners[i], &polygon)) {
+            return true;
+        }
+        from = agent._corners[i];
+    }
+    return false;
+}
+
+void NavWorldCore::MarkReplan(NavAgent& agent) {
+    agent._pathPending = true;
+    if (!agent._hasRequestedDestination) {
+        agent._requestedDestination = agent._corners.back();
+        agent._hasRequestedDestination = true;
+    }
+}
+
+void NavWorldCore::ReplanIfBlocked(NavAgent& agent) {
+    if (runtime == nullptr || _closedPolygons == 0 || agent._corners.empty()) {
+        return;
+    }
+    if (PathBlocked(agent)) {
+        agent._requestedDestination = agent._corners.back();
+        agent._hasRequestedDestination = true;
+        agent._pathPending = true;
+    }
 }
 
 void NavWorldCore::ComputePendingPaths() {
@@ -278,10 +328,15 @@ void NavWorldCore::Constrain(float deltaTime) {
         const glm::vec3 wanted = bodies[i].position;
         const bool pushed = wanted != _wanted[i];
         // Someone already stands on the spot this agent is heading for: it has arrived as well.
-        if (pushed && bodies[i].moving && bodies[i].touchedStanding > 0.0f && !agent._hasApproach &&
-            agent._nextCorner + 1 == agent._corners.size() &&
-            GroundDistance(wanted, agent._corners.back()) <= bodies[i].touchedStanding * 2.0f) {
-            agent._nextCorner = agent._corners.size();
+        // Walkers crowding one end point with nobody on it yet hold each other off it for good, so
+        // one pushed within touching reach of its end has arrived too.
+        const bool lastLeg = !agent._hasApproach && agent._nextCorner + 1 == agent._corners.size();
+        if (pushed && bodies[i].moving && lastLeg) {
+            const float toEnd = GroundDistance(wanted, agent._corners.back());
+            if ((bodies[i].touchedStanding > 0.0f && toEnd <= bodies[i].touchedStanding * 2.0f) ||
+                toEnd <= bodies[i].touched) {
+                agent._nextCorner = agent._corners.size();
+            }
         }
         const glm::vec3 before = agent._position;
         if (wanted != before) {

@@ -42,6 +42,13 @@ public:
     NavMeshPathStatus ComputeAgentPath(const NavAgent& agent, glm::vec3 target,
                                        std::vector<glm::vec3>& corners) const;
 
+    // After JoinPath: a path that crosses closed polygons is computed again on the next tick.
+    void ReplanIfBlocked(NavAgent& agent);
+
+    // Agents checked per tick after an obstacle change, so a gate closing in front of a crowd
+    // spreads its replans over several ticks.
+    std::size_t replanBudget = 128;
+
     // Re-reads which polygons are closed after an obstacle changed.
     void RefreshObstacle(NavObstacle& obstacle);
     // Hands the polygons of the new mesh to the obstacles and closes those of enabled ones.
@@ -53,14 +60,22 @@ public:
 
 private:
     void ReplanAfterObstacleChanges();
+    // Whether the rest of the agent's path, leg by leg, leaves the open mesh.
+    bool PathBlocked(const NavAgent& agent) const;
+    static void MarkReplan(NavAgent& agent);
     void ComputePendingPaths();
     void Steer(float deltaTime);
     void Constrain(float deltaTime);
 
     // How many enabled obstacles close each polygon.
     std::unordered_map<std::uint32_t, int> _closedBy;
+    std::size_t _closedPolygons = 0;
     bool _polygonsClosed = false;
     bool _polygonsOpened = false;
+    // The sweep that answers obstacle changes, `replanBudget` agents a tick from `_replanCursor`.
+    bool _sweepClosed = false;
+    bool _sweepOpened = false;
+    std::size_t _replanCursor = 0;
 
     // Per-tick buffers, kept between ticks.
     std::vector<glm::vec3> _cornerBuffer;

@@ -1,9 +1,9 @@
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemyPathComponent.h"
 
-#include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/BindingLookup.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "platform/async/Log.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Quillon {
@@ -15,8 +15,9 @@ void AddEnemyPathComponent::OnEntityCreated(Contexts&, SceneObjectEntity& goe) {
     if (SceneObjectEntity* building = targetBuilding.get()) {
         targets.push_back(building);
     } else {
-        // Left out rather than kept as an empty entry that the path walk would step on.
-        QLN_LOG_ERROR(ToString() + " path has not target building", &sceneObject());
+        // Left out rather than kept as an empty entry; a path that ends at no building is never
+        // handed out. Shown in every build: the level is broken without it.
+        Log::Error(ToString() + " path has not target building");
     }
     goe.Entity()->ReplaceEnemyPath(targets);
 }

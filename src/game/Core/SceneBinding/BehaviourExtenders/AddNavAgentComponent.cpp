@@ -22,4 +22,12 @@ void AddNavAgentComponent::OnEntityCreated(Contexts&, SceneObjectEntity& goe) {
     goe.Entity()->ReplaceNavAgent(agent);
 }
 
+void AddNavAgentComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity& goe) {
+    GameEntity* entity = goe.Entity();
+    if (entity != nullptr && entity->hasNavPath()) {
+        // In place: a replace would park the previous value in the store's spares.
+        entity->navPath().instance.reset();
+    }
+}
+
 } // namespace Quillon

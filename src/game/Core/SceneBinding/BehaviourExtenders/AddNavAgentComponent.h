@@ -9,7 +9,8 @@ namespace Quillon {
 class AddNavAgentComponent final : public Behaviour, public ISceneObjectExtender {
 public:
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& goe) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override {}
+    // Lets go of the enemy's precomputed path, which a removed component would keep in storage.
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override;
 };
 
 } // namespace Quillon

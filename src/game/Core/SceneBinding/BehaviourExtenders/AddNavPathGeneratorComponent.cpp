@@ -16,4 +16,14 @@ void AddNavPathGeneratorComponent::OnEntityCreated(Contexts&, SceneObjectEntity&
     goe.Entity()->ReplaceNavPathGenerator(&root, root.GetComponentsInChildren<NavMeshAgent>(false), {});
 }
 
+void AddNavPathGeneratorComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity& goe) {
+    GameEntity* entity = goe.Entity();
+    if (entity != nullptr && entity->hasNavPathGenerator()) {
+        // In place: a replace would park the previous lists, paths and all, in the store's spares.
+        auto& generator = entity->navPathGenerator();
+        generator.paths.clear();
+        generator.agents.clear();
+    }
+}
+
 } // namespace Quillon

@@ -8,13 +8,16 @@ namespace Quillon {
 
 class SceneObject;
 
-// The agents under agentsRoot compute path segments for the enemies' paths.
+// The agents under agentsRoot compute path segments for the enemies' paths; the element keeps the
+// computed paths for the level.
 class AddNavPathGeneratorComponent final : public Behaviour, public ISceneObjectExtender {
 public:
     Ref<SceneObject> agentsRoot;
 
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& goe) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override {}
+    // Lets go of the precomputed paths: a removed component keeps its values in storage until the
+    // slot is used again, and the paths belong to the level that is going.
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override;
 };
 
 } // namespace Quillon

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "platform/ecs/IComponent.h"
+#include "platform/navigation/NavMeshPath.h"
+
+#include <memory>
 
 namespace Quillon {
 
-class NavMeshPath;
-
 struct NavPathComponent final : IComponent {
-    NavMeshPath* instance{};
+    std::shared_ptr<const NavMeshPath> instance;
 
-    void Assign(NavMeshPath* newInstance) { instance = newInstance; }
+    void Assign(const std::shared_ptr<const NavMeshPath>& newInstance) { instance = newInstance; }
 };
 
 } // namespace Quillon

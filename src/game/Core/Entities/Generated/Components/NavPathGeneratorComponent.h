@@ -2,22 +2,23 @@
 #pragma once
 
 #include "platform/ecs/IComponent.h"
+#include "platform/navigation/NavMeshPath.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quillon {
 
 class NavMeshAgent;
-class NavMeshPath;
 class SceneObject;
 
 struct NavPathGeneratorComponent final : IComponent {
     SceneObject* root{};
     std::vector<NavMeshAgent*> agents;
-    std::vector<NavMeshPath*> paths;
+    std::vector<std::shared_ptr<const NavMeshPath>> paths;
 
     void Assign(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
-                const std::vector<NavMeshPath*>& newPaths) {
+                const std::vector<std::shared_ptr<const NavMeshPath>>& newPaths) {
         root = newRoot;
         agents = newAgents;
         paths = newPaths;

@@ -483,22 +483,22 @@ void GameEntity::ReplaceNavAgent(NavMeshAgent* newInstance) {
     PutFields<NavAgentComponent>(GameComponentsLookup::NavAgent, ComponentChange::Replace, newInstance);
 }
 
-void GameEntity::AddNavPath(NavMeshPath* newInstance) {
+void GameEntity::AddNavPath(const std::shared_ptr<const NavMeshPath>& newInstance) {
     PutFields<NavPathComponent>(GameComponentsLookup::NavPath, ComponentChange::Add, newInstance);
 }
 
-void GameEntity::ReplaceNavPath(NavMeshPath* newInstance) {
+void GameEntity::ReplaceNavPath(const std::shared_ptr<const NavMeshPath>& newInstance) {
     PutFields<NavPathComponent>(GameComponentsLookup::NavPath, ComponentChange::Replace, newInstance);
 }
 
 void GameEntity::AddNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
-                                     const std::vector<NavMeshPath*>& newPaths) {
+                                     const std::vector<std::shared_ptr<const NavMeshPath>>& newPaths) {
     PutFields<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator, ComponentChange::Add,
                                          newRoot, newAgents, newPaths);
 }
 
 void GameEntity::ReplaceNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
-                                         const std::vector<NavMeshPath*>& newPaths) {
+                                         const std::vector<std::shared_ptr<const NavMeshPath>>& newPaths) {
     PutFields<NavPathGeneratorComponent>(GameComponentsLookup::NavPathGenerator, ComponentChange::Replace,
                                          newRoot, newAgents, newPaths);
 }

@@ -15,6 +15,7 @@
 #include "game/Features/Timer/TimeMode.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityRef.h"
+#include "platform/navigation/NavMeshPath.h"
 #include "platform/reflect/Color.h"
 
 #include <functional>
@@ -52,7 +53,6 @@ class IUndergroundListener;
 class IUndergroundRemovedListener;
 class MeshRenderer;
 class NavMeshAgent;
-class NavMeshPath;
 class PathAnimation;
 class Rigidbody;
 class SceneObject;
@@ -537,8 +537,8 @@ public:
     // NavPath
     NavPathComponent& navPath() const { return Get<NavPathComponent>(GameComponentsLookup::NavPath); }
     bool hasNavPath() const { return HasComponent(GameComponentsLookup::NavPath); }
-    void AddNavPath(NavMeshPath* newInstance);
-    void ReplaceNavPath(NavMeshPath* newInstance);
+    void AddNavPath(const std::shared_ptr<const NavMeshPath>& newInstance);
+    void ReplaceNavPath(const std::shared_ptr<const NavMeshPath>& newInstance);
     void RemoveNavPath() { RemoveComponent(GameComponentsLookup::NavPath); }
 
     // NavPathGenerator
@@ -547,9 +547,9 @@ public:
     }
     bool hasNavPathGenerator() const { return HasComponent(GameComponentsLookup::NavPathGenerator); }
     void AddNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
-                             const std::vector<NavMeshPath*>& newPaths);
+                             const std::vector<std::shared_ptr<const NavMeshPath>>& newPaths);
     void ReplaceNavPathGenerator(SceneObject* newRoot, const std::vector<NavMeshAgent*>& newAgents,
-                                 const std::vector<NavMeshPath*>& newPaths);
+                                 const std::vector<std::shared_ptr<const NavMeshPath>>& newPaths);
     void RemoveNavPathGenerator() { RemoveComponent(GameComponentsLookup::NavPathGenerator); }
 
     // NavPathPending

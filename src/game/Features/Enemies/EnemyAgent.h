@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Quillon {
+
+class Contexts;
+class GameEntity;
+class NavMeshAgent;
+
+// The enemy's navigation agent when it has one and the agent stands on the navmesh; null otherwise.
+NavMeshAgent* AgentOnNavMesh(const GameEntity& enemy);
+
+// The enemy's navigation agent, or null.
+NavMeshAgent* AgentOf(const GameEntity& enemy);
+
+// Whether the game is in Gameplay, the only state in which enemies take route requests.
+bool InGameplay(Contexts& contexts);
+
+} // namespace Quillon
