@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
+#include "game/Features/Enemies/EnemySystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
 #include "game/Features/Level/LevelSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
@@ -20,6 +21,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<PhysicsSystem>(contexts);
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);
+    Add<EnemySystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
     Add<InputCleanupSystems>(contexts);

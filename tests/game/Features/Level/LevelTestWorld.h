@@ -133,6 +133,8 @@ public:
         : world(Settings(std::move(assetRoot))) {
         zoneList->assetName("ZoneList");
         enemyConfig.stageDelay = 0.1f;
+        // Every stage can deploy its whole kill target, so the kill targets alone end the stages.
+        enemyConfig.sectorEnemyCountProportion = 1.0f;
         container.BindInstance(contexts);
         container.Bind<IStorageService>().FromInstance(storage);
         container.BindInstance(prefs);
