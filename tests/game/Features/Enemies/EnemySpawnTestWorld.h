@@ -5,6 +5,7 @@
 #include "game/Features/Enemies/EnemySystems.h"
 #include "game/Features/Level/LevelTestWorld.h"
 #include "game/Features/Physics/GameLayers.h"
+#include "platform/app/Random.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -158,6 +159,24 @@ private:
     std::vector<RecordedRequest>& _requests;
 };
 
+// Runs what a test queued, at the start of the enemy systems' place in the next fixed step. Requests
+// are made there as the game makes them: the end of a frame without a fixed step would destroy
+// requests made between frames before any system saw them.
+class RunQueuedActionsSystem final : public IExecuteSystem {
+public:
+    explicit RunQueuedActionsSystem(std::vector<std::function<void()>>& actions) : _actions(actions) {}
+    void Execute() override {
+        std::vector<std::function<void()>> actions;
+        actions.swap(_actions);
+        for (const auto& action : actions) {
+            action();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>>& _actions;
+};
+
 // The level flow of LevelTestWorld with the enemy systems after the sector systems, a pool over
 // "ObjectPools" in the core scene, and tiny body templates: "TestZombie" and "TestBigZombie" (a
 // binding with AddEnemyComponent and a navigation agent), "TestCorpse". `configure` may change the
@@ -166,7 +185,9 @@ class EnemySpawnTestWorld {
 public:
     explicit EnemySpawnTestWorld(const std::function<void(EnemyConfig&)>& configure = {},
                                  std::string assetRoot = "/nonexistent-test-assets")
-        : level(std::move(assetRoot), [&](LevelTestWorld& world) { Extend(world, configure); }) {}
+        : level(std::move(assetRoot), [&](LevelTestWorld& world) { Extend(world, configure); }) {
+        Random::InitState(20260101u);
+    }
 
     void LoadLevel(const std::vector<SpawnSectorLayout>& sectors) {
         level.SetZones({{"Level"}}, 0, false,
@@ -240,10 +261,21 @@ public:
         }
     }
 
-    // A request as the deployment or a wave makes it.
+    // A request as the deployment or a wave makes it, made in the next fixed step.
     void Request(GameEntity& spawnPoint, GameEntity& path, EnemyType type, int count) {
-        game().CreateEntity()->AddEnemySpawnRequest(&spawnPoint, &path, type, count);
+        EntityRef<GameEntity> point(&spawnPoint);
+        EntityRef<GameEntity> route(&path);
+        OnNextFixedStep([this, point, route, type, count] {
+            game().CreateEntity()->AddEnemySpawnRequest(point, route, type, count);
+        });
     }
+    // A wave as its timer makes it, in the next fixed step.
+    void RequestWave(EnemyType type, glm::ivec2 countRange, glm::vec2 intervalRange) {
+        OnNextFixedStep([this, type, countRange, intervalRange] {
+            game().CreateEntity()->AddEnemyTypeSpawnRequest(type, countRange, intervalRange);
+        });
+    }
+    void OnNextFixedStep(std::function<void()> action) { queuedActions.push_back(std::move(action)); }
 
     static constexpr const char* kZombieTemplate = R"({"name": "TestZombie", "layer": 9, "components": [
         {"type": "SceneObjectEntity", "componentProcessors": ["AddEnemyComponent"]},
@@ -254,6 +286,7 @@ public:
     static constexpr const char* kCorpseTemplate = R"({"name": "TestCorpse"})";
 
     std::vector<RecordedRequest> requests;
+    std::vector<std::function<void()>> queuedActions;
     ObjectPoolManager* pools = nullptr;
     EnemySystems* enemySystems = nullptr;
     LevelTestWorld level;
@@ -277,6 +310,7 @@ private:
         pools = manager.get();
         world.container.Bind<IObjectPoolService>().FromInstance(
             std::static_pointer_cast<IObjectPoolService>(manager));
+        world.fixedSteps.Add<RunQueuedActionsSystem>(queuedActions);
         enemySystems = &world.fixedSteps.Add<EnemySystems>(world.contexts);
         world.fixedSteps.Add<RecordSpawnRequestsSystem>(world.contexts, world.world.app(), requests);
     }
