@@ -1,5 +1,7 @@
 #include "game/Features/Resources/ResourceWidgetSupport.h"
 
+#include "game/Core/Entities/Generated/Components/RoundResourcesComponent.h"
+#include "game/Core/Entities/Generated/Components/StoredResourcesComponent.h"
 #include "game/Core/Entities/Generated/Meta/MetaContext.h"
 #include "game/Features/Resources/ITextLabel.h"
 #include "platform/scene/Behaviour.h"
