@@ -166,5 +166,29 @@ TEST(EnemySpawn, BodiesArePrewarmedToAtLeastTheSceneCapSoSpawningMakesNoNewObjec
     }
 }
 
+TEST(EnemySpawn, ABodyTemplateThatIsNotSetIsReportedByItsField) {
+    struct Case {
+        EnemyType type;
+        const char* field;
+    };
+    for (const Case& c :
+         {Case{EnemyType::Zombie, "zombieTemplate"}, {EnemyType::BigZombie, "bigZombieTemplate"}}) {
+        EnemySpawnTestWorld world([](EnemyConfig& config) {
+            config.zombieTemplate = TemplateRef();
+            config.bigZombieTemplate = TemplateRef();
+        });
+        world.LoadLevel({{QuietStage()}});
+        world.PlayUntilTheStageStarts();
+        world.Request(world.SpawnPoint(0, 0, 0), world.PathOf(0, 0, 0), c.type, 1);
+        world.RunSteps(1);
+        EXPECT_EQ(world.Spawned(), 0);
+        const std::vector<std::string> errors = world.level.world.log().errors();
+        ASSERT_EQ(errors.size(), 1u) << c.field;
+        EXPECT_NE(errors[0].find(std::string("EnemyConfig field \"") + c.field + "\" is not set"),
+                  std::string::npos)
+            << errors[0];
+    }
+}
+
 } // namespace
 } // namespace Quillon::Testing
