@@ -88,5 +88,17 @@ TEST(BigZombieWaves, AWaveOnTheSectorChangeStepIsSkippedWithoutErrorAndTheChainG
     EXPECT_EQ(world.level.world.log().errors(), std::vector<std::string>{});
 }
 
+TEST(BigZombieWaves, AWaveDrawingAFullSpawnPointAsksForNothingAndComesAgain) {
+    EnemySpawnTestWorld world;
+    SpawnStageLayout stage = WaveStage({true, 0.5f, 2, 2, 0.5f, 0.5f});
+    stage.points = {SpawnPointLayout{0}};
+    world.LoadLevel({{stage}});
+    world.level.gameStateService->SetState(GameState::Gameplay);
+    world.RunSeconds(2.1f);
+    EXPECT_EQ(WaveRequests(world), 0);
+    EXPECT_EQ(world.Spawned(), 0);
+    EXPECT_EQ(world.game().GetGroup(GameMatcher::Timer()).count(), 1) << "the chain goes on";
+}
+
 } // namespace
 } // namespace Quillon::Testing
