@@ -1,11 +1,18 @@
 #include "game/Features/Stage/ReachStageKillTargetSystem.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Enemies/StageSpawnCapacity.h"
 #include "platform/async/Log.h"
+#include "platform/di/DiContainer.h"
 
 namespace Quillon {
 
 ReachStageKillTargetSystem::ReachStageKillTargetSystem(Contexts& contexts) : _contexts(contexts) {}
+
+void ReachStageKillTargetSystem::Inject(DiContainer& container) {
+    _enemyConfig = &container.Resolve<EnemyConfig>();
+}
 
 void ReachStageKillTargetSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
@@ -17,8 +24,13 @@ void ReachStageKillTargetSystem::Execute() {
     if (sector == nullptr || !sector->hasCurrentStage()) {
         return;
     }
-    GameEntity& stage = *sector->currentStage().entity;
-    if (stage.stageKillCount().value >= stage.stageKillTarget().value) {
+    GameEntity* stage = sector->currentStage().entity.Get();
+    if (stage == nullptr || !stage->hasStageKillCount()) {
+        return;
+    }
+    // A stage that cannot deploy its whole kill target ends once it has killed what it can deploy.
+    if (stage->stageKillCount().value >=
+        EffectiveKillTarget(*stage, _enemyConfig->sectorEnemyCountProportion)) {
         Log::Debug("Next Sector!");
         game.CreateEntity()->isNextStageRequest(true);
     }

@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Enemies/StageSpawnCapacity.h"
 #include "game/Features/Stage/LevelStages.h"
 #include "platform/di/DiContainer.h"
 
@@ -18,14 +19,14 @@ void ReplaceStageKillTargetSystem::OnEnter(GameState) {
     if (!_enemyConfig->isMaxSpawnCountPerSpawnPoint) {
         return;
     }
-    const float factor = 2.0f - _enemyConfig->sectorEnemyCountProportion;
+    const float proportion = _enemyConfig->sectorEnemyCountProportion;
     GameContext& game = *_contexts.game;
     ForEachLevelStage(game, kName, [&](GameEntity& stage) {
         int sum = 0;
         for (const SceneObjectEntity* spawnPoint : stage.enemySpawnPoints().goes) {
             sum += BoundEntity(spawnPoint, kName).spawnCountMax().value;
         }
-        stage.ReplaceStageKillTarget(static_cast<int>(factor * static_cast<float>(sum)));
+        stage.ReplaceStageKillTarget(SpreadDeploymentKillTarget(proportion, sum));
     });
 }
 

@@ -128,11 +128,16 @@ inline std::string MarkerScene(const std::string& name) {
 class LevelTestWorld {
 public:
     // `assetRoot`: where level scenes and configurations are read from; none by default, so tests
-    // register the text of their own scenes.
-    explicit LevelTestWorld(std::string assetRoot = "/nonexistent-test-assets")
+    // register the text of their own scenes. `extend` runs once the core scene is loaded, before the
+    // trees are injected and initialised: it may bind more services, register templates and add
+    // features to the fixed-step tree after the sector systems.
+    explicit LevelTestWorld(std::string assetRoot = "/nonexistent-test-assets",
+                            const std::function<void(LevelTestWorld&)>& extend = {})
         : world(Settings(std::move(assetRoot))) {
         zoneList->assetName("ZoneList");
         enemyConfig.stageDelay = 0.1f;
+        // Every stage can deploy its whole kill target, so the kill targets alone end the stages.
+        enemyConfig.sectorEnemyCountProportion = 1.0f;
         container.BindInstance(contexts);
         container.Bind<IStorageService>().FromInstance(storage);
         container.BindInstance(prefs);
@@ -156,6 +161,9 @@ public:
         // Shipped level scenes make their containers children of the core scene's.
         world.LoadScene(
             "Core", R"({"objects": [{"name": "CoreContext", "components": [{"type": "SceneContext"}]}]})");
+        if (extend) {
+            extend(*this);
+        }
         controller = &world.scenes().CreateObject("GameController").AddComponent<GameController>();
         controller->Init(variableSteps, fixedSteps, frameTimer, container);
     }
