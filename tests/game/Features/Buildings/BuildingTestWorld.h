@@ -99,7 +99,12 @@ inline std::string BuildingLevelScene(const BuildingLevel& level) {
                    id + R"(-stages", "children": [{"name": "Stage0", "components": [
                 {"type": "SceneObjectEntity",
                  "componentProcessors": ["AddStageComponent", "AddStageKillCountComponent", "AddStageEnemyCountComponent"]},
-                {"type": "AddStageKillTargetComponent", "killTarget": 1}]}]},
+                {"type": "AddStageKillTargetComponent", "killTarget": 1},
+                {"type": "AddEnemySpawnPointsComponent", "spawnPointsRoot": {"ref": ")" +
+                   id + R"(-points"}}],
+              "children": [{"name": "SpawnPoints", "id": ")" +
+                   id + R"(-points", "children": [{"name": "Point0", "components": [
+                {"type": "SceneObjectEntity"}, {"type": "AddSpawnCountComponent", "maxToSpawn": 10}]}]}]}]},
             {"name": "Hideouts", "id": ")" +
                    id + R"(-hideouts", "children": [)" + hideouts + R"(]},
             {"name": "Structures", "id": ")" +
@@ -285,7 +290,13 @@ public:
 
     // Before the application: the bindings' OnDestroy at shutdown still needs them.
     Contexts contexts;
-    EnemyConfig enemyConfig;
+    // The stage's one spawn point could bring its kill target, so a stage stays open until the
+    // test clears it.
+    EnemyConfig enemyConfig = [] {
+        EnemyConfig config;
+        config.sectorEnemyCountProportion = 1.0f;
+        return config;
+    }();
     DiContainer container;
     SceneTestWorld world;
     FrameTimer frameTimer{world.app()};

@@ -2,7 +2,13 @@
 
 #include "game/Common/Pooling/ObjectPoolManager.h"
 #include "game/Core/SceneBinding/EntityLink.h"
-#include "game/Features/Enemies/EnemySystems.h"
+#include "game/Features/Enemies/CountAliveEnemiesSystem.h"
+#include "game/Features/Enemies/DeployEnemiesSystem.h"
+#include "game/Features/Enemies/EnemyTypeSpawnRequestHandlerSystem.h"
+#include "game/Features/Enemies/InitializeEnemyPoolSystem.h"
+#include "game/Features/Enemies/InitializeEnemyTypesSpawnIntervalsSystem.h"
+#include "game/Features/Enemies/SpawnEnemiesSystem.h"
+#include "game/Features/Enemies/StartingSpawnPointRequestOnMainMenuSystem.h"
 #include "game/Features/Level/LevelTestWorld.h"
 #include "game/Features/Physics/GameLayers.h"
 #include "platform/app/Random.h"
@@ -288,7 +294,7 @@ public:
     std::vector<RecordedRequest> requests;
     std::vector<std::function<void()>> queuedActions;
     ObjectPoolManager* pools = nullptr;
-    EnemySystems* enemySystems = nullptr;
+    InjectableFeature* enemySystems = nullptr;
     LevelTestWorld level;
 
 private:
@@ -311,7 +317,17 @@ private:
         world.container.Bind<IObjectPoolService>().FromInstance(
             std::static_pointer_cast<IObjectPoolService>(manager));
         world.fixedSteps.Add<RunQueuedActionsSystem>(queuedActions);
-        enemySystems = &world.fixedSteps.Add<EnemySystems>(world.contexts);
+        // The spawning part of the enemy feature, in its order. The path systems would take back
+        // every enemy at once: these levels have no navmesh and no routes to walk.
+        InjectableFeature& spawning = world.fixedSteps.Add<InjectableFeature>("EnemySpawning");
+        spawning.Add<InitializeEnemyPoolSystem>();
+        spawning.Add<StartingSpawnPointRequestOnMainMenuSystem>(world.contexts);
+        spawning.Add<InitializeEnemyTypesSpawnIntervalsSystem>(world.contexts);
+        spawning.Add<EnemyTypeSpawnRequestHandlerSystem>(world.contexts);
+        spawning.Add<CountAliveEnemiesSystem>(world.contexts);
+        spawning.Add<DeployEnemiesSystem>(world.contexts);
+        spawning.Add<SpawnEnemiesSystem>(world.contexts);
+        enemySystems = &spawning;
         world.fixedSteps.Add<RecordSpawnRequestsSystem>(world.contexts, world.world.app(), requests);
     }
 };

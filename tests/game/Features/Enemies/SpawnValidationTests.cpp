@@ -17,10 +17,11 @@ namespace {
 class SpawnValidation : public ::testing::Test {
 protected:
     SpawnValidation() {
-        for (const char* folder : {"scenes", "config"}) {
+        for (const char* folder : {"scenes", "config", "templates"}) {
             std::filesystem::create_directories(directory.path() / folder);
         }
         Write("build.json", R"({"scenes": ["Level"]})");
+        Write("templates/Corpse.json", R"({"name": "Corpse"})");
     }
 
     void Write(const std::string& file, const std::string& text) {
@@ -33,9 +34,11 @@ protected:
 };
 
 std::string EnemyConfigText(float proportion, bool spread = false, int maxEnemiesOnScene = 10) {
-    return R"({"type": "EnemyConfig", "sectorEnemyCountProportion": )" + std::to_string(proportion) +
-           R"(, "isMaxSpawnCountPerSpawnPoint": )" + (spread ? "true" : "false") +
-           R"(, "maxEnemiesOnScene": )" + std::to_string(maxEnemiesOnScene) + "}";
+    return R"({"type": "EnemyConfig", "enemyCorpseTemplate": {"template": "Corpse"},
+               "sectorEnemyCountProportion": )" +
+           std::to_string(proportion) + R"(, "isMaxSpawnCountPerSpawnPoint": )" +
+           (spread ? "true" : "false") + R"(, "maxEnemiesOnScene": )" + std::to_string(maxEnemiesOnScene) +
+           "}";
 }
 
 SpawnStageLayout StageWithLimits(int killTarget, std::vector<int> limits, WaveLayout waves = {}) {
@@ -94,7 +97,8 @@ TEST_F(SpawnValidation, ReportsStagesThatCannotDeployTheirKillTargetAndBadSpawnS
          StageWithLimits(4, {6}, {false, -1.0f, 3, 1, 0.0f, 1.0f}),
          {}},
         {"a configuration out of range",
-         R"({"type": "EnemyConfig", "sectorEnemyCountProportion": 2, "maxEnemiesOnScene": -5,
+         R"({"type": "EnemyConfig", "enemyCorpseTemplate": {"template": "Corpse"},
+             "sectorEnemyCountProportion": 2, "maxEnemiesOnScene": -5,
              "zombiePrewarmCount": -1})",
          StageWithLimits(4, {6}),
          {ConfigPath() + ": field \"maxEnemiesOnScene\": expected a number of at least 0, got -5",
