@@ -18,6 +18,7 @@ if [[ "${QUILLON_SANITIZE:-0}" == 1 ]]; then
 fi
 
 python3 tools/ecsgen/ecsgen.py --check
+python3 tools/levelgen/levelgen.py --check
 
 cmake -S . -B "$build_dir" "${options[@]}"
 cmake --build "$build_dir" -j "$jobs"

@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameStateService.h"
+#include "game/Features/Level/LevelNavMesh.h"
 #include "game/Features/Level/ZoneList.h"
 #include "platform/async/Awaitables.h"
 #include "platform/async/Log.h"
@@ -15,6 +16,17 @@ namespace Quillon {
 namespace {
 std::string Position(int zoneNumber, int levelNumber) {
     return "zone " + std::to_string(zoneNumber) + ", level " + std::to_string(levelNumber);
+}
+
+// Why the navmesh of the scene could not be baked; empty when it was, or when the scene has none.
+std::string NavMeshFailureOf(const SceneManager& scenes, const std::string& sceneName) {
+    const Scene* scene = scenes.GetSceneByName(sceneName);
+    for (const LevelNavMesh* bake : scenes.FindObjectsOfType<LevelNavMesh>(true)) {
+        if (bake->sceneObject().scene() == scene && !bake->failure().empty()) {
+            return bake->failure();
+        }
+    }
+    return {};
 }
 } // namespace
 
@@ -49,6 +61,11 @@ Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
         throw std::runtime_error("the level scene \"" + sceneName + "\" (" +
                                  Position(zoneNumber, levelNumber) +
                                  ") could not be loaded: " + DescribeException(std::current_exception()));
+    }
+    // A level without a navmesh cannot be played: its enemies would never find a route.
+    if (const std::string failure = NavMeshFailureOf(_scenes, sceneName); !failure.empty()) {
+        throw std::runtime_error("the level scene \"" + sceneName + "\" (" +
+                                 Position(zoneNumber, levelNumber) + ") could not be loaded: " + failure);
     }
     co_await EndOfFrame();
     _scenes.SetActiveScene(sceneName);

@@ -1,0 +1,1 @@
+"""Expands compact level descriptions into level scenes."""

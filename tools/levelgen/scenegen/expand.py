@@ -1,0 +1,114 @@
+"""A level description as the full level scene: context, ground, game board, sectors, stages."""
+
+import math
+
+from .objects import binding, building_object, ground_object, obj, ref, route_objects
+
+# Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
+GROUND_MARGIN = 12.0
+
+
+def expand(level):
+    big_types = ["Zombie", "BigZombie"]
+    sectors = [sector_object(level, i, sector, big_types) for i, sector in enumerate(level.sectors, start=1)]
+    center, size = ground_bounds(level)
+    return {"objects": [
+        obj("LevelContext", components=[{"type": "SceneContext", "parentScene": "Core"}, {"type": "LevelNavMesh"}]),
+        ground_object(center, size),
+        obj("GameBoard", components=[
+            binding("AddGameBoardComponent"),
+            {"type": "AddSectorsOrderComponent", "sectorsRoot": ref("sectors")},
+        ], children=[obj("Sectors", id="sectors", children=sectors)]),
+    ]}
+
+
+def sector_object(level, i, sector, big_types):
+    s = "sector%d" % i
+    building_ids = {b.name: "%s%s" % (s, b.name.lower()) for b in sector.buildings}
+    hideouts = [building_object(b, building_ids[b.name], building_ids) for b in sector.hideouts()]
+    structures = [building_object(b, building_ids[b.name], building_ids) for b in sector.structures()]
+    stages = [stage_object(level, s, i, j, stage, building_ids, big_types)
+              for j, stage in enumerate(sector.stages, start=1)]
+    return obj("Sector%d" % i, position=sector.position, components=[
+        binding("AddSectorComponent"),
+        {"type": "AddStagesComponent", "stagesRoot": ref(s + "stages")},
+        {"type": "AddSectorHideoutsComponent", "hideoutsParent": ref(s + "hideouts")},
+        {"type": "AddSectorDefensiveStructuresComponent", "structuresParent": ref(s + "structures")},
+        {"type": "AddSectorLookAtComponent", "lookAt": ref(s + "lookat")},
+    ], children=[
+        obj("LookAt", id=s + "lookat", position=sector.look_at),
+        obj("Hideouts", id=s + "hideouts", children=hideouts),
+        obj("DefensiveStructures", id=s + "structures", children=structures),
+        obj("Stages", id=s + "stages", children=stages),
+    ])
+
+
+def stage_object(level, s, i, j, stage, building_ids, big_types):
+    t = "%sst%d" % (s, j)
+    components = [
+        binding("AddStageComponent", "AddStageKillCountComponent", "AddStageEnemyCountComponent"),
+        {"type": "AddStageKillTargetComponent", "killTarget": stage.kill_target},
+        {"type": "AddEnemiesPerSecComponent", "enemiesPerSec": stage.enemies_per_sec},
+        {"type": "AddEnemySpawnPointsComponent", "spawnPointsRoot": ref(t + "points")},
+    ]
+    # One wave chain for the whole level: it follows whichever stage is current.
+    if level.big_zombie is not None and i == 1 and j == 1:
+        waves = level.big_zombie
+        components.append({"type": "AddSpawnableEnemiesComponent", "bigZombie": {
+            "isSpawnable": True,
+            "initialSpawnDelay": waves.initial_spawn_delay,
+            "countRange": list(waves.count_range),
+            "intervalRange": list(waves.interval_range),
+        }})
+    points = [spawn_point_object(level, t, k, point, building_ids, big_types)
+              for k, point in enumerate(stage.spawn_points, start=1)]
+    return obj("Stage%d" % j, components=components, children=[obj("SpawnPoints", id=t + "points", children=points)])
+
+
+def spawn_point_object(level, t, k, point, building_ids, big_types):
+    p = "%sp%d" % (t, k)
+    processors = ["AddEnemySpawnPointComponent"] + (["AddUndergroundComponent"] if point.underground else [])
+    components = [
+        binding(*processors),
+        {"type": "SphereCollider", "isTrigger": True, "radius": point.radius},
+        {"type": "AddSpawnCountComponent", "maxToSpawn": point.max_to_spawn},
+        {"type": "AddSpawnPointRadiusComponent", "sphereCollider": ref(p, "SphereCollider")},
+        {"type": "AddStageIdComponent"},
+        {"type": "AddEnemyPathsComponent", "pathsRoot": ref(p + "paths")},
+    ]
+    if level.big_zombie is not None:
+        types = big_types if point.big_zombies else ["Zombie"]
+        components.append({"type": "AddEnemySpawnPointSpawnableTypesComponent", "spawnableTypes": list(types)})
+    return obj("SpawnPoint%d" % k, id=p, position=point.position, components=components, children=[
+        obj("Paths", id=p + "paths", children=route_objects(point.routes, point.position, building_ids, p)),
+    ])
+
+
+def ground_bounds(level):
+    """Centre (x, z) and size (x, z) in whole metres of ground under every object of the level."""
+    xs, zs = [], []
+
+    def add(sector, position, half=(0.0, 0.0)):
+        x = sector.position[0] + position[0]
+        z = sector.position[2] + position[2]
+        xs.extend((x - half[0], x + half[0]))
+        zs.extend((z - half[1], z + half[1]))
+
+    for sector in level.sectors:
+        add(sector, sector.look_at)
+        for building in sector.buildings:
+            add(sector, building.position, (building.size[0] / 2, building.size[2] / 2))
+            for route in building.routes:
+                for point in route.points:
+                    add(sector, point)
+        for stage in sector.stages:
+            for point in stage.spawn_points:
+                add(sector, point.position, (point.radius, point.radius))
+                for route in point.routes:
+                    for waypoint in route.points:
+                        add(sector, waypoint)
+    low_x = math.floor(min(xs) - GROUND_MARGIN)
+    high_x = math.ceil(max(xs) + GROUND_MARGIN)
+    low_z = math.floor(min(zs) - GROUND_MARGIN)
+    high_z = math.ceil(max(zs) + GROUND_MARGIN)
+    return ((low_x + high_x) / 2, (low_z + high_z) / 2), (float(high_x - low_x), float(high_z - low_z))
