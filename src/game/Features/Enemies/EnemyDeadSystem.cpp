@@ -3,8 +3,8 @@
 #include "game/Common/Pooling/IObjectPoolService.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
-#include "game/Features/Enemies/BuildingEnemyCounts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Enemies/EnemyCounts.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -48,7 +48,7 @@ void EnemyDeadSystem::Die(GameEntity& enemy) {
     if (enemy.hasNavAgent() && enemy.navAgent().instance != nullptr) {
         enemy.navAgent().instance->enabled(false);
     }
-    ReleaseAttackTarget(enemy);
+    ReleaseAttackTargetCounts(enemy);
     CountKill(enemy);
     LeaveCorpse(enemy);
     enemy.isEnemy(false);
