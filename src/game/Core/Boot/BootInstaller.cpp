@@ -5,7 +5,9 @@
 #include "game/Core/Loop/FrameTimer.h"
 #include "game/Features/GameState/GameStateInstaller.h"
 #include "game/Features/Level/LevelInstaller.h"
+#include "game/Features/Physics/GameLayers.h"
 #include "platform/di/DiContainer.h"
+#include "platform/physics/Physics.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Quillon {
@@ -18,6 +20,8 @@ void BootInstaller::InstallBindings(DiContainer& container) {
     container.Install<LevelInstaller>();
     container.Install<GameStateInstaller>();
     container.Bind<FrameTimer>().AsSingle();
+    // Before any scene object of the game reaches the physics world.
+    GameLayers::Apply(Physics::world());
 }
 
 } // namespace Quillon

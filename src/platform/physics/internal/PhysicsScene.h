@@ -70,6 +70,7 @@ private:
     void AddToWorld(Rigidbody& body);
     template <class Call>
     void Deliver(Collider& receiver, const char* what, Call call);
+    static bool WantsStay(const Collider& receiver);
     template <class T>
     static void Unlist(std::vector<T*>& list, T& item);
 
