@@ -1,6 +1,6 @@
 #include "game/Features/Timer/TimerQueue.h"
 
-#include "game/Core/Entities/Generated/Game/GameEntity.h"
+#include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Timer/TimerService.h"
 
 #include <algorithm>
