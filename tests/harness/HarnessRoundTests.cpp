@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 
 using namespace Quillon::Testing;
 
@@ -68,5 +68,12 @@ TEST(HarnessRound, KillAllZombiesDuringARoundReportsHowManyItKilled) {
         {"--headless", "--data-dir", (dir / "data").string(), "--exec", "Play", "--exec", "KillAllZombies"},
         dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("(^|\n)[0-9]+ zombies? killed\n"))) << run.out;
+    bool reported = false;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t digits = line.find_first_not_of("0123456789");
+        const std::string rest = digits == std::string::npos ? "" : line.substr(digits);
+        reported = reported || (digits > 0 && (rest == " zombies killed" || rest == " zombie killed"));
+    }
+    EXPECT_TRUE(reported) << run.out;
 }
