@@ -346,7 +346,19 @@ void PhysicsScene::Deliver(Collider& receiver, const char* what, Call call) {
     if (receiver._rigidbody != nullptr && &receiver._rigidbody->sceneObject() != objects[0]) {
         objects[1] = &receiver._rigidbody->sceneObject();
     }
-    std::vector<std::pair<Behaviour*, std::weak_ptr<char>>> receivers;
+    std::vector<std::pair<Behaviour*, std::weak_ptr<char>>> nested;
+    auto& receivers = _delivering ? nested : _receivers;
+    receivers.clear();
+    struct Delivering {
+        bool& flag;
+        bool outer;
+        ~Delivering() {
+            if (outer) {
+                flag = false;
+            }
+        }
+    } delivering{_delivering, !_delivering};
+    _delivering = true;
     for (SceneObject* object : objects) {
         if (object == nullptr || object->isDestroyed() || !object->activeInHierarchy()) {
             continue;
@@ -369,6 +381,7 @@ void PhysicsScene::Deliver(Collider& receiver, const char* what, Call call) {
                        " failed: " + DescribeException(std::current_exception()));
         }
     }
+    receivers.clear(); // no life tokens kept past the report
 }
 
 // Whether a Stay report for the receiver would reach anyone: most pairs that stay touching (bodies
