@@ -19,7 +19,8 @@ std::size_t ModeIndex(TimeMode mode) {
 constexpr TimeMode kModes[] = {TimeMode::Scaled, TimeMode::Unscaled, TimeMode::Simulation};
 } // namespace
 
-TimerQueue::TimerQueue(Group<GameEntity>& group) : _group(group) {
+TimerQueue::TimerQueue(GameContext& context)
+    : _context(context), _group(context.GetGroup(GameMatcher::Timer())) {
     for (GameEntity* timer : _group.GetEntities()) {
         Push(*timer);
     }
@@ -59,7 +60,44 @@ void TimerQueue::OnEntityRemoved(Group<GameEntity>&, GameEntity&, int, IComponen
     CompactIfMostlyStale();
 }
 
-void TimerQueue::TakeDue(const FrameTimer& frameTimer, std::vector<EntityRef<GameEntity>>& due) {
+void TimerQueue::OnEntityUpdated(Group<GameEntity>&, GameEntity& entity, int, IComponent*, IComponent*) {
+    if (_firing) {
+        JoinPass(entity);
+    }
+}
+
+TimerQueue::Pass::Pass(TimerQueue& queue, const FrameTimer& frameTimer, std::vector<DueTimer>& due,
+                       const std::size_t& cursor)
+    : _queue(queue) {
+    _queue._firing = Firing{&frameTimer, &due, &cursor, _queue._context.creationIndex()};
+}
+
+TimerQueue::Pass::~Pass() {
+    _queue._firing.reset();
+}
+
+void TimerQueue::JoinPass(GameEntity& entity) {
+    const Firing& firing = *_firing;
+    std::vector<DueTimer>& due = *firing.due;
+    const std::size_t cursor = *firing.cursor;
+    const std::int64_t index = entity.creationIndex();
+    if (index >= firing.createdBefore || cursor >= due.size() || index <= due[cursor].creationIndex) {
+        return; // made during the pass, or already passed over
+    }
+    const TimerComponent& timer = entity.timer();
+    if (std::isnan(timer.dueTime) || ModeIndex(timer.timeMode) != static_cast<std::size_t>(timer.timeMode) ||
+        !(TimerService::Now(*firing.frameTimer, timer.timeMode) > timer.dueTime)) {
+        return;
+    }
+    auto place = std::lower_bound(due.begin() + static_cast<std::ptrdiff_t>(cursor) + 1, due.end(), index,
+                                  [](const DueTimer& d, std::int64_t i) { return d.creationIndex < i; });
+    if (place != due.end() && place->creationIndex == index && place->timer == &entity) {
+        return; // already in the pass
+    }
+    due.insert(place, {EntityRef<GameEntity>(&entity), index});
+}
+
+void TimerQueue::TakeDue(const FrameTimer& frameTimer, std::vector<DueTimer>& due) {
     due.clear();
     for (TimeMode mode : kModes) {
         auto& heap = _heaps[ModeIndex(mode)];
@@ -67,22 +105,23 @@ void TimerQueue::TakeDue(const FrameTimer& frameTimer, std::vector<EntityRef<Gam
         while (!heap.empty() && now > heap.front().dueTime) {
             std::pop_heap(heap.begin(), heap.end(), Later);
             if (Current(heap.back(), mode)) {
-                due.push_back(heap.back().timer);
+                due.push_back({heap.back().timer, heap.back().creationIndex});
             }
             heap.pop_back();
         }
     }
     // Timers due together fire in the group's order; a timer replaced by the same values has two
     // current entries.
-    std::sort(due.begin(), due.end(), [](const EntityRef<GameEntity>& a, const EntityRef<GameEntity>& b) {
-        return a->creationIndex() < b->creationIndex();
-    });
-    due.erase(std::unique(due.begin(), due.end()), due.end());
+    std::sort(due.begin(), due.end(),
+              [](const DueTimer& a, const DueTimer& b) { return a.creationIndex < b.creationIndex; });
+    due.erase(std::unique(due.begin(), due.end(),
+                          [](const DueTimer& a, const DueTimer& b) { return a.timer == b.timer; }),
+              due.end());
 }
 
-void TimerQueue::Restore(std::span<const EntityRef<GameEntity>> timers) {
-    for (const EntityRef<GameEntity>& ref : timers) {
-        if (GameEntity* timer = ref.Get(); timer != nullptr && timer->hasTimer()) {
+void TimerQueue::Restore(std::span<const DueTimer> timers) {
+    for (const DueTimer& due : timers) {
+        if (GameEntity* timer = due.timer.Get(); timer != nullptr && timer->hasTimer()) {
             Push(*timer);
         }
     }

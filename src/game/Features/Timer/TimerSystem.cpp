@@ -9,7 +9,7 @@
 
 namespace Quillon {
 
-TimerSystem::TimerSystem(Contexts& contexts) : _queue(contexts.game->GetGroup(GameMatcher::Timer())) {}
+TimerSystem::TimerSystem(Contexts& contexts) : _queue(*contexts.game) {}
 
 void TimerSystem::Inject(DiContainer& container) {
     _frameTimer = &container.Resolve<FrameTimer>();
@@ -31,11 +31,12 @@ void TimerSystem::Execute() {
             system->_due.clear();
         }
     } restoreOnThrow{this, next};
+    TimerQueue::Pass pass(_queue, *_frameTimer, _due, next);
 
     for (; next < _due.size(); ++next) {
         // Handles, not pointers: a callback may cancel a later timer (or reset the whole context)
         // and make a new one, which must not pass for the cancelled one.
-        GameEntity* timer = _due[next].Get();
+        GameEntity* timer = _due[next].timer.Get();
         if (timer == nullptr || !timer->hasTimer()) {
             continue; // cancelled by an earlier callback of this pass
         }
@@ -48,7 +49,7 @@ void TimerSystem::Execute() {
         if (callback) {
             callback();
         }
-        if (GameEntity* fired = _due[next].Get()) {
+        if (GameEntity* fired = _due[next].timer.Get()) {
             fired->Destroy();
         }
     }

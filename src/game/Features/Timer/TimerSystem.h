@@ -27,7 +27,7 @@ public:
 
 private:
     TimerQueue _queue;
-    std::vector<EntityRef<GameEntity>> _due;
+    std::vector<DueTimer> _due;
     FrameTimer* _frameTimer = nullptr;
 };
 

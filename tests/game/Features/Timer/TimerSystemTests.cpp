@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Quillon {
@@ -233,6 +234,29 @@ TEST_F(TimerSystemTest, ATimerReplacedWithALaterDueTimeFiresOnlyAtTheLaterTime) 
         }
         EXPECT_EQ(fired, (std::vector<long>{start + c.expectedStep}));
     }
+}
+
+TEST_F(TimerSystemTest, ATimerACallbackMakesDueFiresInTheSamePassOnlyIfTheWalkHasNotPassedIt) {
+    // As a walk over the group in creation order: `later` (made after the firing timer) is reached
+    // in this pass, `earlier` (made before it) was passed over and fires on the next pass, and a
+    // timer made by the callback waits too.
+    std::vector<std::string> fired;
+    GameEntity* earlier = timers->SetTimer(10.0f, [&] { fired.push_back("earlier"); });
+    GameEntity* later = nullptr;
+    timers->SetTimer(0.0f, [&] {
+        fired.push_back("first");
+        for (GameEntity* timer : {earlier, later}) {
+            timer->ReplaceTimer(timers->Time() - 1.0f, TimeMode::Scaled, timer->timer().callback);
+        }
+        timers->SetTimer(-1.0f, [&] { fired.push_back("made"); });
+    });
+    later = timers->SetTimer(10.0f, [&] { fired.push_back("later"); });
+    RunTimersOnEveryFixedStep();
+    world.RunFixedSteps(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "later"}));
+    world.RunFixedSteps(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "later", "earlier", "made"}));
+    EXPECT_EQ(TimerCount(), 0);
 }
 
 TEST_F(TimerSystemTest, ATimerWithANotANumberDueTimeNeverFiresAndBlocksNoOther) {
