@@ -1,4 +1,4 @@
-// Entity operations on the generated Game context (144 component slots), at the sizes a level
+// Entity operations on the generated Game context (145 component slots), at the sizes a level
 // reaches and beyond. Each workload runs with 10,000 and 100,000 entities where the size matters.
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "platform/ecs/ReactiveSystem.h"

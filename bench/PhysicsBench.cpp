@@ -1,6 +1,8 @@
 // Physics queries and one step in a level-sized scene: 2000 static colliders of all three shapes,
-// 500 kinematic enemy capsules walking and 50 trigger boxes.
+// 500 or 2000 kinematic enemy capsules walking (apart, or as a crowd arriving at one end point) and
+// 50 trigger boxes, under the game's layer matrix.
 
+#include "game/Features/Physics/GameLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -13,6 +15,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -21,9 +24,10 @@ namespace {
 
 using namespace Quillon;
 
-constexpr int kSceneryLayer = 0;
-constexpr int kEnemyLayer = 8;
-constexpr int kTriggerLayer = 9;
+constexpr int kSceneryLayer = GameLayers::Default;
+constexpr int kEnemyLayer = GameLayers::Enemy;
+constexpr int kTriggerLayer = GameLayers::Route;
+const glm::vec3 kEndPoint(0.0f, 1.0f, 0.0f);
 
 ColliderDesc Shape(ColliderShape shape, glm::vec3 size, bool isTrigger = false, int layer = kSceneryLayer) {
     ColliderDesc desc;
@@ -41,11 +45,14 @@ struct Level {
     std::vector<BodyId> enemies;
     std::vector<glm::vec3> enemyStart;
     std::vector<glm::vec3> enemyHeading;
+    bool crowd = false;
     int step = 0;
 
     // 2000 colliders: a ground slab and 1999 props over 200 x 200 m, plus `enemyCount` walking
-    // capsules and `triggerCount` trigger boxes on top of those.
-    explicit Level(int enemyCount = 0, int triggerCount = 0) {
+    // capsules and `triggerCount` trigger boxes on top of those. A crowd walks to one end point
+    // (with a trigger of its own) and stays there, all on top of each other.
+    explicit Level(int enemyCount = 0, int triggerCount = 0, bool crowdToOneEnd = false)
+        : crowd(crowdToOneEnd) {
         std::mt19937 random(1234);
         std::uniform_real_distribution<float> across(-100.0f, 100.0f);
         std::uniform_real_distribution<float> size(0.5f, 4.0f);
@@ -62,8 +69,12 @@ struct Level {
             world.CreateCollider(Shape(ColliderShape::Box, glm::vec3(6, 4, 6), true, kTriggerLayer),
                                  Pose{glm::vec3(across(random), 2.0f, across(random))});
         }
-        // Enemies walk through scenery (the navigation keeps them apart): they only meet triggers.
-        world.IgnoreLayerCollision(kEnemyLayer, kSceneryLayer);
+        if (crowd) {
+            world.CreateCollider(Shape(ColliderShape::Box, glm::vec3(6, 4, 6), true, kTriggerLayer),
+                                 Pose{kEndPoint});
+        }
+        // Enemies walk through scenery and each other: they only meet route triggers.
+        GameLayers::Apply(world);
         for (int i = 0; i < enemyCount; ++i) {
             BodyDesc kinematic;
             kinematic.isKinematic = true;
@@ -83,7 +94,14 @@ struct Level {
         ++step;
         float walked = 1.5f * 0.02f * static_cast<float>(step % 2000);
         for (std::size_t i = 0; i < enemies.size(); ++i) {
-            world.SetBodyPose(enemies[i], Pose{enemyStart[i] + enemyHeading[i] * walked});
+            glm::vec3 position = enemyStart[i] + enemyHeading[i] * walked;
+            if (crowd) {
+                const glm::vec3 toEnd = kEndPoint - enemyStart[i];
+                const float length = glm::length(toEnd);
+                const float travelled = 1.5f * 0.02f * static_cast<float>(step);
+                position = enemyStart[i] + toEnd * std::min(1.0f, travelled / std::max(length, 0.001f));
+            }
+            world.SetBodyPose(enemies[i], Pose{position});
         }
         world.Simulate(0.02f);
     }
@@ -164,8 +182,8 @@ public:
     long collisionContacts = 0;
 };
 
-void BM_StepWith500KinematicEnemiesAnd50Triggers(benchmark::State& state) {
-    Level level(500, 50);
+void BM_StepWithKinematicEnemiesAnd50Triggers(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), 50);
     CountingListener listener;
     level.world.SetContactListener(&listener);
     for (int warmUp = 0; warmUp < 10; ++warmUp) {
@@ -178,11 +196,34 @@ void BM_StepWith500KinematicEnemiesAnd50Triggers(benchmark::State& state) {
     state.counters["trigger reports per step"] =
         static_cast<double>(listener.triggerContacts) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_StepWith500KinematicEnemiesAnd50Triggers);
+BENCHMARK(BM_StepWithKinematicEnemiesAnd50Triggers)->Arg(500)->Arg(2000);
 
-// The same step as the game takes it, through scene objects: 500 enemy objects moved by their
-// transforms (synced into the world), 50 trigger objects whose contacts reach their behaviours.
-void BM_SimulateSceneWith500MovingEnemiesAnd50Triggers(benchmark::State& state) {
+// Every enemy on the same spot after the first steps: without the layer matrix every pair of them
+// would be a contact; with it, only each one's stay in the end trigger is left.
+void BM_StepWithACrowdArrivingAtOneEndPoint(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), 50, /*crowdToOneEnd*/ true);
+    CountingListener listener;
+    level.world.SetContactListener(&listener);
+    // Far enough that every enemy has arrived (at most about 142 m at 0.03 m per step).
+    for (int warmUp = 0; warmUp < 5000; ++warmUp) {
+        level.Step();
+    }
+    listener.triggerContacts = 0;
+    listener.collisionContacts = 0;
+    for (auto _ : state) {
+        level.Step();
+    }
+    state.counters["trigger reports per step"] =
+        static_cast<double>(listener.triggerContacts) / static_cast<double>(state.iterations());
+    state.counters["collision reports per step"] =
+        static_cast<double>(listener.collisionContacts) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StepWithACrowdArrivingAtOneEndPoint)->Arg(500)->Arg(2000);
+
+// The same step as the game takes it, through scene objects: 500 or 2000 enemy objects moved by
+// their transforms (synced into the world), 50 trigger objects whose contacts reach their
+// behaviours.
+void BM_SimulateSceneWithMovingEnemiesAnd50Triggers(benchmark::State& state) {
     Physics::Reset();
     Testing::SceneLoop loop;
     loop.EmptyScene("Bench");
@@ -219,10 +260,10 @@ void BM_SimulateSceneWith500MovingEnemiesAnd50Triggers(benchmark::State& state) 
         trigger.size(glm::vec3(6, 4, 6));
         trigger.isTrigger(true);
     }
-    Physics::IgnoreLayerCollision(kEnemyLayer, kSceneryLayer);
+    GameLayers::Apply(Physics::world());
     std::vector<Transform*> enemies;
     std::vector<glm::vec3> starts, headings;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         glm::vec3 start(across(random), 1.0f, across(random));
         SceneObject& enemy = place("Enemy", start, kEnemyLayer);
         enemy.AddComponent<Rigidbody>().isKinematic(true);
@@ -251,6 +292,6 @@ void BM_SimulateSceneWith500MovingEnemiesAnd50Triggers(benchmark::State& state) 
     }
     Physics::Reset();
 }
-BENCHMARK(BM_SimulateSceneWith500MovingEnemiesAnd50Triggers);
+BENCHMARK(BM_SimulateSceneWithMovingEnemiesAnd50Triggers)->Arg(500)->Arg(2000);
 
 } // namespace

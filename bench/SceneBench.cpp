@@ -1,4 +1,5 @@
-// Scene hot paths: copying templates, the per-frame behaviour passes, a headless minute.
+// Scene hot paths: copying templates, the per-frame behaviour passes, a headless minute, the
+// lookup of the component above a query's hit (plain and remembered).
 
 #include "platform/app/Application.h"
 #include "platform/async/Awaitables.h"
@@ -7,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace Quillon::SceneBench {
 
@@ -91,5 +94,28 @@ void BM_HeadlessMinute(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeadlessMinute)->Unit(benchmark::kMillisecond);
+
+// What every shot does for each hit: find the behaviour above the hit object (here the spinner two
+// levels up, past the body's own spinner's object), for 1000 different objects in turn.
+template <bool cached>
+void BM_ComponentAboveAHit(benchmark::State& state) {
+    Application app(Headless());
+    app.scenes().assets().AddTemplateText("Enemy", kEnemy);
+    app.scenes().LoadSceneFromString("Bench", R"({"objects": []})");
+    std::vector<const SceneObject*> heads;
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject& enemy = app.scenes().Instantiate(TemplateRef("Enemy"));
+        heads.push_back(&enemy.transform().Find("Body/Head")->sceneObject());
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SceneObject& head = *heads[i++ % heads.size()];
+        BenchWaiter* found = cached ? head.CachedComponentInParent<BenchWaiter>()
+                                    : head.GetComponentInParent<BenchWaiter>(true);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ComponentAboveAHit<false>)->Name("BM_ComponentAboveAHit/plain");
+BENCHMARK(BM_ComponentAboveAHit<true>)->Name("BM_ComponentAboveAHit/remembered");
 
 } // namespace

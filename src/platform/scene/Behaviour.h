@@ -41,6 +41,9 @@ public:
     virtual void OnApplicationQuit() {}
 
     virtual void OnTriggerEnter(Collider& other) {}
+    // Stay reports come every step for every pair still touching: they reach only behaviours that
+    // ask for them here (as an engine calls only the handlers a script defines).
+    virtual bool ReceivesStayContacts() const { return false; }
     virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}

@@ -50,6 +50,7 @@ void SceneManager::DestroyBehaviourNow(Behaviour& behaviour) {
     behaviour.StopAllRoutines();
     Disable(behaviour);
     behaviour._destroyed = true;
+    object.transform().Restamp();
     if (behaviour._awoken) {
         Invoke(behaviour, "OnDestroy", &Behaviour::OnDestroy);
     }
@@ -82,6 +83,7 @@ void SceneManager::DestroyObjectNow(SceneObject& object) {
                 continue;
             }
             behaviour->_destroyed = true;
+            member->transform().Restamp(); // lookups made from OnDestroy handlers no longer see it
             if (behaviour->_awoken) {
                 Invoke(*behaviour, "OnDestroy", &Behaviour::OnDestroy);
             }

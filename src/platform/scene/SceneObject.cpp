@@ -90,6 +90,7 @@ Behaviour& SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour, const
     added._type = type;
     added._executionOrder = type ? type->executionOrder() : 0;
     _behaviours.push_back(std::move(behaviour));
+    _transform.Restamp();
     internal::SceneManagerAccess::OnBehaviourAdded(*_manager, added);
     return added;
 }

@@ -79,6 +79,11 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    // GetComponentInParent<T>(true), remembered until this object or one above it is re-parented,
+    // gains a behaviour or loses one (Transform::hierarchyStamp): for lookups repeated on every
+    // query. One type is remembered at a time.
+    template <class T>
+    T* CachedComponentInParent() const;
     // This object and its descendants, depth first in child order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -119,6 +124,12 @@ private:
     bool _isTemplate = false;
     bool _destroyPending = false;
     bool _destroyed = false;
+    struct ParentLookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    mutable ParentLookup _parentLookup;
 };
 
 namespace internal {
@@ -186,6 +197,16 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* SceneObject::CachedComponentInParent() const {
+    if (_parentLookup.type != &typeid(T) || _parentLookup.stamp != _transform.hierarchyStamp()) {
+        _parentLookup.found = GetComponentInParent<T>(true);
+        _parentLookup.type = &typeid(T);
+        _parentLookup.stamp = _transform.hierarchyStamp();
+    }
+    return static_cast<T*>(_parentLookup.found);
 }
 
 template <class T>

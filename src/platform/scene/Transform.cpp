@@ -13,7 +13,14 @@
 
 namespace Quillon {
 
-Transform::Transform(SceneObject& owner) : _owner(&owner) {}
+namespace {
+std::uint64_t NextHierarchyStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
+Transform::Transform(SceneObject& owner) : _owner(&owner), _hierarchyStamp(NextHierarchyStamp()) {}
 
 Transform::~Transform() = default;
 
@@ -95,7 +102,19 @@ void Transform::SetPositionAndRotation(const glm::vec3& worldPosition, const glm
     position(worldPosition);
 }
 
+void Transform::Restamp() {
+    Restamp(NextHierarchyStamp());
+}
+
+void Transform::Restamp(std::uint64_t stamp) {
+    _hierarchyStamp = stamp;
+    for (Transform* child : _children) {
+        child->Restamp(stamp);
+    }
+}
+
 void Transform::DetachFromParent() {
+    Restamp();
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -104,6 +123,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
+    Restamp();
     _parent = parent;
     if (parent) {
         auto& siblings = parent->_children;

@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -84,11 +85,18 @@ public:
     bool hasChanged() const { return _hasChanged; }
     void hasChanged(bool value) { _hasChanged = value; }
 
+    // Changes whenever this transform or one above it is re-parented, or its object or one above
+    // it gains or loses a behaviour: what is derived from the parent chain holds until then.
+    std::uint64_t hierarchyStamp() const { return _hierarchyStamp; }
+
 private:
     friend class SceneObject;
     friend class SceneManager;
 
     void Invalidate();
+    // A new stamp for this transform and everything below it.
+    void Restamp();
+    void Restamp(std::uint64_t stamp);
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
 
@@ -101,6 +109,7 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable bool _worldDirty = true;
     bool _hasChanged = true;
+    std::uint64_t _hierarchyStamp;
 };
 
 } // namespace Quillon

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@ public:
     }
 
     void OnTriggerEnter(Collider& other) override { Write("TriggerEnter", other); }
+    bool ReceivesStayContacts() const override { return true; }
     void OnTriggerStay(Collider& other) override { Write("TriggerStay", other); }
     void OnTriggerExit(Collider& other) override { Write("TriggerExit", other); }
     void OnCollisionEnter(const Collision& collision) override {
@@ -53,6 +55,14 @@ private:
 };
 
 QUILLON_REFLECT(PhysicsContactRecorder, field("throws", &PhysicsContactRecorder::throws))
+
+// The same, without asking for Stay reports.
+class QuietContactRecorder : public PhysicsContactRecorder {
+public:
+    bool ReceivesStayContacts() const override { return false; }
+};
+
+QUILLON_REFLECT(QuietContactRecorder)
 
 class PhysicsMaskHolder : public Behaviour {
 public:
@@ -159,6 +169,34 @@ TEST_F(PhysicsBehaviours, AnObjectWalkingThroughATriggerTellsBothObjectsEnterSta
         EXPECT_EQ(Heard("Checkpoint").front(), "TriggerEnter Walker");
         EXPECT_EQ(Heard("Checkpoint").back(), "TriggerExit Walker");
     }
+}
+
+TEST_F(PhysicsBehaviours, StayReportsReachOnlyTheBehavioursThatAskForThem) {
+    world.LoadScene("Test", R"({"objects": [
+        {"name": "Checkpoint", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+                                             {"type": "PhysicsContactRecorder"}]},
+        {"name": "Walker", "position": [-3.1, 0, 0], "components": [
+            {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5}, {"type": "QuietContactRecorder"}]},
+        {"name": "Ground", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "QuietContactRecorder"}]},
+        {"name": "Crate", "position": [0, 1, 4], "components": [
+            {"type": "Rigidbody", "mass": 2}, {"type": "BoxCollider", "size": [1, 1, 1]},
+            {"type": "QuietContactRecorder"}]}
+    ]})");
+    Transform& walker = world.Find("Walker").transform();
+    for (int step = 1; step <= 21; ++step) {
+        walker.position(glm::vec3(-3.1f + 0.3f * step, 0, 0));
+        Physics::Simulate(kBehavioursStep);
+    }
+    for (int step = 0; step < 100; ++step) {
+        Physics::Simulate(kBehavioursStep);
+    }
+    EXPECT_EQ(Heard("Walker"),
+              (std::vector<std::string>{"TriggerEnter Checkpoint", "TriggerExit Checkpoint"}));
+    std::vector<std::string> checkpoint = Heard("Checkpoint");
+    EXPECT_EQ(std::count(checkpoint.begin(), checkpoint.end(), "TriggerStay Walker"), 7)
+        << "the side that asks still hears every step";
+    EXPECT_EQ(Heard("Crate"), (std::vector<std::string>{"CollisionEnter Ground"})) << "resting: no Stay";
 }
 
 TEST_F(PhysicsBehaviours, AFallingBodyMovesItsTransformAndItsCollisionReachesTheBodysObjectToo) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace Quillon::SceneTests {
 namespace {
 
@@ -53,6 +56,54 @@ TEST_F(Components, AreFoundByTypeBaseClassAndInterface) {
     ASSERT_EQ(extenders.size(), 1u);
     EXPECT_EQ(extenders[0], &heavy);
     EXPECT_EQ(world.scenes().FindObjectsOfType<IExtender>().size(), 1u);
+}
+
+TEST_F(Components, ACachedParentLookupFollowsEveryChangeOfTheHierarchyAbove) {
+    // Root(Counter) / B / C, and a second root with a Counter of its own.
+    SceneObject& root = world.Find("Root");
+    SceneObject& b = world.Find("Root/B");
+    SceneObject& c = world.Find("Root/B/C");
+    SceneObject& other = SceneObject::Create("Other");
+    Counter& otherCounter = other.AddComponent<Counter>();
+    Counter* rootCounter = root.GetComponent<Counter>();
+    Counter* bCounter = nullptr;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<Counter*()> expected;
+    };
+    const std::vector<Step> steps = {
+        {"as loaded", [] {}, [&] { return rootCounter; }},
+        {"a behaviour added between", [&] { bCounter = &b.AddComponent<Counter>(); },
+         [&] { return bCounter; }},
+        {"that behaviour destroyed",
+         [&] {
+             Destroy(*bCounter);
+             world.RunFrame();
+         },
+         [&] { return rootCounter; }},
+        {"the parent moved under another root", [&] { b.transform().SetParent(&other.transform()); },
+         [&] { return &otherCounter; }},
+        {"the object itself moved back", [&] { c.transform().SetParent(&root.transform()); },
+         [&] { return rootCounter; }},
+        {"the object moved to the scene root", [&] { c.transform().SetParent(nullptr); },
+         [] { return static_cast<Counter*>(nullptr); }},
+        {"a behaviour added on the object itself", [&] { c.AddComponent<Counter>(); },
+         [&] { return c.GetComponent<Counter>(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(c.CachedComponentInParent<Counter>(), step.expected()) << step.what;
+        EXPECT_EQ(c.CachedComponentInParent<Counter>(), c.GetComponentInParent<Counter>(true)) << step.what;
+    }
+}
+
+TEST_F(Components, ACachedParentLookupOfAnotherTypeIsNotAnsweredFromTheFirst) {
+    SceneObject& c = world.Find("Root/B/C");
+    EXPECT_EQ(c.CachedComponentInParent<Counter>(), world.Find("Root").GetComponent<Counter>());
+    EXPECT_EQ(c.CachedComponentInParent<MessageReceiver>(), c.GetComponent<MessageReceiver>());
+    EXPECT_EQ(c.CachedComponentInParent<Recorder>(), nullptr);
 }
 
 TEST_F(Components, SendMessageReachesTheObjectAndItsActiveChildrenThatHandleIt) {

@@ -7,6 +7,7 @@
 #include "game/Core/Loop/GameController.h"
 #include "game/Core/Loop/VariableStepSystems.h"
 #include "game/Core/SceneBinding/SceneObjectEntityInstaller.h"
+#include "game/Features/Enemies/EnemyTallyInstaller.h"
 #include "game/Features/GameState/GameStateInstaller.h"
 #include "game/Features/Resources/ResourceInstaller.h"
 #include "game/Features/Save/SaveInstaller.h"
@@ -55,6 +56,7 @@ void CoreInstaller::InstallBindings(DiContainer& container) {
     container.Install<ResourceInstaller>();
     container.Install<SceneObjectEntityInstaller>();
     container.Install<TimerInstaller>();
+    container.Install<EnemyTallyInstaller>();
 }
 
 } // namespace Quillon

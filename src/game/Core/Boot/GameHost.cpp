@@ -4,8 +4,11 @@
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
 #include "game/Core/Boot/ProjectContext.h"
+#include "game/Core/Boot/RoundReport.h"
+#include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
+#include "game/Features/Enemies/EnemyTally.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/async/Log.h"
@@ -14,6 +17,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
+#include "platform/scene/SceneObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +54,14 @@ void ThrowIfStartUpFailed(Application& application) {
     if (bootStrapper != nullptr && bootStrapper->startUpError()) {
         throw std::runtime_error("start-up failed: " + *bootStrapper->startUpError());
     }
+}
+
+// The round counts live in the core scene's container, made again by every restart.
+EnemyTally* FindEnemyTally(Application& application, ProjectContext& project) {
+    const auto* controller = application.scenes().FindObjectOfType<GameController>(true);
+    const Scene* scene = controller != nullptr ? controller->sceneObject().scene() : nullptr;
+    SceneContext* context = scene != nullptr ? project.Find(*scene) : nullptr;
+    return context != nullptr ? context->container().TryResolve<EnemyTally>() : nullptr;
 }
 
 // Console commands may start level loads or a restart; give them the frames they need
@@ -103,6 +115,16 @@ int RunGameHost(const GameHostOptions& options) {
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
+    RoundReport roundReport(
+        Contexts::sharedInstance(), [&application] { return application.time(); },
+        [&application, &project] {
+            const EnemyTally* tally = FindEnemyTally(application, project);
+            return tally != nullptr ? tally->TotalKilled() : 0;
+        },
+        [](const std::string& line) { std::cout << line << std::endl; });
+    const Application::HookId reportHook =
+        application.AddHook(LoopPhase::EndOfFrame, "RoundReport", [&roundReport] { roundReport.Flush(); });
+
     bool bootDone = false;
     struct BootWatch {
         bool* done;
@@ -150,6 +172,19 @@ int RunGameHost(const GameHostOptions& options) {
         exitCode = 2;
     }
 
+    roundReport.Flush(true);
+    application.RemoveHook(reportHook);
+    // The level's entities go with the scenes: the snapshot of the game is taken before.
+    nlohmann::json snapshot;
+    if (!options.dump.empty()) {
+        try {
+            snapshot = WriteGameSnapshot(Contexts::sharedInstance(), FindEnemyTally(application, project));
+        } catch (...) {
+            std::cerr << "quillon: cannot take the snapshot: " << DescribeException(std::current_exception())
+                      << "\n";
+            exitCode = exitCode == 0 ? 1 : exitCode;
+        }
+    }
     application.Shutdown();
     project.ReleaseRetiredContainers();
     try {
@@ -159,8 +194,9 @@ int RunGameHost(const GameHostOptions& options) {
         exitCode = exitCode == 0 ? 1 : exitCode;
     }
     if (!options.dump.empty()) {
+        AddStoredKeys(snapshot, prefs);
         std::ofstream out(options.dump);
-        out << WriteGameSnapshot(Contexts::sharedInstance(), prefs).dump(2) << "\n";
+        out << snapshot.dump(2) << "\n";
         if (!out) {
             std::cerr << "quillon: cannot write the snapshot to " << options.dump.string() << "\n";
             exitCode = exitCode == 0 ? 1 : exitCode;

@@ -28,7 +28,7 @@ SceneObjectEntity* ParentBinding(const Transform& t) {
 }
 
 SceneObjectEntity* BindingInParents(const Collider& collider) {
-    return collider.sceneObject().GetComponentInParent<SceneObjectEntity>(true);
+    return collider.sceneObject().CachedComponentInParent<SceneObjectEntity>();
 }
 
 void ThrowFieldNotSet(const Behaviour& owner, const char* field) {

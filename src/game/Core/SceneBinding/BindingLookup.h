@@ -21,7 +21,8 @@ SceneObjectEntity* ParentBinding(const Transform& t);
 
 // The binding a physics query's collider answers for: the nearest one on the collider's own object
 // or above, active or not; null when there is none. Every shot, explosion and detection goes
-// through here.
+// through here, so the answer is kept on the collider's object until its hierarchy changes
+// (a re-parent, or a behaviour added or destroyed on it or above it).
 SceneObjectEntity* BindingInParents(const Collider& collider);
 
 [[noreturn]] void ThrowFieldNotSet(const Behaviour& owner, const char* field);

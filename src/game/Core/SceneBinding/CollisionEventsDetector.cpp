@@ -21,7 +21,7 @@ GameEntity* BoundEntityOf(const SceneObject* object) {
     if (object == nullptr) {
         return nullptr;
     }
-    SceneObjectEntity* binding = object->GetComponentInParent<SceneObjectEntity>(true);
+    SceneObjectEntity* binding = object->CachedComponentInParent<SceneObjectEntity>();
     return binding != nullptr ? binding->Entity() : nullptr;
 }
 

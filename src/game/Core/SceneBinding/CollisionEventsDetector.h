@@ -25,6 +25,7 @@ public:
     void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& goe) override;
 
     void OnDestroy() override;
+    bool ReceivesStayContacts() const override { return detectStayEvents; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

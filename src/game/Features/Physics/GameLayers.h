@@ -2,6 +2,8 @@
 
 namespace Quillon {
 
+class PhysicsWorld;
+
 // The game's physics layers. Scenes and templates name them by number ("layer": 9), configuration
 // assets by mask (1 << layer).
 namespace GameLayers {
@@ -12,6 +14,12 @@ constexpr int Enemy = 9;      // enemy bodies: they meet triggers and queries, n
 constexpr int Building = 10;  // buildings, gates and turrets
 constexpr int Explosive = 11; // explosive props and loose debris
 constexpr int Route = 12;     // route triggers: path points and the arrival triggers of buildings
+
+// Names the layers above ("Ground", "Enemy", "Building", "Explosive", "Route") and sets the
+// collision matrix: enemy bodies and route triggers meet only each other, so a crowd makes no
+// enemy-enemy or enemy-solid pairs (shots, explosions and detection find enemies by query);
+// every other layer pair still meets.
+void Apply(PhysicsWorld& world);
 } // namespace GameLayers
 
 } // namespace Quillon

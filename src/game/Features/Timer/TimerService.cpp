@@ -16,8 +16,9 @@ GameEntity* TimerService::SetTimer(float delay, std::function<void()> callback) 
 }
 
 GameEntity* TimerService::SetTimer(float delay, TimeMode timeMode, std::function<void()> callback) {
+    const float dueTime = Now(_frameTimer, timeMode) + delay; // an unknown mode throws before any entity
     GameEntity* timer = _contexts.game->CreateEntity();
-    timer->AddTimer(Now(_frameTimer, timeMode) + delay, timeMode, callback);
+    timer->AddTimer(dueTime, timeMode, callback);
     return timer;
 }
 

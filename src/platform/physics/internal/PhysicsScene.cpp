@@ -346,7 +346,19 @@ void PhysicsScene::Deliver(Collider& receiver, const char* what, Call call) {
     if (receiver._rigidbody != nullptr && &receiver._rigidbody->sceneObject() != objects[0]) {
         objects[1] = &receiver._rigidbody->sceneObject();
     }
-    std::vector<std::pair<Behaviour*, std::weak_ptr<char>>> receivers;
+    std::vector<std::pair<Behaviour*, std::weak_ptr<char>>> nested;
+    auto& receivers = _delivering ? nested : _receivers;
+    receivers.clear();
+    struct Delivering {
+        bool& flag;
+        bool outer;
+        ~Delivering() {
+            if (outer) {
+                flag = false;
+            }
+        }
+    } delivering{_delivering, !_delivering};
+    _delivering = true;
     for (SceneObject* object : objects) {
         if (object == nullptr || object->isDestroyed() || !object->activeInHierarchy()) {
             continue;
@@ -369,12 +381,37 @@ void PhysicsScene::Deliver(Collider& receiver, const char* what, Call call) {
                        " failed: " + DescribeException(std::current_exception()));
         }
     }
+    receivers.clear(); // no life tokens kept past the report
+}
+
+// Whether a Stay report for the receiver would reach anyone: most pairs that stay touching (bodies
+// standing in a trigger) have no listener for it, and are skipped before any report is made.
+bool PhysicsScene::WantsStay(const Collider& receiver) {
+    const SceneObject* objects[2] = {&receiver.sceneObject(), nullptr};
+    if (receiver._rigidbody != nullptr && &receiver._rigidbody->sceneObject() != objects[0]) {
+        objects[1] = &receiver._rigidbody->sceneObject();
+    }
+    for (const SceneObject* object : objects) {
+        if (object == nullptr || object->isDestroyed() || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (std::size_t i = 0; i < object->componentCount(); ++i) {
+            const Behaviour& behaviour = object->GetComponentAt(i);
+            if (!behaviour.isDestroyed() && behaviour.ReceivesStayContacts()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void PhysicsScene::OnTriggerContact(ContactPhase phase, const ContactPair& pair) {
     Collider* a = ColliderOf(pair.collider0);
     Collider* b = ColliderOf(pair.collider1);
     if (a == nullptr || b == nullptr) {
+        return;
+    }
+    if (phase == ContactPhase::Stay && !WantsStay(*a) && !WantsStay(*b)) {
         return;
     }
     std::weak_ptr<char> aLife = a->lifeToken(), bLife = b->lifeToken();
@@ -391,7 +428,9 @@ void PhysicsScene::OnTriggerContact(ContactPhase phase, const ContactPair& pair)
             Deliver(receiver, "OnTriggerEnter", guarded(&Behaviour::OnTriggerEnter));
             break;
         case ContactPhase::Stay:
-            Deliver(receiver, "OnTriggerStay", guarded(&Behaviour::OnTriggerStay));
+            if (WantsStay(receiver)) {
+                Deliver(receiver, "OnTriggerStay", guarded(&Behaviour::OnTriggerStay));
+            }
             break;
         case ContactPhase::Exit:
             Deliver(receiver, "OnTriggerExit", guarded(&Behaviour::OnTriggerExit));
@@ -424,6 +463,9 @@ void PhysicsScene::OnCollisionContact(ContactPhase phase, const ContactPair& pai
     if (a == nullptr || b == nullptr) {
         return;
     }
+    if (phase == ContactPhase::Stay && !WantsStay(*a) && !WantsStay(*b)) {
+        return;
+    }
     std::weak_ptr<char> aLife = a->lifeToken(), bLife = b->lifeToken();
     auto tell = [&](Collider& receiver, const Collision& collision) {
         switch (phase) {
@@ -432,8 +474,10 @@ void PhysicsScene::OnCollisionContact(ContactPhase phase, const ContactPair& pai
                     [&](Behaviour& behaviour) { behaviour.OnCollisionEnter(collision); });
             break;
         case ContactPhase::Stay:
-            Deliver(receiver, "OnCollisionStay",
-                    [&](Behaviour& behaviour) { behaviour.OnCollisionStay(collision); });
+            if (WantsStay(receiver)) {
+                Deliver(receiver, "OnCollisionStay",
+                        [&](Behaviour& behaviour) { behaviour.OnCollisionStay(collision); });
+            }
             break;
         case ContactPhase::Exit:
             Deliver(receiver, "OnCollisionExit",

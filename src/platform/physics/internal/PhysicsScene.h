@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Quillon {
@@ -70,6 +71,7 @@ private:
     void AddToWorld(Rigidbody& body);
     template <class Call>
     void Deliver(Collider& receiver, const char* what, Call call);
+    static bool WantsStay(const Collider& receiver);
     template <class T>
     static void Unlist(std::vector<T*>& list, T& item);
 
@@ -77,6 +79,9 @@ private:
     std::vector<Collider*> _colliders; // enabled, in the world
     std::vector<Rigidbody*> _bodies;   // enabled, in the world
     std::uint32_t _epoch = 1;
+    // Reused by Deliver, so a contact report allocates nothing; a nested report gets its own.
+    std::vector<std::pair<Behaviour*, std::weak_ptr<char>>> _receivers;
+    bool _delivering = false;
 };
 
 } // namespace Quillon

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Quillon {
@@ -196,6 +198,107 @@ TEST_F(TimerSystemTest, AThrowingCallbackEndsThePassAndItsTimerFiresAgainNextPas
     EXPECT_EQ(throwingCalls, 2);
     EXPECT_EQ(laterCalls, 1);
     EXPECT_EQ(TimerCount(), 0);
+}
+
+TEST_F(TimerSystemTest, TimersDueTogetherFireInCreationOrderWhateverTheirDueTimesAndClocks) {
+    // Made in this order; due in the opposite order and on different clocks.
+    std::vector<int> fired;
+    timers->SetTimer(0.05f, [&] { fired.push_back(0); });
+    timers->SetUnscaledTimer(0.03f, [&] { fired.push_back(1); });
+    timers->SetSimulationTimer(0.02f, [&] { fired.push_back(2); });
+    timers->SetTimer(0.01f, [&] { fired.push_back(3); });
+    timers->SetTimer(0.2f, [&] { fired.push_back(4); });
+    world.app().RunFrame(0.1); // one pass sees the first four due at once
+    frameTimer.Update();
+    system.Execute();
+    EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(TimerCount(), 1);
+}
+
+TEST_F(TimerSystemTest, ATimerReplacedWithALaterDueTimeFiresOnlyAtTheLaterTime) {
+    struct Case {
+        const char* what;
+        float newDelay;
+        long expectedStep;
+    };
+    for (const Case& c : {Case{"later", 0.1f, 6}, Case{"earlier", 0.0f, 1}, Case{"same", 0.04f, 3}}) {
+        SCOPED_TRACE(c.what);
+        const long start = world.app().fixedStepCount();
+        std::vector<long> fired;
+        GameEntity* timer = timers->SetTimer(0.04f, [&] { fired.push_back(world.app().fixedStepCount()); });
+        timer->ReplaceTimer(timers->Time() + c.newDelay, TimeMode::Scaled, timer->timer().callback);
+        for (int step = 0; step < 8; ++step) {
+            world.RunFixedSteps(1);
+            frameTimer.Update();
+            system.Execute();
+        }
+        EXPECT_EQ(fired, (std::vector<long>{start + c.expectedStep}));
+    }
+}
+
+TEST_F(TimerSystemTest, ATimerACallbackMakesDueFiresInTheSamePassOnlyIfTheWalkHasNotPassedIt) {
+    // As a walk over the group in creation order: `later` (made after the firing timer) is reached
+    // in this pass, `earlier` (made before it) was passed over and fires on the next pass, and a
+    // timer made by the callback waits too.
+    std::vector<std::string> fired;
+    GameEntity* earlier = timers->SetTimer(10.0f, [&] { fired.push_back("earlier"); });
+    GameEntity* later = nullptr;
+    timers->SetTimer(0.0f, [&] {
+        fired.push_back("first");
+        for (GameEntity* timer : {earlier, later}) {
+            timer->ReplaceTimer(timers->Time() - 1.0f, TimeMode::Scaled, timer->timer().callback);
+        }
+        timers->SetTimer(-1.0f, [&] { fired.push_back("made"); });
+    });
+    later = timers->SetTimer(10.0f, [&] { fired.push_back("later"); });
+    RunTimersOnEveryFixedStep();
+    world.RunFixedSteps(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "later"}));
+    world.RunFixedSteps(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "later", "earlier", "made"}));
+    EXPECT_EQ(TimerCount(), 0);
+}
+
+TEST_F(TimerSystemTest, ATimerWithANotANumberDueTimeNeverFiresAndBlocksNoOther) {
+    int fired = 0;
+    GameEntity* never = timers->SetTimer(std::nanf(""), [&] { fired += 100; });
+    timers->SetTimer(0.0f, [&] { ++fired; });
+    RunTimersOnEveryFixedStep();
+    world.RunFixedSteps(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(never->isEnabled() && never->hasTimer());
+}
+
+TEST_F(TimerSystemTest, AnUnknownTimeModeIsRefusedBeforeAnyTimerIsMade) {
+    EXPECT_THROW(timers->SetTimer(1.0f, static_cast<TimeMode>(7), [] {}), std::invalid_argument);
+    EXPECT_EQ(TimerCount(), 0);
+}
+
+TEST_F(TimerSystemTest, CancelledTimersDoNotPileUpInTheQueue) {
+    // Long timers cancelled in bulk, as a level reset does, again and again.
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 500; ++i) {
+            timers->SetTimer(1000.0f, [] {});
+        }
+        contexts.game->Reset();
+    }
+    int fired = 0;
+    timers->SetTimer(0.0f, [&] { ++fired; });
+    EXPECT_LT(system.queue().entryCount(), 200u);
+    RunTimersOnEveryFixedStep();
+    world.RunFixedSteps(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerSystemTest, ASystemMadeAfterTimersWereSetStillFiresThem) {
+    int fired = 0;
+    timers->SetTimer(0.0f, [&] { ++fired; });
+    TimerSystem late{contexts};
+    container.Inject(late);
+    world.RunFrame();
+    frameTimer.Update();
+    late.Execute();
+    EXPECT_EQ(fired, 1);
 }
 
 } // namespace

@@ -75,6 +75,7 @@
 #include "game/Core/Entities/Generated/Components/EnemiesPerSecComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyDestinationRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyKindComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyNavPathRequestComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"

@@ -33,6 +33,7 @@
 #include "game/Core/Entities/Generated/Components/DetectionSphereComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemiesPerSecComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyDestinationRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyKindComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyNavPathRequestComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"
@@ -288,6 +289,14 @@ void GameEntity::AddEnemiesPerSec(int newValue) {
 void GameEntity::ReplaceEnemiesPerSec(int newValue) {
     PutFields<EnemiesPerSecComponent>(GameComponentsLookup::EnemiesPerSec, ComponentChange::Replace,
                                       newValue);
+}
+
+void GameEntity::AddEnemyKind(EnemyType newValue) {
+    PutFields<EnemyKindComponent>(GameComponentsLookup::EnemyKind, ComponentChange::Add, newValue);
+}
+
+void GameEntity::ReplaceEnemyKind(EnemyType newValue) {
+    PutFields<EnemyKindComponent>(GameComponentsLookup::EnemyKind, ComponentChange::Replace, newValue);
 }
 
 void GameEntity::AddEnemyDestinationRequest(glm::vec3 newPosition) {

@@ -311,6 +311,13 @@ public:
     bool isEnemy() const { return HasComponent(GameComponentsLookup::Enemy); }
     void isEnemy(bool value) { SetFlag(GameComponentsLookup::Enemy, value); }
 
+    // EnemyKind
+    EnemyKindComponent& enemyKind() const { return Get<EnemyKindComponent>(GameComponentsLookup::EnemyKind); }
+    bool hasEnemyKind() const { return HasComponent(GameComponentsLookup::EnemyKind); }
+    void AddEnemyKind(EnemyType newValue);
+    void ReplaceEnemyKind(EnemyType newValue);
+    void RemoveEnemyKind() { RemoveComponent(GameComponentsLookup::EnemyKind); }
+
     // EnemyDestinationRequest
     EnemyDestinationRequestComponent& enemyDestinationRequest() const {
         return Get<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest);

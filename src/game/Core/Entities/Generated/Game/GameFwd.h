@@ -54,6 +54,7 @@ struct ElevationComponent;
 struct EnemiesPerSecComponent;
 struct EnemyComponent;
 struct EnemyDestinationRequestComponent;
+struct EnemyKindComponent;
 struct EnemyNavPathRequestComponent;
 struct EnemyPathComponent;
 struct EnemyPathIdComponent;

@@ -196,6 +196,11 @@ const Matcher& GameMatcher::Enemy() {
     return matcher;
 }
 
+const Matcher& GameMatcher::EnemyKind() {
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyKind}));
+    return matcher;
+}
+
 const Matcher& GameMatcher::EnemyDestinationRequest() {
     static const Matcher matcher =
         WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyDestinationRequest}));

@@ -46,6 +46,7 @@ public:
     static const Matcher& Elevation();
     static const Matcher& EnemiesPerSec();
     static const Matcher& Enemy();
+    static const Matcher& EnemyKind();
     static const Matcher& EnemyDestinationRequest();
     static const Matcher& EnemyNavPathRequest();
     static const Matcher& EnemyPath();

@@ -1,0 +1,43 @@
+#include "game/Features/Enemies/EnemyConsoleCommands.h"
+
+#include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/GameState/GameState.h"
+#include "platform/console/Console.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Quillon {
+
+EnemyConsoleCommands::EnemyConsoleCommands(Console& console, Contexts& contexts)
+    : _console(console), _contexts(contexts) {
+    _console.Register("KillAllZombies", *this, &EnemyConsoleCommands::KillAllZombies)
+        .Help("Kills every living enemy of the round being played");
+}
+
+EnemyConsoleCommands::~EnemyConsoleCommands() {
+    _console.Unregister(this);
+}
+
+void EnemyConsoleCommands::KillAllZombies() {
+    MetaContext& meta = *_contexts.meta;
+    if (meta.hasLevelLoading()) {
+        throw std::runtime_error("a level is still loading");
+    }
+    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+        throw std::runtime_error("no round is being played (start one with Play)");
+    }
+    // A copy: the death systems may take the bodies back while this runs.
+    _contexts.game->GetGroup(GameMatcher::Enemy()).GetEntities(_enemies);
+    int killed = 0;
+    for (GameEntity* enemy : _enemies) {
+        if (enemy->isEnabled() && enemy->isEnemy() && !enemy->isDead()) {
+            enemy->isDead(true);
+            ++killed;
+        }
+    }
+    _enemies.clear();
+    _console.Print(std::to_string(killed) + (killed == 1 ? " zombie" : " zombies") + " killed");
+}
+
+} // namespace Quillon
