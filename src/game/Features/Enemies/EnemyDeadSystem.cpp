@@ -5,6 +5,7 @@
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/EnemyCounts.h"
+#include "game/Features/Enemies/EnemyTally.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -21,6 +22,7 @@ EnemyDeadSystem::EnemyDeadSystem(Contexts& contexts)
 void EnemyDeadSystem::Inject(DiContainer& container) {
     _objectPoolService = &container.Resolve<IObjectPoolService>();
     _enemyConfig = &container.Resolve<EnemyConfig>();
+    _tally = container.TryResolve<EnemyTally>();
     // Injected once per list the system is in: the corpses' take records must survive that.
     if (!_corpses) {
         _corpses.emplace(_contexts, *_objectPoolService, container.Resolve<TimerService>());
@@ -50,6 +52,9 @@ void EnemyDeadSystem::Die(GameEntity& enemy) {
     }
     ReleaseAttackTargetCounts(enemy);
     CountKill(enemy);
+    if (_tally != nullptr) {
+        _tally->CountKilled(enemy);
+    }
     LeaveCorpse(enemy);
     enemy.isEnemy(false);
     SceneObject* body = enemy.hasSceneObject() ? enemy.sceneObject().instance : nullptr;

@@ -9,6 +9,8 @@
 
 namespace Quillon {
 
+class EnemyTally;
+
 class Contexts;
 class EnemyConfig;
 class IObjectPoolService;
@@ -33,6 +35,7 @@ private:
     Contexts& _contexts;
     IObjectPoolService* _objectPoolService = nullptr;
     EnemyConfig* _enemyConfig = nullptr;
+    EnemyTally* _tally = nullptr; // optional: counts the round for the harness
     std::optional<EnemyCorpses> _corpses;
 };
 

@@ -5,6 +5,7 @@
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "game/Features/Enemies/EnemyAgent.h"
 #include "game/Features/Enemies/EnemyCounts.h"
+#include "game/Features/Enemies/EnemyTally.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/SceneObject.h"
@@ -16,6 +17,7 @@ RecycleInvalidEnemiesSystem::RecycleInvalidEnemiesSystem(Contexts& contexts)
 
 void RecycleInvalidEnemiesSystem::Inject(DiContainer& container) {
     _objectPoolService = &container.Resolve<IObjectPoolService>();
+    _tally = container.TryResolve<EnemyTally>();
 }
 
 bool RecycleInvalidEnemiesSystem::IsStuck(const GameEntity& enemy) {
@@ -47,6 +49,9 @@ void RecycleInvalidEnemiesSystem::Execute() {
         }
         ReleaseAttackTargetCounts(*enemy);
         ReleaseSpawnCounts(*enemy);
+        if (_tally != nullptr) {
+            _tally->CountRecycled(*enemy);
+        }
         SceneObject& body = *enemy->sceneObject().instance;
         const EntityRef<GameEntity> taken(enemy);
         _objectPoolService->Destroy(body);

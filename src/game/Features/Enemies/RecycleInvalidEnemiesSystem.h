@@ -9,6 +9,8 @@
 
 namespace Quillon {
 
+class EnemyTally;
+
 class Contexts;
 class IObjectPoolService;
 
@@ -28,6 +30,7 @@ private:
 
     Contexts& _contexts;
     IObjectPoolService* _objectPoolService = nullptr;
+    EnemyTally* _tally = nullptr; // optional: counts the round for the harness
     Group<GameEntity>& _enemies;
     std::vector<GameEntity*> _buffer;
 };

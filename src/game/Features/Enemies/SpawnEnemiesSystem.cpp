@@ -5,6 +5,7 @@
 #include "game/Core/SceneBinding/EntityLink.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/Enemies/EnemyTally.h"
 #include "game/Features/Enemies/SpawnPoints.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
 #include "platform/app/Random.h"
@@ -24,6 +25,7 @@ SpawnEnemiesSystem::SpawnEnemiesSystem(Contexts& contexts)
 
 void SpawnEnemiesSystem::Inject(DiContainer& container) {
     _enemyConfig = &container.Resolve<EnemyConfig>();
+    _tally = container.TryResolve<EnemyTally>();
     _objectPoolService = &container.Resolve<IObjectPoolService>();
 }
 
@@ -107,6 +109,7 @@ void SpawnEnemiesSystem::SpawnEnemy(GameEntity& stage, GameEntity& spawnPoint, G
     }
     body.transform().position(position);
 
+    enemy->ReplaceEnemyKind(type);
     enemy->ReplaceSpawnPointId(&spawnPoint);
     enemy->ReplaceEnemyPathId(&path);
     enemy->ReplaceCurrentPathPoint(0);
@@ -129,6 +132,9 @@ void SpawnEnemiesSystem::SpawnEnemy(GameEntity& stage, GameEntity& spawnPoint, G
     GameContext& game = *_contexts.game;
     game.ReplaceDeployedEnemyCount((game.hasDeployedEnemyCount() ? game.deployedEnemyCount().value : 0) + 1);
     LinkEntity(body, *enemy);
+    if (_tally != nullptr) {
+        _tally->CountDeployed(type);
+    }
 }
 
 } // namespace Quillon

@@ -10,6 +10,8 @@
 
 namespace Quillon {
 
+class EnemyTally;
+
 class Contexts;
 class EnemyConfig;
 class IObjectPoolService;
@@ -42,6 +44,7 @@ private:
     Contexts& _contexts;
     EnemyConfig* _enemyConfig = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
+    EnemyTally* _tally = nullptr; // optional: counts the round for the harness
     RaycastHit _groundInfo;
 };
 
