@@ -24,7 +24,8 @@ def expand(level):
 
 def sector_object(level, i, sector, big_types):
     s = "sector%d" % i
-    building_ids = {b.name: "%s%s" % (s, b.name.lower()) for b in sector.buildings}
+    # Apart from the sector's own ids ("sector1hideouts"), whatever the building is called.
+    building_ids = {b.name: "%s_building_%s" % (s, b.name.lower()) for b in sector.buildings}
     hideouts = [building_object(b, building_ids[b.name], building_ids) for b in sector.hideouts()]
     structures = [building_object(b, building_ids[b.name], building_ids) for b in sector.structures()]
     stages = [stage_object(level, s, i, j, stage, building_ids, big_types)

@@ -151,6 +151,9 @@ int RunGameHost(const GameHostOptions& options) {
             Contexts& contexts = Contexts::sharedInstance();
             // What start-up set in motion (the saved level's first passes) lands before any command.
             Settle(application, contexts);
+            if (options.onStarted) {
+                options.onStarted(application);
+            }
             for (const std::string& line : options.exec) {
                 ConsoleResult result = console.Execute(line);
                 if (!result.output.empty()) {

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Quillon {
+
+class Application;
 
 struct GameHostOptions {
     bool headless = true;
@@ -17,6 +20,9 @@ struct GameHostOptions {
     std::optional<std::uint32_t> seed;
     std::filesystem::path dump;
     bool validate = false;
+    // Called once start-up is done, before the console commands: benchmarks and tools attach to
+    // the running application here (loop hooks, counters).
+    std::function<void(Application&)> onStarted;
 };
 
 // Runs the game from the command line: boots through the build's first scene, runs the
