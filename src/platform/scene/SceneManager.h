@@ -163,6 +163,8 @@ private:
     Scene* _activeScene = nullptr;
     std::unordered_map<int, std::unique_ptr<SceneObject>> _objects;
     std::vector<Behaviour*> _live;
+    std::uint64_t _liveVersion = 0;     // bumped whenever _live changes
+    std::uint64_t _snapshotVersion = ~std::uint64_t{0}; // of _passBuffer
     std::vector<Behaviour*> _passBuffer;
     std::vector<std::weak_ptr<char>> _passAlive; // DestroyImmediate may free behaviours mid-pass
     std::vector<Behaviour*> _pendingStart;

@@ -24,10 +24,12 @@ void SceneManager::Invoke(Behaviour& behaviour, const char* what, void (Behaviou
 void SceneManager::InsertLive(Behaviour& behaviour) {
     auto it = std::upper_bound(_live.begin(), _live.end(), &behaviour, SceneLifecycle::RunsBefore);
     _live.insert(it, &behaviour);
+    ++_liveVersion;
 }
 
 void SceneManager::RemoveLive(Behaviour& behaviour) {
     _live.erase(std::remove(_live.begin(), _live.end(), &behaviour), _live.end());
+    ++_liveVersion;
     _pendingStart.erase(std::remove(_pendingStart.begin(), _pendingStart.end(), &behaviour),
                         _pendingStart.end());
 }
@@ -154,7 +156,6 @@ void SceneManager::FlushStarts() {
     for (Behaviour* behaviour : pending) {
         alive.push_back(behaviour->lifeToken());
     }
-    std::vector<Behaviour*> later;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         if (alive[i].expired()) {
             continue;
@@ -164,7 +165,9 @@ void SceneManager::FlushStarts() {
             continue;
         }
         if (!behaviour.isActiveAndEnabled() || behaviour._destroyPending) {
-            later.push_back(&behaviour); // starts when it is first active and enabled again
+            // Disabled again before its Start: the next OnEnable queues it anew, so pooled
+            // copies parked before their first pass cost nothing per pass.
+            behaviour._startPending = false;
             continue;
         }
         behaviour._started = true;
@@ -172,10 +175,13 @@ void SceneManager::FlushStarts() {
         Invoke(behaviour, "Start", &Behaviour::Start);
     }
     // Behaviours enabled during these Starts are in _pendingStart again and start next pass.
-    _pendingStart.insert(_pendingStart.begin(), later.begin(), later.end());
 }
 
 void SceneManager::Snapshot(const std::vector<Behaviour*>& behaviours) {
+    if (_snapshotVersion == _liveVersion) {
+        return; // nothing joined or left since: the life tokens taken then still tell
+    }
+    _snapshotVersion = _liveVersion;
     _passBuffer.assign(behaviours.begin(), behaviours.end());
     _passAlive.resize(_passBuffer.size());
     for (std::size_t i = 0; i < _passBuffer.size(); ++i) {
