@@ -11,9 +11,11 @@ void Apply(PhysicsWorld& world) {
     world.SetLayerName(Building, "Building");
     world.SetLayerName(Explosive, "Explosive");
     world.SetLayerName(Route, "Route");
+    world.SetLayerName(EnemyHit, "EnemyHit");
     for (int layer = 0; layer < kLayerCount; ++layer) {
         world.IgnoreLayerCollision(Enemy, layer, layer != Route);
         world.IgnoreLayerCollision(Route, layer, layer != Enemy);
+        world.IgnoreLayerCollision(EnemyHit, layer, true);
     }
 }
 

@@ -35,7 +35,8 @@ TEST_F(GameLayersTest, TheGamesLayersAreNamed) {
     };
     for (auto [name, layer] : {Case{"Default", GameLayers::Default}, Case{"Ground", GameLayers::Ground},
                                Case{"Enemy", GameLayers::Enemy}, Case{"Building", GameLayers::Building},
-                               Case{"Explosive", GameLayers::Explosive}, Case{"Route", GameLayers::Route}}) {
+                               Case{"Explosive", GameLayers::Explosive}, Case{"Route", GameLayers::Route},
+                               Case{"EnemyHit", GameLayers::EnemyHit}}) {
         EXPECT_EQ(Physics::world().NameToLayer(name), layer) << name;
     }
 }
@@ -48,11 +49,13 @@ TEST_F(GameLayersTest, EnemiesMeetOnlyRouteTriggersAndEveryOtherPairStillMeets) 
         bool meet;
     };
     const std::vector<Case> cases = {
-        {Enemy, Enemy, false},      {Enemy, Default, false},     {Enemy, Ground, false},
-        {Enemy, Building, false},   {Enemy, Explosive, false},   {Enemy, IgnoreRaycast, false},
-        {Enemy, Route, true},       {Route, Route, false},       {Route, Default, false},
-        {Route, Ground, false},     {Default, Ground, true},     {Explosive, Ground, true},
-        {Explosive, Default, true}, {Building, Explosive, true}, {Default, Default, true},
+        {Enemy, Enemy, false},       {Enemy, Default, false},     {Enemy, Ground, false},
+        {Enemy, Building, false},    {Enemy, Explosive, false},   {Enemy, IgnoreRaycast, false},
+        {Enemy, Route, true},        {Route, Route, false},       {Route, Default, false},
+        {Route, Ground, false},      {Default, Ground, true},     {Explosive, Ground, true},
+        {Explosive, Default, true},  {Building, Explosive, true}, {Default, Default, true},
+        {EnemyHit, Route, false},    {EnemyHit, Enemy, false},    {EnemyHit, Default, false},
+        {EnemyHit, EnemyHit, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!Physics::GetIgnoreLayerCollision(c.a, c.b), c.meet) << c.a << " and " << c.b;
