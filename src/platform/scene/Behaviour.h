@@ -30,9 +30,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that the behaviour has nothing to do in that pass, and the scene
+    // stops calling it there: an override never calls them.
+    virtual void FixedUpdate() { _idlePasses |= kIdleFixedUpdate; }
+    virtual void Update() { _idlePasses |= kIdleUpdate; }
+    virtual void LateUpdate() { _idlePasses |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -107,6 +109,10 @@ private:
     bool _started = false;
     bool _destroyPending = false;
     bool _destroyed = false;
+    static constexpr std::uint8_t kIdleFixedUpdate = 1;
+    static constexpr std::uint8_t kIdleUpdate = 2;
+    static constexpr std::uint8_t kIdleLateUpdate = 4;
+    std::uint8_t _idlePasses = 0; // passes whose base (empty) version ran
 };
 
 } // namespace Quillon

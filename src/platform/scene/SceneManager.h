@@ -148,14 +148,20 @@ private:
     SceneObject& CloneTree(const SceneObject& original,
                            std::unordered_map<const Reflectable*, Reflectable*>& map);
     template <class Call>
-    void RunPass(const char* passName, Call call);
-    template <class Call>
     void Broadcast(const char* what, Call call);
     // Calls every live, active and enabled behaviour (and, for passes, only started ones that
     // are not being destroyed), logging what a call throws.
+    // The behaviours one kind of pass calls, as of the last change of _live.
+    struct PassSnapshot {
+        std::vector<Behaviour*> behaviours;
+        std::vector<std::weak_ptr<char>> alive; // DestroyImmediate may free behaviours mid-pass
+        std::uint64_t version = ~std::uint64_t{0};
+    };
+    enum PassKind { FixedUpdatePass, UpdatePass, LateUpdatePass, BroadcastPass, PassKindCount };
     template <class Call>
-    void CallLive(const char* what, bool startedOnly, Call call);
-    void Snapshot(const std::vector<Behaviour*>& behaviours);
+    void CallLive(PassKind kind, const char* what, bool startedOnly, Call call);
+    // Leaves out behaviours known to do nothing in the pass (`idleBit` of their idle passes).
+    PassSnapshot& Snapshot(PassKind kind, std::uint8_t idleBit);
     void Invoke(Behaviour& behaviour, const char* what, void (Behaviour::*method)());
 
     std::unique_ptr<AssetDatabase> _assets;
@@ -163,10 +169,8 @@ private:
     Scene* _activeScene = nullptr;
     std::unordered_map<int, std::unique_ptr<SceneObject>> _objects;
     std::vector<Behaviour*> _live;
-    std::uint64_t _liveVersion = 0;     // bumped whenever _live changes
-    std::uint64_t _snapshotVersion = ~std::uint64_t{0}; // of _passBuffer
-    std::vector<Behaviour*> _passBuffer;
-    std::vector<std::weak_ptr<char>> _passAlive; // DestroyImmediate may free behaviours mid-pass
+    std::uint64_t _liveVersion = 0; // bumped whenever _live changes
+    PassSnapshot _passes[PassKindCount];
     std::vector<Behaviour*> _pendingStart;
     std::vector<int> _pendingObjectDestroys; // instance ids: an earlier destroy may free a later one
     std::vector<std::pair<int, Behaviour*>> _pendingBehaviourDestroys; // with their object's id

@@ -177,60 +177,68 @@ void SceneManager::FlushStarts() {
     // Behaviours enabled during these Starts are in _pendingStart again and start next pass.
 }
 
-void SceneManager::Snapshot(const std::vector<Behaviour*>& behaviours) {
-    if (_snapshotVersion == _liveVersion) {
-        return; // nothing joined or left since: the life tokens taken then still tell
+SceneManager::PassSnapshot& SceneManager::Snapshot(PassKind kind, std::uint8_t idleBit) {
+    PassSnapshot& pass = _passes[kind];
+    if (pass.version == _liveVersion) {
+        return pass; // nothing joined or left since: the life tokens taken then still tell
     }
-    _snapshotVersion = _liveVersion;
-    _passBuffer.assign(behaviours.begin(), behaviours.end());
-    _passAlive.resize(_passBuffer.size());
-    for (std::size_t i = 0; i < _passBuffer.size(); ++i) {
-        _passAlive[i] = _passBuffer[i]->lifeToken();
+    pass.version = _liveVersion;
+    pass.behaviours.clear();
+    pass.alive.clear();
+    for (Behaviour* behaviour : _live) {
+        if ((behaviour->_idlePasses & idleBit) == 0) {
+            pass.behaviours.push_back(behaviour);
+            pass.alive.push_back(behaviour->lifeToken());
+        }
     }
-}
-
-template <class Call>
-void SceneManager::RunPass(const char* passName, Call call) {
-    CallLive(passName, true, call);
+    return pass;
 }
 
 template <class Call>
 void SceneManager::Broadcast(const char* what, Call call) {
-    CallLive(what, false, call);
+    CallLive(BroadcastPass, what, false, call);
 }
 
 template <class Call>
-void SceneManager::CallLive(const char* what, bool startedOnly, Call call) {
+void SceneManager::CallLive(PassKind kind, const char* what, bool startedOnly, Call call) {
+    static constexpr std::uint8_t kIdleBits[PassKindCount] = {
+        Behaviour::kIdleFixedUpdate, Behaviour::kIdleUpdate, Behaviour::kIdleLateUpdate, 0};
+    const std::uint8_t idleBit = kIdleBits[kind];
     // A snapshot: behaviours added during the pass wait for the next one (they need Start first).
-    Snapshot(_live);
-    for (std::size_t i = 0; i < _passBuffer.size(); ++i) {
-        Behaviour* behaviour = _passBuffer[i];
-        if (_passAlive[i].expired() || !behaviour->isActiveAndEnabled() ||
+    PassSnapshot& pass = Snapshot(kind, idleBit);
+    bool learnedIdle = false;
+    for (std::size_t i = 0; i < pass.behaviours.size(); ++i) {
+        Behaviour* behaviour = pass.behaviours[i];
+        if (pass.alive[i].expired() || !behaviour->isActiveAndEnabled() ||
             (startedOnly && (!behaviour->_started || behaviour->_destroyPending))) {
             continue;
         }
         try {
             call(*behaviour);
+            learnedIdle = learnedIdle || (behaviour->_idlePasses & idleBit) != 0;
         } catch (...) {
             Log::Error(std::string(what) + " of " + behaviour->typeName() + " on \"" +
                        behaviour->sceneObject().path() +
                        "\" failed: " + DescribeException(std::current_exception()));
         }
     }
+    if (learnedIdle) {
+        pass.version = ~std::uint64_t{0}; // drop them from the next one
+    }
 }
 
 void SceneManager::RunFixedUpdate() {
     FlushStarts();
-    RunPass("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+    CallLive(FixedUpdatePass, "FixedUpdate", true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
     FlushStarts();
-    RunPass("Update", [](Behaviour& b) { b.Update(); });
+    CallLive(UpdatePass, "Update", true, [](Behaviour& b) { b.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    RunPass("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    CallLive(LateUpdatePass, "LateUpdate", true, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void SceneManager::NotifyApplicationPause(bool paused) {

@@ -153,5 +153,32 @@ TEST_F(Lifecycle, PauseFocusAndQuitNoticesReachActiveBehaviours) {
     EXPECT_EQ(Journal(), (Lines{"a:Blur", "a:Pause", "a:OnDisable", "a:OnEnable", "a:Quit"}));
 }
 
+TEST_F(Lifecycle, PassesAQuietBehaviourIgnoresStillReachEveryBehaviourThatUsesThem) {
+    // Counter updates and fixed-updates but has no LateUpdate; MessageReceiver has no pass at all.
+    world.LoadScene("Test", R"({"objects": [
+        {"name": "A", "components": [{"type": "MessageReceiver"}, {"type": "Counter"}]}
+    ]})");
+    SceneObject& a = world.Find("A");
+    Counter& first = *a.GetComponent<Counter>();
+    world.RunFrames(30);
+    EXPECT_EQ(first.updates, 30);
+    const int fixedSteps = first.fixedUpdates;
+    EXPECT_GT(fixedSteps, 0);
+
+    // A copy made after the passes learned who is quiet, and a parked copy woken later.
+    SceneObject& copy = world.scenes().Instantiate(a);
+    SceneObject& parked = world.scenes().Instantiate(a);
+    parked.SetActive(false);
+    world.RunFrames(30);
+    EXPECT_EQ(first.updates, 60);
+    EXPECT_EQ(copy.GetComponent<Counter>()->updates, 30);
+    EXPECT_EQ(parked.GetComponent<Counter>()->updates, 0);
+    parked.SetActive(true);
+    world.RunFrames(30);
+    EXPECT_EQ(parked.GetComponent<Counter>()->updates, 30) << "it starts when woken";
+    EXPECT_EQ(first.updates, 90);
+    EXPECT_GT(first.fixedUpdates, fixedSteps);
+}
+
 } // namespace
 } // namespace Quillon::SceneTests
