@@ -10,6 +10,7 @@
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemyPathsComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemySpawnPointSpawnableTypesComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddEnemySpawnPointsComponent.h"
+#include "game/Core/SceneBinding/BehaviourExtenders/AddEnemySpeedFactorComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddExplosiveForceComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddExplosiveRadiusComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddGunPointComponent.h"
@@ -119,6 +120,7 @@ const std::vector<const std::type_info*>& SceneBindingBehaviourTypes() {
         &typeid(AddDegradableMaterialComponent),
         &typeid(AddDetectionSphereComponent),
         &typeid(AddEnemiesPerSecComponent),
+        &typeid(AddEnemySpeedFactorComponent),
         &typeid(AddEnemyPathComponent),
         &typeid(AddEnemyPathsComponent),
         &typeid(AddEnemySpawnPointSpawnableTypesComponent),

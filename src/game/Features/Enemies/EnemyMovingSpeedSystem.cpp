@@ -22,7 +22,8 @@ bool EnemyMovingSpeedSystem::Filter(GameEntity& entity) {
 void EnemyMovingSpeedSystem::Execute(std::span<GameEntity* const> enemies) {
     for (GameEntity* enemy : enemies) {
         if (NavMeshAgent* agent = AgentOf(*enemy)) {
-            agent->speed(_enemyConfig->enemySpeed);
+            const float factor = enemy->hasEnemySpeedFactor() ? enemy->enemySpeedFactor().value : 1.0f;
+            agent->speed(_enemyConfig->enemySpeed * factor);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "game/Features/Enemies/EnemyPathQueries.h"
 
+#include "game/Core/Entities/Generated/Components/EnemyPathComponent.h"
+#include "game/Core/Entities/Generated/Components/TransformComponent.h"
 #include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/app/Random.h"

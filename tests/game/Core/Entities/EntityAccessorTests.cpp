@@ -112,10 +112,10 @@ TEST(ListenerAccessors, RemovingTheLastListenerRemovesTheComponentOnlyWhenAsked)
 }
 
 TEST(ComponentsLookup, HasEverySlotOfTheCatalogueWithListenersLast) {
-    EXPECT_EQ(GameComponentsLookup::TotalComponents, 145);
+    EXPECT_EQ(GameComponentsLookup::TotalComponents, 146);
     EXPECT_EQ(MetaComponentsLookup::TotalComponents, 43);
     EXPECT_EQ(InputComponentsLookup::TotalComponents, 16);
-    EXPECT_EQ(GameComponentsLookup::componentNames().size(), 145u);
+    EXPECT_EQ(GameComponentsLookup::componentNames().size(), 146u);
     EXPECT_EQ(MetaComponentsLookup::componentTypes().size(), 43u);
 
     struct Case {
@@ -126,10 +126,10 @@ TEST(ComponentsLookup, HasEverySlotOfTheCatalogueWithListenersLast) {
     };
     const Case cases[] = {
         {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 0, "Timer"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 122, "Velocity"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 123,
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 123, "Velocity"},
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 124,
          "AttackingListener"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 144,
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 145,
          "UndergroundRemovedListener"},
         {MetaComponentsLookup::componentNames(), MetaComponentsLookup::componentTypes(), 8, "GameState"},
         {MetaComponentsLookup::componentNames(), MetaComponentsLookup::componentTypes(), 28,

@@ -46,6 +46,18 @@ TEST(EnemyRoutes, TwoPathPointsGiveThreeSegmentsEachStoredOnTheElementItEndsAt) 
     }
 }
 
+TEST(EnemyRoutes, AnEnemyWalksAtTheConfiguredSpeedTimesItsKindsFactor) {
+    EnemyRouteWorld level;
+    level.Play();
+    GameEntity& plain = level.SpawnEnemy({-16, 0, 0});
+    GameEntity& slow = level.SpawnEnemy({-16, 0, 2});
+    slow.ReplaceEnemySpeedFactor(0.5f);
+    level.world.RunFixedSteps(1);
+    ASSERT_TRUE(plain.isMoving() && slow.isMoving());
+    EXPECT_EQ(plain.navAgent().instance->speed(), level.enemyConfig.enemySpeed);
+    EXPECT_EQ(slow.navAgent().instance->speed(), level.enemyConfig.enemySpeed * 0.5f);
+}
+
 TEST(EnemyRoutes, AnEnemyWalksItsRouteSegmentBySegmentOnSharedPathsAndTargetsTheBuilding) {
     EnemyRouteWorld level;
     level.Play();

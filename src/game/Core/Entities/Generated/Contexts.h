@@ -86,6 +86,7 @@
 #include "game/Core/Entities/Generated/Components/EnemySpawnPointSpawnableTypesComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemySpawnPointsComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemySpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpeedFactorComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyStepComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyStepListenerComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyTypeSpawnRequestComponent.h"

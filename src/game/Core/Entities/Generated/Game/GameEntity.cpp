@@ -42,6 +42,7 @@
 #include "game/Core/Entities/Generated/Components/EnemySpawnPointSpawnableTypesComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemySpawnPointsComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemySpawnRequestComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemySpeedFactorComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyStepComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyStepListenerComponent.h"
 #include "game/Core/Entities/Generated/Components/EnemyTypeSpawnRequestComponent.h"
@@ -297,6 +298,16 @@ void GameEntity::AddEnemyKind(EnemyType newValue) {
 
 void GameEntity::ReplaceEnemyKind(EnemyType newValue) {
     PutFields<EnemyKindComponent>(GameComponentsLookup::EnemyKind, ComponentChange::Replace, newValue);
+}
+
+void GameEntity::AddEnemySpeedFactor(float newValue) {
+    PutFields<EnemySpeedFactorComponent>(GameComponentsLookup::EnemySpeedFactor, ComponentChange::Add,
+                                         newValue);
+}
+
+void GameEntity::ReplaceEnemySpeedFactor(float newValue) {
+    PutFields<EnemySpeedFactorComponent>(GameComponentsLookup::EnemySpeedFactor, ComponentChange::Replace,
+                                         newValue);
 }
 
 void GameEntity::AddEnemyDestinationRequest(glm::vec3 newPosition) {

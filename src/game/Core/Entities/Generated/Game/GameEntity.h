@@ -318,6 +318,15 @@ public:
     void ReplaceEnemyKind(EnemyType newValue);
     void RemoveEnemyKind() { RemoveComponent(GameComponentsLookup::EnemyKind); }
 
+    // EnemySpeedFactor
+    EnemySpeedFactorComponent& enemySpeedFactor() const {
+        return Get<EnemySpeedFactorComponent>(GameComponentsLookup::EnemySpeedFactor);
+    }
+    bool hasEnemySpeedFactor() const { return HasComponent(GameComponentsLookup::EnemySpeedFactor); }
+    void AddEnemySpeedFactor(float newValue);
+    void ReplaceEnemySpeedFactor(float newValue);
+    void RemoveEnemySpeedFactor() { RemoveComponent(GameComponentsLookup::EnemySpeedFactor); }
+
     // EnemyDestinationRequest
     EnemyDestinationRequestComponent& enemyDestinationRequest() const {
         return Get<EnemyDestinationRequestComponent>(GameComponentsLookup::EnemyDestinationRequest);

@@ -65,6 +65,7 @@ struct EnemySpawnPointComponent;
 struct EnemySpawnPointSpawnableTypesComponent;
 struct EnemySpawnPointsComponent;
 struct EnemySpawnRequestComponent;
+struct EnemySpeedFactorComponent;
 struct EnemyStepComponent;
 struct EnemyStepListenerComponent;
 struct EnemyTypeSpawnRequestComponent;

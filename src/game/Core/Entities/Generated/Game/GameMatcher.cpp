@@ -201,6 +201,11 @@ const Matcher& GameMatcher::EnemyKind() {
     return matcher;
 }
 
+const Matcher& GameMatcher::EnemySpeedFactor() {
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemySpeedFactor}));
+    return matcher;
+}
+
 const Matcher& GameMatcher::EnemyDestinationRequest() {
     static const Matcher matcher =
         WithGameNames(Matcher::AllOf({GameComponentsLookup::EnemyDestinationRequest}));

@@ -47,6 +47,7 @@ public:
     static const Matcher& EnemiesPerSec();
     static const Matcher& Enemy();
     static const Matcher& EnemyKind();
+    static const Matcher& EnemySpeedFactor();
     static const Matcher& EnemyDestinationRequest();
     static const Matcher& EnemyNavPathRequest();
     static const Matcher& EnemyPath();
