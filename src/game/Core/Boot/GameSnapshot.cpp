@@ -17,32 +17,6 @@
 namespace Quillon {
 
 namespace {
-const char* Name(GameState state) {
-    switch (state) {
-    case GameState::None:
-        return "None";
-    case GameState::MainMenu:
-        return "MainMenu";
-    case GameState::Gameplay:
-        return "Gameplay";
-    case GameState::GameOver:
-        return "GameOver";
-    }
-    return "?";
-}
-
-const char* Name(GameResult result) {
-    switch (result) {
-    case GameResult::None:
-        return "None";
-    case GameResult::Success:
-        return "Success";
-    case GameResult::Failure:
-        return "Failure";
-    }
-    return "?";
-}
-
 nlohmann::json Resources(const std::map<ResourceType, int>& values) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [type, amount] : values) {
@@ -97,12 +71,13 @@ nlohmann::json WriteGameSnapshot(Contexts& contexts, const EnemyTally* tally) {
     nlohmann::json snapshot;
 
     if (meta.hasGameState()) {
-        snapshot["gameState"] = Name(meta.gameState().current);
-        snapshot["previousGameState"] = Name(meta.gameState().previous);
+        snapshot["gameState"] = GameStateName(meta.gameState().current);
+        snapshot["previousGameState"] = GameStateName(meta.gameState().previous);
     } else {
         snapshot["gameState"] = nullptr;
     }
-    snapshot["gameResult"] = meta.hasGameResult() ? nlohmann::json(Name(meta.gameResult().value)) : nullptr;
+    snapshot["gameResult"] =
+        meta.hasGameResult() ? nlohmann::json(GameResultName(meta.gameResult().value)) : nullptr;
     snapshot["zone"] = meta.hasCurrentZone() ? nlohmann::json(meta.currentZone().number) : nullptr;
     snapshot["level"] = meta.hasCurrentLevel() ? nlohmann::json(meta.currentLevel().number) : nullptr;
     snapshot["levelProgress"] =

@@ -1,31 +1,18 @@
 #include "game/Core/Boot/RoundReport.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/GameState/GameResult.h"
 #include "game/Features/GameState/GameState.h"
 
 #include <cstdio>
 
 namespace Quillon {
 
-namespace {
-const char* ResultName(GameResult result) {
-    switch (result) {
-    case GameResult::None:
-        return "None";
-    case GameResult::Success:
-        return "Success";
-    case GameResult::Failure:
-        return "Failure";
-    }
-    return "?";
-}
-} // namespace
-
 std::string FormatLevelEnd(int zone, int level, GameResult result, double seconds, int kills) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
     return "level-end zone=" + std::to_string(zone) + " level=" + std::to_string(level) +
-           " result=" + ResultName(result) + " time=" + time + " kills=" + std::to_string(kills);
+           " result=" + GameResultName(result) + " time=" + time + " kills=" + std::to_string(kills);
 }
 
 RoundReport::RoundReport(Contexts& contexts, std::function<double()> clock, std::function<int()> roundKills,

@@ -8,4 +8,7 @@ enum class GameResult : int {
     Failure = 2,
 };
 
+// "None", "Success", "Failure"; "?" for a value outside the enumeration.
+const char* GameResultName(GameResult result);
+
 } // namespace Quillon

@@ -10,4 +10,7 @@ enum class GameState : int {
     GameOver = 3,
 };
 
+// "None", "MainMenu", "Gameplay", "GameOver"; "?" for a value outside the enumeration.
+const char* GameStateName(GameState state);
+
 } // namespace Quillon
