@@ -5,6 +5,7 @@
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/SpawnPoints.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/Stage/StageBindings.h"
 #include "platform/app/Random.h"
 #include "platform/di/DiContainer.h"
 
@@ -26,11 +27,7 @@ void DeployEnemiesSystem::Execute() {
         return;
     }
     GameContext& game = *_contexts.game;
-    GameEntity* sector = game.currentSectorEntity();
-    if (sector == nullptr || !sector->hasCurrentStage()) {
-        return;
-    }
-    GameEntity* stage = sector->currentStage().entity.Get();
+    GameEntity* stage = CurrentStageEntity(game);
     if (stage == nullptr || !stage->isStarted() || !stage->hasEnemySpawnPoints() ||
         !stage->hasEnemiesPerSec() || !stage->hasStageKillTarget() || !stage->hasStageEnemyCount()) {
         return;

@@ -6,6 +6,7 @@
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/EnemyCounts.h"
 #include "game/Features/Enemies/EnemyTally.h"
+#include "game/Features/Stage/StageBindings.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -67,13 +68,12 @@ void EnemyDeadSystem::Die(GameEntity& enemy) {
 }
 
 void EnemyDeadSystem::CountKill(GameEntity& enemy) {
-    GameEntity* sector = _contexts.game->currentSectorEntity();
-    if (sector == nullptr || !sector->hasCurrentStage() || !enemy.hasSpawnPointId()) {
+    GameEntity* stage = CurrentStageEntity(*_contexts.game);
+    if (stage == nullptr || !enemy.hasSpawnPointId()) {
         return;
     }
-    GameEntity* stage = sector->currentStage().entity.Get();
     GameEntity* spawnPoint = enemy.spawnPointId().instance.Get();
-    if (stage == nullptr || spawnPoint == nullptr || !spawnPoint->hasStageId()) {
+    if (spawnPoint == nullptr || !spawnPoint->hasStageId()) {
         return;
     }
     const SceneObjectEntity* spawnStage = spawnPoint->stageId().goe;

@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/SpawnPoints.h"
+#include "game/Features/Stage/StageBindings.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/app/Random.h"
 #include "platform/di/DiContainer.h"
@@ -38,7 +39,7 @@ void EnemyTypeSpawnRequestHandlerSystem::Execute(std::span<GameEntity* const> re
             return;
         }
         const auto& wave = request->enemyTypeSpawnRequest();
-        GameEntity* stage = sector->hasCurrentStage() ? sector->currentStage().entity.Get() : nullptr;
+        GameEntity* stage = CurrentStageEntity(game);
         if (stage == nullptr) {
             SetNextWaveTimer(wave.type, wave.countRange, wave.intervalRange);
             continue;

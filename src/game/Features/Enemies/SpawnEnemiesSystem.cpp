@@ -8,6 +8,7 @@
 #include "game/Features/Enemies/EnemyTally.h"
 #include "game/Features/Enemies/SpawnPoints.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/Stage/StageBindings.h"
 #include "platform/app/Random.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -39,11 +40,7 @@ void SpawnEnemiesSystem::Execute(std::span<GameEntity* const> requests) {
     if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay || meta.hasLevelLoading()) {
         return;
     }
-    GameEntity* sector = _contexts.game->currentSectorEntity();
-    if (sector == nullptr || !sector->hasCurrentStage()) {
-        return;
-    }
-    GameEntity* stage = sector->currentStage().entity.Get();
+    GameEntity* stage = CurrentStageEntity(*_contexts.game);
     if (stage == nullptr || !stage->hasStageKillTarget() || !stage->hasStageEnemyCount()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/Stage/StageBindings.h"
 #include "platform/async/Log.h"
 #include "platform/di/DiContainer.h"
 
@@ -20,11 +21,7 @@ void ReachStageKillTargetSystem::Execute() {
         return;
     }
     GameContext& game = *_contexts.game;
-    GameEntity* sector = game.currentSectorEntity();
-    if (sector == nullptr || !sector->hasCurrentStage()) {
-        return;
-    }
-    GameEntity* stage = sector->currentStage().entity.Get();
+    GameEntity* stage = CurrentStageEntity(game);
     if (stage == nullptr || !stage->hasStageKillCount()) {
         return;
     }

@@ -29,12 +29,13 @@ GameEntity& GameBoardEntity(GameContext& game, const char* user) {
     return *board;
 }
 
-void StartCurrentStage(GameContext& game) {
+GameEntity* CurrentStageEntity(GameContext& game) {
     GameEntity* sector = game.currentSectorEntity();
-    if (sector == nullptr || !sector->hasCurrentStage()) {
-        return;
-    }
-    if (GameEntity* stage = sector->currentStage().entity.Get()) {
+    return sector != nullptr && sector->hasCurrentStage() ? sector->currentStage().entity.Get() : nullptr;
+}
+
+void StartCurrentStage(GameContext& game) {
+    if (GameEntity* stage = CurrentStageEntity(game)) {
         stage->isStarted(true);
     }
 }
