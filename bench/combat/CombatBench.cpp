@@ -1,6 +1,6 @@
 // The fixed step of a level full of zombies, and the speed of a headless round.
 //
-//   quillon_bench_combat [--zombies N]... [--measure-steps S]
+//   quillon_bench_combat [--zombies N]... [--measure-steps S] [--trace-allocations]
 //
 // For each N (500 and 2000 by default) the game boots headless on a copy of the shipped assets
 // with the benchmark level (bench/combat/scenes/CombatBench.json: sixteen spawn points in a ring
@@ -11,24 +11,82 @@
 #include "game/Core/Boot/GameHost.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "platform/app/Application.h"
-#include "support/CountingAllocator.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <execinfo.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Counts every allocation; with --trace-allocations, keeps the call stacks of those made inside a
+// measured step (in fixed storage: the recorder must not allocate) and prints them at the end.
+namespace {
+std::atomic<long> allocationCount{0};
+bool traceAllocations = false;
+bool inMeasuredStep = false;
+constexpr int kTraceDepth = 12;
+constexpr int kTracedMost = 64;
+void* tracedStacks[kTracedMost][kTraceDepth];
+int tracedDepths[kTracedMost];
+int tracedCount = 0;
+bool tracing = false; // backtrace may allocate itself
+
+void NoteAllocation() {
+    ++allocationCount;
+    if (traceAllocations && inMeasuredStep && !tracing && tracedCount < kTracedMost) {
+        tracing = true;
+        tracedDepths[tracedCount] = backtrace(tracedStacks[tracedCount], kTraceDepth);
+        ++tracedCount;
+        tracing = false;
+    }
+}
+
+void PrintTracedAllocations() {
+    for (int i = 0; i < tracedCount; ++i) {
+        std::fprintf(stderr, "allocation %d in a measured step:\n", i + 1);
+        backtrace_symbols_fd(tracedStacks[i], tracedDepths[i], 2);
+    }
+}
+} // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    NoteAllocation();
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace fs = std::filesystem;
 using namespace Quillon;
@@ -109,10 +167,6 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-int Count(const Matcher& matcher) {
-    return Contexts::sharedInstance().game->GetGroup(matcher).count();
-}
-
 StepSamples MeasureFullLevel(int zombies, int measureSteps) {
     ScratchFolder assets;
     ScratchFolder data;
@@ -123,6 +177,9 @@ StepSamples MeasureFullLevel(int zombies, int measureSteps) {
     long allocationsAtStart = 0;
     bool full = false;
     int settleSteps = 0;
+    Group<GameEntity>* enemies = nullptr;
+    Group<GameEntity>* attacking = nullptr;
+    Group<GameEntity>* moving = nullptr;
     GameHostOptions options;
     options.assetRoot = assets.path() / "assets";
     options.dataDir = data.path();
@@ -130,15 +187,22 @@ StepSamples MeasureFullLevel(int zombies, int measureSteps) {
     options.exec = {"LoadStage 0 0", "Play"};
     options.seconds = 600.0; // an upper bound: the hooks quit once the steps are measured
     options.onStarted = [&](Application& application) {
+        // Taken once: making a matcher allocates, and the steps measured must show only the game's.
+        GameContext& game = *Contexts::sharedInstance().game;
+        enemies = &game.GetGroup(GameMatcher::Enemy());
+        attacking = &game.GetGroup(GameMatcher::Attacking());
+        moving = &game.GetGroup(GameMatcher::Moving());
         application.AddHook(LoopPhase::BeforeFixedUpdate, "bench: step start", [&] {
-            allocationsAtStart = Testing::AllocationCount();
+            allocationsAtStart = allocationCount.load();
+            inMeasuredStep = full && settleSteps >= 250;
             stepStart = WallClock::now();
         });
         application.AddHook(LoopPhase::AfterFixedUpdate, "bench: step end", [&, zombies] {
             const auto elapsed =
                 std::chrono::duration<double, std::micro>(WallClock::now() - stepStart).count();
-            const long allocated = Testing::AllocationCount() - allocationsAtStart;
-            const int living = Count(GameMatcher::Enemy());
+            const long allocated = allocationCount.load() - allocationsAtStart;
+            inMeasuredStep = false;
+            const int living = enemies->count();
             if (!full) {
                 // The scene is full once the cap is reached; a few seconds more let the first
                 // arrivals reach their hideouts, so the steps measured walk and attack.
@@ -152,8 +216,8 @@ StepSamples MeasureFullLevel(int zombies, int measureSteps) {
             samples.allocations.push_back(allocated);
             if (static_cast<int>(samples.microseconds.size()) >= measureSteps) {
                 samples.livingAtEnd = living;
-                samples.attackingAtEnd = Count(GameMatcher::Attacking());
-                samples.movingAtEnd = Count(GameMatcher::Moving());
+                samples.attackingAtEnd = attacking->count();
+                samples.movingAtEnd = moving->count();
                 application.Quit();
             }
         });
@@ -239,10 +303,13 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--zombies" && i + 1 < argc) {
             counts.push_back(std::stoi(argv[++i]));
+        } else if (argument == "--trace-allocations") {
+            traceAllocations = true;
         } else if (argument == "--measure-steps" && i + 1 < argc) {
             measureSteps = std::stoi(argv[++i]);
         } else {
-            std::cerr << "usage: quillon_bench_combat [--zombies N]... [--measure-steps S]\n";
+            std::cerr
+                << "usage: quillon_bench_combat [--zombies N]... [--measure-steps S] [--trace-allocations]\n";
             return 2;
         }
     }
@@ -250,7 +317,10 @@ int main(int argc, char** argv) {
         counts = {500, 2000};
     }
     for (int zombies : counts) {
-        InChildProcess([&] { ReportFullLevel(zombies, MeasureFullLevel(zombies, measureSteps)); });
+        InChildProcess([&] {
+            ReportFullLevel(zombies, MeasureFullLevel(zombies, measureSteps));
+            PrintTracedAllocations();
+        });
     }
     InChildProcess(MeasureHeadlessRound);
     return 0;

@@ -208,35 +208,39 @@ Application::HookId Application::AddHook(LoopPhase phase, std::string name, std:
         throw std::invalid_argument("AddHook \"" + name + "\": no callable");
     }
     const HookId id = _nextHookId++;
-    Hook added{id, phase, std::move(name), std::move(hook), order};
-    auto it = std::upper_bound(_hooks.begin(), _hooks.end(), added, [](const Hook& a, const Hook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    auto added = std::make_shared<const Hook>(Hook{id, phase, std::move(name), std::move(hook), order});
+    auto it = std::upper_bound(_hooks.begin(), _hooks.end(), added, [](const auto& a, const auto& b) {
+        return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
     });
     _hooks.insert(it, std::move(added));
     return id;
 }
 
 void Application::RemoveHook(HookId id) {
-    std::erase_if(_hooks, [id](const Hook& hook) { return hook.id == id; });
+    std::erase_if(_hooks, [id](const auto& hook) { return hook->id == id; });
 }
 
 void Application::RunHooks(LoopPhase phase) {
     auto first =
-        std::find_if(_hooks.begin(), _hooks.end(), [phase](const Hook& h) { return h.phase == phase; });
+        std::find_if(_hooks.begin(), _hooks.end(), [phase](const auto& h) { return h->phase == phase; });
     if (first == _hooks.end()) {
         return;
     }
-    auto last = std::find_if(first, _hooks.end(), [phase](const Hook& h) { return h.phase != phase; });
-    // A copy: hooks may add or remove hooks.
-    std::vector<Hook> hooks(first, last);
-    for (const Hook& hook : hooks) {
+    auto last = std::find_if(first, _hooks.end(), [phase](const auto& h) { return h->phase != phase; });
+    // A snapshot, since hooks may add or remove hooks; its buffer is reused, so a phase allocates
+    // nothing once warmed up (a nested run takes a fresh one).
+    std::vector<std::shared_ptr<const Hook>> hooks = std::move(_hookRunBuffer);
+    hooks.assign(first, last);
+    for (const auto& hook : hooks) {
         try {
-            hook.call();
+            hook->call();
         } catch (...) {
-            Log::Error(std::string(ToString(phase)) + " hook \"" + hook.name +
+            Log::Error(std::string(ToString(phase)) + " hook \"" + hook->name +
                        "\" failed: " + DescribeException(std::current_exception()));
         }
     }
+    hooks.clear();
+    _hookRunBuffer = std::move(hooks);
 }
 
 float Application::deltaTime() const {

@@ -134,7 +134,8 @@ private:
     ApplicationSettings _settings;
     CoroutineScheduler _scheduler;
     SceneManager _scenes;
-    std::vector<Hook> _hooks;
+    std::vector<std::shared_ptr<const Hook>> _hooks; // by phase, then order, then as added
+    std::vector<std::shared_ptr<const Hook>> _hookRunBuffer;
     std::vector<ApplicationListener*> _listeners;
     HookId _nextHookId = 1;
     double _fixedStep = 0.02; // the setting at 0.1 µs precision, so 0.05f means 0.05
