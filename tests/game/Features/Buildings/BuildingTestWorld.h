@@ -34,7 +34,7 @@ namespace Quillon::Testing {
 
 enum class BuildingKind { Hideout, Structure, Turret };
 
-struct BuildingSpec {
+struct BuildingLayout {
     std::string name;
     BuildingKind kind = BuildingKind::Hideout;
     glm::vec3 position{0.0f};
@@ -45,7 +45,7 @@ struct BuildingSpec {
 // damage box, and enemy bodies (0.5 boxes on the enemy layer) standing where given. Objects:
 // "Board/Sectors/Sector<i>/Hideouts|Structures/<name>", "Enemies/E<k>".
 struct BuildingLevel {
-    std::vector<std::vector<BuildingSpec>> sectors;
+    std::vector<std::vector<BuildingLayout>> sectors;
     std::vector<glm::vec3> enemies;
 };
 
@@ -53,25 +53,26 @@ inline std::string Vec(glm::vec3 v) {
     return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
 }
 
-inline std::string BuildingObject(const BuildingSpec& spec) {
+inline std::string BuildingObject(const BuildingLayout& building) {
     std::string processors = R"("AddBuildingComponent")";
-    if (spec.kind == BuildingKind::Hideout) {
+    if (building.kind == BuildingKind::Hideout) {
         processors += R"(, "AddHideoutComponent")";
-    } else if (spec.kind == BuildingKind::Structure) {
+    } else if (building.kind == BuildingKind::Structure) {
         processors += R"(, "AddDefensiveStructureComponent")";
     } else {
         processors += R"(, "AddTurretComponent")";
     }
-    return R"({"name": ")" + spec.name + R"(", "position": )" + Vec(spec.position) + R"(, "components": [
+    return R"({"name": ")" + building.name + R"(", "position": )" + Vec(building.position) +
+           R"(, "components": [
         {"type": "SceneObjectEntity", "componentProcessors": [)" +
            processors + R"(]},
         {"type": "AddHealthComponent", "health": )" +
-           std::to_string(spec.health) + R"(},
+           std::to_string(building.health) + R"(},
         {"type": "AddSectorIdComponent"},
         {"type": "AddBuildingDamageBoxComponent", "boxCollider": {"ref": ")" +
-           spec.name + R"(-box", "component": "BoxCollider"}}],
+           building.name + R"(-box", "component": "BoxCollider"}}],
       "children": [{"name": "DamageBox", "id": ")" +
-           spec.name +
+           building.name +
            R"(-box", "components": [{"type": "BoxCollider", "size": [4, 2, 4], "isTrigger": true}]}]})";
 }
 
@@ -81,9 +82,9 @@ inline std::string BuildingLevelScene(const BuildingLevel& level) {
         const std::string id = "s" + std::to_string(i);
         std::string hideouts;
         std::string structures;
-        for (const BuildingSpec& spec : level.sectors[i]) {
-            std::string& list = spec.kind == BuildingKind::Hideout ? hideouts : structures;
-            list += (list.empty() ? "" : ",") + BuildingObject(spec);
+        for (const BuildingLayout& building : level.sectors[i]) {
+            std::string& list = building.kind == BuildingKind::Hideout ? hideouts : structures;
+            list += (list.empty() ? "" : ",") + BuildingObject(building);
         }
         sectors += std::string(i ? "," : "") + R"({"name": "Sector)" + std::to_string(i) +
                    R"(", "components": [
