@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/EntityLink.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/di/DiContainer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -25,7 +26,7 @@ void BuildingAttackingSystem::Inject(DiContainer& container) {
 
 void BuildingAttackingSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     _buildings.GetEntities(_buildingBuffer);

@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/FrameTimer.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/di/DiContainer.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void BuildingDamageSystem::Inject(DiContainer& container) {
 void BuildingDamageSystem::Execute() {
     // Outside Gameplay the round is not being fought: a won level's last attackers do no harm.
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     _buildings.GetEntities(_buildingBuffer); // Dead leaves the group

@@ -1,6 +1,7 @@
 #include "game/Features/Buildings/LoseGameOnOutpostsDeadSystem.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/GameState/GameStateQueries.h"
 
 namespace Quillon {
 
@@ -14,7 +15,7 @@ bool LoseGameOnOutpostsDeadSystem::Filter(GameEntity& entity) {
 
 void LoseGameOnOutpostsDeadSystem::Execute(std::span<GameEntity* const> sectors) {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     if (meta.hasGameResult() && meta.gameResult().value != GameResult::None) {

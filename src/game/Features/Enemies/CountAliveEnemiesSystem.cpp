@@ -1,6 +1,7 @@
 #include "game/Features/Enemies/CountAliveEnemiesSystem.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/GameState/GameStateQueries.h"
 
 namespace Quillon {
 
@@ -9,7 +10,7 @@ CountAliveEnemiesSystem::CountAliveEnemiesSystem(Contexts& contexts)
 
 void CountAliveEnemiesSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     GameEntity* board = _contexts.game->gameBoardEntity();

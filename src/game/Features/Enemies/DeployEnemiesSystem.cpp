@@ -5,6 +5,7 @@
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/SpawnPoints.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Stage/StageBindings.h"
 #include "platform/app/Random.h"
 #include "platform/di/DiContainer.h"
@@ -23,7 +24,7 @@ void DeployEnemiesSystem::Inject(DiContainer& container) {
 
 void DeployEnemiesSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay || meta.hasLevelLoading()) {
+    if (!IsInGameState(meta, GameState::Gameplay) || meta.hasLevelLoading()) {
         return;
     }
     GameContext& game = *_contexts.game;

@@ -14,9 +14,4 @@ NavMeshAgent* AgentOnNavMesh(const GameEntity& enemy) {
     return agent != nullptr && agent->isOnNavMesh() ? agent : nullptr;
 }
 
-bool InGameplay(Contexts& contexts) {
-    MetaContext& meta = *contexts.meta;
-    return meta.hasGameState() && meta.gameState().current == GameState::Gameplay;
-}
-
 } // namespace Quillon

@@ -2,7 +2,6 @@
 
 namespace Quillon {
 
-class Contexts;
 class GameEntity;
 class NavMeshAgent;
 
@@ -11,8 +10,5 @@ NavMeshAgent* AgentOnNavMesh(const GameEntity& enemy);
 
 // The enemy's navigation agent, or null.
 NavMeshAgent* AgentOf(const GameEntity& enemy);
-
-// Whether the game is in Gameplay, the only state in which enemies take route requests.
-bool InGameplay(Contexts& contexts);
 
 } // namespace Quillon

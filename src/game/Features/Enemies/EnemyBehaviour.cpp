@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflect.h"
@@ -43,8 +44,7 @@ void EnemyBehaviour::OnStarted(GameEntity&) {
 }
 
 void EnemyBehaviour::OnEnemyRemoved(GameEntity&) {
-    if (_contexts != nullptr && _contexts->meta->hasGameState() &&
-        _contexts->meta->gameState().current == GameState::Gameplay) {
+    if (_contexts != nullptr && InGameplay(*_contexts)) {
         ShowView(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/GameState/GameState.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/console/Console.h"
 
 #include <stdexcept>
@@ -24,7 +25,7 @@ void EnemyConsoleCommands::KillAllZombies() {
     if (meta.hasLevelLoading()) {
         throw std::runtime_error("a level is still loading");
     }
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         throw std::runtime_error("no round is being played (start one with Play)");
     }
     // A copy: the death systems may take the bodies back while this runs.

@@ -2,6 +2,7 @@
 
 #include "game/Common/Pooling/IObjectPoolService.h"
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateRef.h"
@@ -25,7 +26,7 @@ void EnemyCorpses::Spawn(const TemplateRef& corpseTemplate, const glm::vec3& pos
 
 void EnemyCorpses::Return(int instanceId, std::uint64_t take) {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return; // left in place until the pool clean or the level unload
     }
     auto found = _takes.find(instanceId);

@@ -6,6 +6,7 @@
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/EnemyCounts.h"
 #include "game/Features/Enemies/EnemyTally.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Stage/StageBindings.h"
 #include "game/Features/Timer/TimerService.h"
 #include "platform/di/DiContainer.h"
@@ -36,7 +37,7 @@ bool EnemyDeadSystem::Filter(GameEntity& entity) {
 
 void EnemyDeadSystem::Execute(std::span<GameEntity* const> enemies) {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return; // such a body stays until the level is unloaded
     }
     for (GameEntity* enemy : enemies) {

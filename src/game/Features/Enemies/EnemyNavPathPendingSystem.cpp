@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyAgent.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace Quillon {

@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyAgent.h"
 #include "game/Features/Enemies/EnemyPathQueries.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace Quillon {

@@ -6,6 +6,7 @@
 #include "game/Features/Enemies/EnemyAgent.h"
 #include "game/Features/Enemies/EnemyCounts.h"
 #include "game/Features/Enemies/EnemyTally.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/SceneObject.h"

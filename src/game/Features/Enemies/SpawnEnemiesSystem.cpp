@@ -8,6 +8,7 @@
 #include "game/Features/Enemies/EnemyTally.h"
 #include "game/Features/Enemies/SpawnPoints.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Stage/StageBindings.h"
 #include "platform/app/Random.h"
 #include "platform/di/DiContainer.h"
@@ -37,7 +38,7 @@ bool SpawnEnemiesSystem::Filter(GameEntity& entity) {
 void SpawnEnemiesSystem::Execute(std::span<GameEntity* const> requests) {
     MetaContext& meta = *_contexts.meta;
     // Not on the main menu, and never into a level that is being replaced.
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay || meta.hasLevelLoading()) {
+    if (!IsInGameState(meta, GameState::Gameplay) || meta.hasLevelLoading()) {
         return;
     }
     GameEntity* stage = CurrentStageEntity(*_contexts.game);

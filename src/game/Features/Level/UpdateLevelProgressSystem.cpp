@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Stage/LevelStages.h"
 #include "platform/di/DiContainer.h"
 
@@ -22,7 +23,7 @@ void UpdateLevelProgressSystem::Inject(DiContainer& container) {
 
 void UpdateLevelProgressSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     GameContext& game = *_contexts.game;

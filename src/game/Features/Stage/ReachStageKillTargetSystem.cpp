@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "game/Features/Enemies/StageSpawnCapacity.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Stage/StageBindings.h"
 #include "platform/async/Log.h"
 #include "platform/di/DiContainer.h"
@@ -17,7 +18,7 @@ void ReachStageKillTargetSystem::Inject(DiContainer& container) {
 
 void ReachStageKillTargetSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     GameContext& game = *_contexts.game;

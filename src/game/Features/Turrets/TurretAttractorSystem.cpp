@@ -4,6 +4,7 @@
 #include "game/Core/Entities/Generated/Game/GameMatcher.h"
 #include "game/Core/SceneBinding/EntityLink.h"
 #include "game/Features/Enemies/EnemyConfig.h"
+#include "game/Features/GameState/GameStateQueries.h"
 #include "game/Features/Turrets/TurretQueries.h"
 #include "platform/di/DiContainer.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,7 @@ void TurretAttractorSystem::Inject(DiContainer& container) {
 
 void TurretAttractorSystem::Execute() {
     MetaContext& meta = *_contexts.meta;
-    if (!meta.hasGameState() || meta.gameState().current != GameState::Gameplay) {
+    if (!IsInGameState(meta, GameState::Gameplay)) {
         return;
     }
     _turrets.GetEntities(_buffer);
