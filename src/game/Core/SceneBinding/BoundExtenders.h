@@ -20,17 +20,23 @@ void ForEachBinding(SceneObject& root, const std::function<void(SceneObjectEntit
 // the next object with a binding of its own.
 void GatherBoundBehaviours(const SceneObjectEntity& binding, std::vector<Behaviour*>& out);
 
-// The first T among them; null when there is none.
+// The first T among gathered behaviours; null when there is none.
 template <class T>
-T* BoundExtender(const SceneObjectEntity& binding) {
-    std::vector<Behaviour*> behaviours;
-    GatherBoundBehaviours(binding, behaviours);
+T* FirstOf(const std::vector<Behaviour*>& behaviours) {
     for (Behaviour* behaviour : behaviours) {
         if (T* found = dynamic_cast<T*>(behaviour)) {
             return found;
         }
     }
     return nullptr;
+}
+
+// The first T among the behaviours the binding gathers; null when there is none.
+template <class T>
+T* BoundExtender(const SceneObjectEntity& binding) {
+    std::vector<Behaviour*> behaviours;
+    GatherBoundBehaviours(binding, behaviours);
+    return FirstOf<T>(behaviours);
 }
 
 // True when the binding names the plain extender `name` in its componentProcessors.
