@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -66,7 +68,11 @@ Application::Application(ApplicationSettings settings)
         throw std::invalid_argument("targetFrameRate must be positive");
     }
     _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
-    // The engine's own modules: agents walk after Update, tweens move after the routines.
+    // The engine's own modules: input is read at the start of the frame, agents walk after Update,
+    // tweens move after the routines.
+    Input::Reset();
+    Screen::Reset();
+    AddHook(LoopPhase::Input, "Input", [] { Input::BeginFrame(); }, -1000);
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
             [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });
@@ -188,6 +194,10 @@ void Application::NotifyFocus(bool focused) {
         return;
     }
     _focused = focused;
+    if (!focused) {
+        // A finger or button held when focus went is never seen released otherwise.
+        Input::ReleaseAll();
+    }
     _scenes.NotifyApplicationFocus(focused);
     NotifyListeners(_listeners, "OnApplicationFocus", &ApplicationListener::OnApplicationFocus, focused);
 }
