@@ -9,6 +9,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
 #include "game/Features/Enemies/EnemyTally.h"
+#include "game/Features/Level/LevelService.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/async/Log.h"
@@ -121,7 +122,13 @@ int RunGameHost(const GameHostOptions& options) {
             const EnemyTally* tally = FindEnemyTally(application, project);
             return tally != nullptr ? tally->TotalKilled() : 0;
         },
+        [] {
+            const Contexts& contexts = Contexts::sharedInstance();
+            return LevelLeftovers{contexts.game->count() + contexts.meta->count() + contexts.input->count(),
+                                  ResidentMemoryKb()};
+        },
         [](const std::string& line) { std::cout << line << std::endl; });
+    LevelService::LevelUnloaded().Add(&roundReport, &RoundReport::OnLevelUnloaded);
     const Application::HookId reportHook =
         application.AddHook(LoopPhase::EndOfFrame, "RoundReport", [&roundReport] { roundReport.Flush(); });
 
@@ -176,6 +183,7 @@ int RunGameHost(const GameHostOptions& options) {
     }
 
     roundReport.Flush(true);
+    LevelService::LevelUnloaded().Remove(&roundReport, &RoundReport::OnLevelUnloaded);
     application.RemoveHook(reportHook);
     // The level's entities go with the scenes: the snapshot of the game is taken before.
     nlohmann::json snapshot;

@@ -5,20 +5,42 @@
 #include "game/Features/GameState/GameState.h"
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace Quillon {
 
-std::string FormatLevelEnd(int zone, int level, GameResult result, double seconds, int kills) {
+std::string FormatLevelEnd(int zone, int level, GameResult result, double seconds, int kills,
+                           LevelLeftovers leftovers) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
     return "level-end zone=" + std::to_string(zone) + " level=" + std::to_string(level) +
-           " result=" + GameResultName(result) + " time=" + time + " kills=" + std::to_string(kills);
+           " result=" + GameResultName(result) + " time=" + time + " kills=" + std::to_string(kills) +
+           " entities=" + std::to_string(leftovers.entities) +
+           " rss_kb=" + std::to_string(leftovers.residentKb);
+}
+
+long ResidentMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            try {
+                return std::stol(line.substr(6));
+            } catch (...) {
+                return 0;
+            }
+        }
+    }
+    return 0;
 }
 
 RoundReport::RoundReport(Contexts& contexts, std::function<double()> clock, std::function<int()> roundKills,
+                         std::function<LevelLeftovers()> measure,
                          std::function<void(const std::string&)> print)
     : _contexts(contexts), _gameStates(contexts.meta->GetGroup(MetaMatcher::GameState())),
-      _clock(std::move(clock)), _roundKills(std::move(roundKills)), _print(std::move(print)) {
+      _clock(std::move(clock)), _roundKills(std::move(roundKills)), _measure(std::move(measure)),
+      _print(std::move(print)) {
     _gameStates.AddObserver(this);
 }
 
@@ -38,7 +60,9 @@ void RoundReport::OnEntityAdded(Group<MetaEntity>&, MetaEntity& entity, int, ICo
         break;
     case GameState::GameOver:
         if (_playing) {
-            Flush(true); // a round that ended before the last one was reported
+            if (_ended) {
+                Flush(true); // a round that ended before the last one was reported
+            }
             _ended = _playing;
             _ended->end = _clock();
             _playing.reset();
@@ -51,17 +75,38 @@ void RoundReport::OnEntityAdded(Group<MetaEntity>&, MetaEntity& entity, int, ICo
 }
 
 void RoundReport::Flush(bool final) {
-    if (!_ended) {
-        return;
+    if (_ended) {
+        MetaContext& meta = *_contexts.meta;
+        const GameResult result = meta.hasGameResult() ? meta.gameResult().value : GameResult::None;
+        if (result != GameResult::None || final) {
+            if (_finished) {
+                Print(*_finished); // its level was never unloaded
+            }
+            _finished = Finished{*_ended, result, _roundKills()};
+            _ended.reset();
+        }
     }
-    MetaContext& meta = *_contexts.meta;
-    const GameResult result = meta.hasGameResult() ? meta.gameResult().value : GameResult::None;
-    if (result == GameResult::None && !final) {
-        return;
+    if (final && _finished) {
+        const Finished finished = *_finished;
+        _finished.reset();
+        Print(finished);
     }
-    const Round round = *_ended;
-    _ended.reset();
-    _print(FormatLevelEnd(round.zone, round.level, result, round.end - round.start, _roundKills()));
+}
+
+void RoundReport::OnLevelUnloaded() {
+    Flush();
+    if (_finished) {
+        const Finished finished = *_finished;
+        _finished.reset();
+        Print(finished);
+    }
+}
+
+void RoundReport::Print(const Finished& finished) {
+    const Round& round = finished.round;
+    ++_reported;
+    _print(FormatLevelEnd(round.zone, round.level, finished.result, round.end - round.start, finished.kills,
+                          _measure()));
 }
 
 } // namespace Quillon

@@ -79,6 +79,11 @@ Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     _recovery = Recovery::None;
 }
 
+BetterEvent<>& LevelService::LevelUnloaded() {
+    static BetterEvent<> levelUnloaded;
+    return levelUnloaded;
+}
+
 Task<> LevelService::LoadNextLevel() {
     MetaContext& meta = *_contexts.meta;
     const int levelNumber = meta.currentLevel().number;
@@ -108,6 +113,7 @@ Task<> LevelService::UnloadCurrentStage() {
     co_await NextFixedStep();
     co_await NextFrame();
     _contexts.game->Reset();
+    LevelUnloaded().Invoke();
 }
 
 Task<> LevelService::RestartCurrentStage() {

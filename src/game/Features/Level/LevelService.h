@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Common/Utilities/BetterEvent.h"
 #include "game/Features/Level/ZoneProgression.h"
 #include "platform/async/Task.h"
 
@@ -21,6 +22,10 @@ class LevelService {
 public:
     LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
                  SceneManager& scenes);
+
+    // Raised once a level's scene is gone and the Game context has been reset, before the next
+    // level loads: what is left then is what outlives levels (tools watch it for leaks).
+    static BetterEvent<>& LevelUnloaded();
 
     // Unloads the current level, loads the scene of (zone, level) additively and makes it active,
     // then sets MainMenu with no result and marks the level as loaded. The level number is clamped
