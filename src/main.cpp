@@ -60,6 +60,13 @@ int main(int argc, char** argv) {
     app.add_option("--dump", dump, "write a JSON snapshot of the game at exit to this file");
     app.add_flag("--validate", options.validate,
                  "load every scene, template and configuration; report problems");
+    app.add_flag("--autoplay", options.autoplay, "a bot plays through the touch input, level after level");
+    int levels = 0;
+    auto* levelsOption =
+        app.add_option("--levels", levels, "with --autoplay: stop after this many level ends")
+            ->check(CLI::PositiveNumber);
+    bool noFire = false;
+    app.add_flag("--no-fire", noFire, "with --autoplay: the bot aims but never fires");
 
     try {
         app.parse(argc, argv);
@@ -78,6 +85,14 @@ int main(int argc, char** argv) {
     if (*seedOption) {
         options.seed = seed;
     }
+    if ((*levelsOption || noFire) && !options.autoplay) {
+        std::cerr << "quillon: --levels and --no-fire need --autoplay\n";
+        return 1;
+    }
+    if (*levelsOption) {
+        options.levels = levels;
+    }
+    options.fire = !noFire;
     options.dataDir =
         dataDir.empty() ? Quillon::PrefsStore::defaultDirectory() : std::filesystem::path(dataDir);
     options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);

@@ -8,6 +8,7 @@
 #include "game/Core/Boot/SceneContext.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Loop/GameController.h"
+#include "game/Features/Autoplay/AutoplayBot.h"
 #include "game/Features/Enemies/EnemyTally.h"
 #include "game/Features/Level/LevelService.h"
 #include "platform/app/Application.h"
@@ -24,6 +25,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -57,12 +59,18 @@ void ThrowIfStartUpFailed(Application& application) {
     }
 }
 
-// The round counts live in the core scene's container, made again by every restart.
-EnemyTally* FindEnemyTally(Application& application, ProjectContext& project) {
+// The container of the running core scene, made again by every restart; null while there is none.
+DiContainer* FindCoreContainer(Application& application, ProjectContext& project) {
     const auto* controller = application.scenes().FindObjectOfType<GameController>(true);
     const Scene* scene = controller != nullptr ? controller->sceneObject().scene() : nullptr;
     SceneContext* context = scene != nullptr ? project.Find(*scene) : nullptr;
-    return context != nullptr ? context->container().TryResolve<EnemyTally>() : nullptr;
+    return context != nullptr ? &context->container() : nullptr;
+}
+
+// The round counts live in the core scene's container.
+EnemyTally* FindEnemyTally(Application& application, ProjectContext& project) {
+    DiContainer* container = FindCoreContainer(application, project);
+    return container != nullptr ? container->TryResolve<EnemyTally>() : nullptr;
 }
 
 // Console commands may start level loads or a restart; give them the frames they need
@@ -172,8 +180,25 @@ int RunGameHost(const GameHostOptions& options) {
                 }
                 Settle(application, contexts);
             }
-            if (options.seconds && *options.seconds > 0) {
+            std::optional<AutoplayBot> bot;
+            if (options.autoplay) {
+                bot.emplace(
+                    application, contexts,
+                    [&application, &project] { return FindCoreContainer(application, project); },
+                    AutoplayOptions{options.fire});
+            }
+            if (options.autoplay && options.levels) {
+                // A level ends when its line is printed, once the bot has moved on and the level is gone.
+                const double limit = options.seconds ? application.unscaledTime() + *options.seconds
+                                                     : std::numeric_limits<double>::max();
+                while (roundReport.roundsReported() < *options.levels && application.unscaledTime() < limit &&
+                       !application.isQuitting()) {
+                    application.RunFrame();
+                }
+            } else if (options.seconds && *options.seconds > 0) {
                 application.RunFor(*options.seconds);
+            } else if (options.autoplay) {
+                application.Run();
             }
         }
     } catch (...) {

@@ -20,6 +20,10 @@ struct GameHostOptions {
     std::optional<std::uint32_t> seed;
     std::filesystem::path dump;
     bool validate = false;
+    // A bot plays (AutoplayBot); with `levels`, the run stops after that many level ends.
+    bool autoplay = false;
+    std::optional<int> levels;
+    bool fire = true;
     // Called once start-up is done, before the console commands: benchmarks and tools attach to
     // the running application here (loop hooks, counters).
     std::function<void(Application&)> onStarted;
