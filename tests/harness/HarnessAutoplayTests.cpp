@@ -1,0 +1,74 @@
+#include "HarnessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+using namespace Quillon::Testing;
+
+namespace {
+
+std::vector<std::smatch> LevelEnds(const std::string& out, std::vector<std::string>& lines) {
+    static const std::regex line(
+        R"(level-end zone=(\d+) level=(\d+) result=(\w+) time=[0-9.]+ kills=\d+ entities=(\d+) rss_kb=(\d+))");
+    std::istringstream in(out);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.rfind("level-end", 0) == 0) {
+            lines.push_back(text);
+        }
+    }
+    std::vector<std::smatch> matches;
+    for (const std::string& l : lines) {
+        std::smatch match;
+        if (std::regex_match(l, match, line)) {
+            matches.push_back(match);
+        }
+    }
+    return matches;
+}
+
+} // namespace
+
+TEST(HarnessAutoplay, PlaysTheLevelsAskedForWithOneLineEachAndTheNextRunGoesOnFromTheStore) {
+    auto dir = FreshDirectory("autoplay");
+    const std::string data = (dir / "data").string();
+    HarnessResult first = RunQuillon({"--headless", "--autoplay", "--levels", "2", "--seed", "5",
+                                      "--data-dir", data, "--dump", (dir / "first.json").string()},
+                                     dir);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::vector<std::string> lines;
+    const auto ends = LevelEnds(first.out, lines);
+    ASSERT_EQ(lines.size(), 2u) << first.out;
+    ASSERT_EQ(ends.size(), 2u) << "every line carries its entities and resident memory: " << first.out;
+    for (const auto& end : ends) {
+        EXPECT_NE(end[3].str(), "None") << end[0];
+        EXPECT_GT(std::stoi(end[5].str()), 0) << end[0];
+    }
+
+    const nlohmann::json stored = ReadJson(dir / "first.json")["stored"];
+    ASSERT_TRUE(stored.contains("qln.level") && stored.contains("qln.zone")) << stored;
+    HarnessResult second =
+        RunQuillon({"--headless", "--autoplay", "--levels", "1", "--seed", "6", "--data-dir", data}, dir);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    std::vector<std::string> secondLines;
+    const auto secondEnds = LevelEnds(second.out, secondLines);
+    ASSERT_EQ(secondEnds.size(), 1u) << second.out;
+    EXPECT_EQ(std::stoi(secondEnds[0][1].str()), stored["qln.zone"]["value"].get<int>()) << secondLines[0];
+    EXPECT_EQ(std::stoi(secondEnds[0][2].str()), stored["qln.level"]["value"].get<int>()) << secondLines[0];
+}
+
+TEST(HarnessAutoplay, ItsOptionsAreRefusedWithoutItOrWithANonPositiveCount) {
+    auto dir = FreshDirectory("autoplay-options");
+    const std::string data = (dir / "data").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--levels", "2", "--data-dir", data},
+          std::vector<std::string>{"--headless", "--no-fire", "--data-dir", data},
+          std::vector<std::string>{"--headless", "--autoplay", "--levels", "0", "--data-dir", data}}) {
+        HarnessResult run = RunQuillon(arguments, dir);
+        EXPECT_NE(run.exitCode, 0) << arguments[1] << " " << arguments[2];
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_EQ(run.out.find("level-end"), std::string::npos);
+    }
+}
