@@ -85,7 +85,7 @@ class CatalogueTest(unittest.TestCase):
         contexts = {context.name: context for context in catalogue.contexts}
         self.assertEqual([c.name for c in catalogue.contexts], ["Game", "Input", "Meta"])
         self.assertEqual({name: len(c.components) for name, c in contexts.items()},
-                         {"Game": 146, "Input": 16, "Meta": 43})
+                         {"Game": 147, "Input": 16, "Meta": 44})
         self.assertEqual([e.system for e in contexts["Game"].events], [
             "AttackingEventSystem", "AttackingRemovedEventSystem", "CollectedEventSystem",
             "AnyCurrentSectorEventSystem", "DeadEventSystem", "EnemyRemovedEventSystem",

@@ -3,6 +3,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 #include "game/Features/Buildings/BuildingSystems.h"
+#include "game/Features/Collectibles/CollectibleSystems.h"
 #include "game/Features/Enemies/EnemySystems.h"
 #include "game/Features/Explosives/ExplosiveSystems.h"
 #include "game/Features/GameState/GameStateSystem.h"
@@ -30,6 +31,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<StageSystems>(contexts);
     Add<SectorSystems>(contexts);
     Add<EnemySystems>(contexts);
+    Add<CollectibleSystems>(contexts);
     Add<ResourceSystems>(contexts);
     Add<SaveSystem>(contexts);
     Add<InputCleanupSystems>(contexts);

@@ -112,11 +112,11 @@ TEST(ListenerAccessors, RemovingTheLastListenerRemovesTheComponentOnlyWhenAsked)
 }
 
 TEST(ComponentsLookup, HasEverySlotOfTheCatalogueWithListenersLast) {
-    EXPECT_EQ(GameComponentsLookup::TotalComponents, 146);
-    EXPECT_EQ(MetaComponentsLookup::TotalComponents, 43);
+    EXPECT_EQ(GameComponentsLookup::TotalComponents, 147);
+    EXPECT_EQ(MetaComponentsLookup::TotalComponents, 44);
     EXPECT_EQ(InputComponentsLookup::TotalComponents, 16);
-    EXPECT_EQ(GameComponentsLookup::componentNames().size(), 146u);
-    EXPECT_EQ(MetaComponentsLookup::componentTypes().size(), 43u);
+    EXPECT_EQ(GameComponentsLookup::componentNames().size(), 147u);
+    EXPECT_EQ(MetaComponentsLookup::componentTypes().size(), 44u);
 
     struct Case {
         const std::vector<std::string>& names;
@@ -126,13 +126,13 @@ TEST(ComponentsLookup, HasEverySlotOfTheCatalogueWithListenersLast) {
     };
     const Case cases[] = {
         {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 0, "Timer"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 123, "Velocity"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 124,
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 124, "Velocity"},
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 125,
          "AttackingListener"},
-        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 145,
+        {GameComponentsLookup::componentNames(), GameComponentsLookup::componentTypes(), 146,
          "UndergroundRemovedListener"},
         {MetaComponentsLookup::componentNames(), MetaComponentsLookup::componentTypes(), 8, "GameState"},
-        {MetaComponentsLookup::componentNames(), MetaComponentsLookup::componentTypes(), 28,
+        {MetaComponentsLookup::componentNames(), MetaComponentsLookup::componentTypes(), 29,
          "AnyConfirmIAPListener"},
         {InputComponentsLookup::componentNames(), InputComponentsLookup::componentTypes(), 4, "SceneObject"},
         {InputComponentsLookup::componentNames(), InputComponentsLookup::componentTypes(), 15,

@@ -15,6 +15,7 @@
 #include "game/Core/Entities/Generated/Components/AttackingEnemiesCountComponent.h"
 #include "game/Core/Entities/Generated/Components/AttackingListenerComponent.h"
 #include "game/Core/Entities/Generated/Components/AttackingRemovedListenerComponent.h"
+#include "game/Core/Entities/Generated/Components/AuthoredPositionComponent.h"
 #include "game/Core/Entities/Generated/Components/AutoPathComponent.h"
 #include "game/Core/Entities/Generated/Components/BarrelRotationComponent.h"
 #include "game/Core/Entities/Generated/Components/BuildingDamageBoxComponent.h"
@@ -149,6 +150,16 @@ void GameEntity::AddAttackTarget(const EntityRef<GameEntity>& newInstance) {
 void GameEntity::ReplaceAttackTarget(const EntityRef<GameEntity>& newInstance) {
     PutFields<AttackTargetComponent>(GameComponentsLookup::AttackTarget, ComponentChange::Replace,
                                      newInstance);
+}
+
+void GameEntity::AddAuthoredPosition(glm::vec3 newValue) {
+    PutFields<AuthoredPositionComponent>(GameComponentsLookup::AuthoredPosition, ComponentChange::Add,
+                                         newValue);
+}
+
+void GameEntity::ReplaceAuthoredPosition(glm::vec3 newValue) {
+    PutFields<AuthoredPositionComponent>(GameComponentsLookup::AuthoredPosition, ComponentChange::Replace,
+                                         newValue);
 }
 
 void GameEntity::AddAutoPath(PathAnimation* newInstance) {

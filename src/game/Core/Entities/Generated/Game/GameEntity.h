@@ -130,6 +130,15 @@ public:
     void ReplaceAttackTarget(const EntityRef<GameEntity>& newInstance);
     void RemoveAttackTarget() { RemoveComponent(GameComponentsLookup::AttackTarget); }
 
+    // AuthoredPosition
+    AuthoredPositionComponent& authoredPosition() const {
+        return Get<AuthoredPositionComponent>(GameComponentsLookup::AuthoredPosition);
+    }
+    bool hasAuthoredPosition() const { return HasComponent(GameComponentsLookup::AuthoredPosition); }
+    void AddAuthoredPosition(glm::vec3 newValue);
+    void ReplaceAuthoredPosition(glm::vec3 newValue);
+    void RemoveAuthoredPosition() { RemoveComponent(GameComponentsLookup::AuthoredPosition); }
+
     // AutoPath
     AutoPathComponent& autoPath() const { return Get<AutoPathComponent>(GameComponentsLookup::AutoPath); }
     bool hasAutoPath() const { return HasComponent(GameComponentsLookup::AutoPath); }

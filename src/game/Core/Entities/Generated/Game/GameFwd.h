@@ -24,6 +24,7 @@ struct AttackingComponent;
 struct AttackingEnemiesCountComponent;
 struct AttackingListenerComponent;
 struct AttackingRemovedListenerComponent;
+struct AuthoredPositionComponent;
 struct AutoPathComponent;
 struct BarrelRotationComponent;
 struct BaseComponent;

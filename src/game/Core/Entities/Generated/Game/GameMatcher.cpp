@@ -59,6 +59,11 @@ const Matcher& GameMatcher::AttackTarget() {
     return matcher;
 }
 
+const Matcher& GameMatcher::AuthoredPosition() {
+    static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AuthoredPosition}));
+    return matcher;
+}
+
 const Matcher& GameMatcher::AutoPath() {
     static const Matcher matcher = WithGameNames(Matcher::AllOf({GameComponentsLookup::AutoPath}));
     return matcher;

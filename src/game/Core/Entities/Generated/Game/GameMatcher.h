@@ -19,6 +19,7 @@ public:
     static const Matcher& Attacking();
     static const Matcher& AttackingEnemiesCount();
     static const Matcher& AttackTarget();
+    static const Matcher& AuthoredPosition();
     static const Matcher& AutoPath();
     static const Matcher& BarrelRotation();
     static const Matcher& Base();

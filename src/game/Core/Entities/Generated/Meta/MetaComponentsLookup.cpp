@@ -24,31 +24,32 @@ const std::vector<std::string>& MetaComponentsLookup::componentNames() {
         "Position",                    // 15
         "RequestIAP",                  // 16
         "Resource",                    // 17
-        "RoundResources",              // 18
-        "SaveRequest",                 // 19
-        "Signal",                      // 20
-        "SkinUnlocked",                // 21
-        "StartPurchaseIAP",            // 22
-        "StoredResources",             // 23
-        "Transform",                   // 24
-        "Velocity",                    // 25
-        "ZoomLookAt",                  // 26
-        "ZoomOutLookAt",               // 27
-        "AnyConfirmIAPListener",       // 28
-        "AnyCurrentLevelListener",     // 29
-        "AnyCurrentSkinListener",      // 30
-        "AnyCurrentZoneListener",      // 31
-        "AnyGameResultListener",       // 32
-        "AnyGameStateListener",        // 33
-        "AnyLevelLoadingListener",     // 34
-        "AnyLevelProgressListener",    // 35
-        "AnyOfferListener",            // 36
-        "AnyRequestIAPListener",       // 37
-        "AnyRoundResourcesListener",   // 38
-        "AnySignalListener",           // 39
-        "AnySkinUnlockedListener",     // 40
-        "AnyStartPurchaseIAPListener", // 41
-        "AnyStoredResourcesListener",  // 42
+        "RoundCollectibles",           // 18
+        "RoundResources",              // 19
+        "SaveRequest",                 // 20
+        "Signal",                      // 21
+        "SkinUnlocked",                // 22
+        "StartPurchaseIAP",            // 23
+        "StoredResources",             // 24
+        "Transform",                   // 25
+        "Velocity",                    // 26
+        "ZoomLookAt",                  // 27
+        "ZoomOutLookAt",               // 28
+        "AnyConfirmIAPListener",       // 29
+        "AnyCurrentLevelListener",     // 30
+        "AnyCurrentSkinListener",      // 31
+        "AnyCurrentZoneListener",      // 32
+        "AnyGameResultListener",       // 33
+        "AnyGameStateListener",        // 34
+        "AnyLevelLoadingListener",     // 35
+        "AnyLevelProgressListener",    // 36
+        "AnyOfferListener",            // 37
+        "AnyRequestIAPListener",       // 38
+        "AnyRoundResourcesListener",   // 39
+        "AnySignalListener",           // 40
+        "AnySkinUnlockedListener",     // 41
+        "AnyStartPurchaseIAPListener", // 42
+        "AnyStoredResourcesListener",  // 43
     };
     return names;
 }
@@ -73,31 +74,32 @@ const std::vector<std::string>& MetaComponentsLookup::componentTypes() {
         "Quillon.PositionComponent",                    // 15
         "Quillon.RequestIAPComponent",                  // 16
         "Quillon.ResourceComponent",                    // 17
-        "Quillon.RoundResourcesComponent",              // 18
-        "Quillon.SaveRequestComponent",                 // 19
-        "Quillon.SignalComponent",                      // 20
-        "Quillon.SkinUnlockedComponent",                // 21
-        "Quillon.StartPurchaseIAPComponent",            // 22
-        "Quillon.StoredResourcesComponent",             // 23
-        "Quillon.TransformComponent",                   // 24
-        "Quillon.VelocityComponent",                    // 25
-        "Quillon.ZoomLookAtComponent",                  // 26
-        "Quillon.ZoomOutLookAtComponent",               // 27
-        "Quillon.AnyConfirmIAPListenerComponent",       // 28
-        "Quillon.AnyCurrentLevelListenerComponent",     // 29
-        "Quillon.AnyCurrentSkinListenerComponent",      // 30
-        "Quillon.AnyCurrentZoneListenerComponent",      // 31
-        "Quillon.AnyGameResultListenerComponent",       // 32
-        "Quillon.AnyGameStateListenerComponent",        // 33
-        "Quillon.AnyLevelLoadingListenerComponent",     // 34
-        "Quillon.AnyLevelProgressListenerComponent",    // 35
-        "Quillon.AnyOfferListenerComponent",            // 36
-        "Quillon.AnyRequestIAPListenerComponent",       // 37
-        "Quillon.AnyRoundResourcesListenerComponent",   // 38
-        "Quillon.AnySignalListenerComponent",           // 39
-        "Quillon.AnySkinUnlockedListenerComponent",     // 40
-        "Quillon.AnyStartPurchaseIAPListenerComponent", // 41
-        "Quillon.AnyStoredResourcesListenerComponent",  // 42
+        "Quillon.RoundCollectiblesComponent",           // 18
+        "Quillon.RoundResourcesComponent",              // 19
+        "Quillon.SaveRequestComponent",                 // 20
+        "Quillon.SignalComponent",                      // 21
+        "Quillon.SkinUnlockedComponent",                // 22
+        "Quillon.StartPurchaseIAPComponent",            // 23
+        "Quillon.StoredResourcesComponent",             // 24
+        "Quillon.TransformComponent",                   // 25
+        "Quillon.VelocityComponent",                    // 26
+        "Quillon.ZoomLookAtComponent",                  // 27
+        "Quillon.ZoomOutLookAtComponent",               // 28
+        "Quillon.AnyConfirmIAPListenerComponent",       // 29
+        "Quillon.AnyCurrentLevelListenerComponent",     // 30
+        "Quillon.AnyCurrentSkinListenerComponent",      // 31
+        "Quillon.AnyCurrentZoneListenerComponent",      // 32
+        "Quillon.AnyGameResultListenerComponent",       // 33
+        "Quillon.AnyGameStateListenerComponent",        // 34
+        "Quillon.AnyLevelLoadingListenerComponent",     // 35
+        "Quillon.AnyLevelProgressListenerComponent",    // 36
+        "Quillon.AnyOfferListenerComponent",            // 37
+        "Quillon.AnyRequestIAPListenerComponent",       // 38
+        "Quillon.AnyRoundResourcesListenerComponent",   // 39
+        "Quillon.AnySignalListenerComponent",           // 40
+        "Quillon.AnySkinUnlockedListenerComponent",     // 41
+        "Quillon.AnyStartPurchaseIAPListenerComponent", // 42
+        "Quillon.AnyStoredResourcesListenerComponent",  // 43
     };
     return types;
 }

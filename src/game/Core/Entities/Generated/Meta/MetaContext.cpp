@@ -444,6 +444,48 @@ void MetaContext::RemoveOffer() {
     entity->Destroy();
 }
 
+MetaEntity* MetaContext::roundCollectiblesEntity() {
+    return GetGroup(MetaMatcher::RoundCollectibles()).GetSingleEntity();
+}
+
+RoundCollectiblesComponent& MetaContext::roundCollectibles() {
+    MetaEntity* entity = roundCollectiblesEntity();
+    if (entity == nullptr) {
+        throw UniqueComponentMissingError(contextInfo(), MetaComponentsLookup::RoundCollectibles, "get");
+    }
+    return entity->roundCollectibles();
+}
+
+bool MetaContext::hasRoundCollectibles() {
+    return roundCollectiblesEntity() != nullptr;
+}
+
+MetaEntity* MetaContext::SetRoundCollectibles(const std::vector<std::string>& newKeys) {
+    if (hasRoundCollectibles()) {
+        throw UniqueComponentAlreadySetError(contextInfo(), MetaComponentsLookup::RoundCollectibles);
+    }
+    MetaEntity* entity = CreateEntity();
+    entity->AddRoundCollectibles(newKeys);
+    return entity;
+}
+
+void MetaContext::ReplaceRoundCollectibles(const std::vector<std::string>& newKeys) {
+    MetaEntity* entity = roundCollectiblesEntity();
+    if (entity == nullptr) {
+        SetRoundCollectibles(newKeys);
+    } else {
+        entity->ReplaceRoundCollectibles(newKeys);
+    }
+}
+
+void MetaContext::RemoveRoundCollectibles() {
+    MetaEntity* entity = roundCollectiblesEntity();
+    if (entity == nullptr) {
+        throw UniqueComponentMissingError(contextInfo(), MetaComponentsLookup::RoundCollectibles, "remove");
+    }
+    entity->Destroy();
+}
+
 MetaEntity* MetaContext::roundResourcesEntity() {
     return GetGroup(MetaMatcher::RoundResources()).GetSingleEntity();
 }

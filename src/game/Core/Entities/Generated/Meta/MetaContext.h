@@ -101,6 +101,14 @@ public:
     void ReplaceOffer(OfferType newValue, int newQueueIdx);
     void RemoveOffer();
 
+    // RoundCollectibles
+    MetaEntity* roundCollectiblesEntity();
+    RoundCollectiblesComponent& roundCollectibles();
+    bool hasRoundCollectibles();
+    MetaEntity* SetRoundCollectibles(const std::vector<std::string>& newKeys);
+    void ReplaceRoundCollectibles(const std::vector<std::string>& newKeys);
+    void RemoveRoundCollectibles();
+
     // RoundResources
     MetaEntity* roundResourcesEntity();
     RoundResourcesComponent& roundResources();

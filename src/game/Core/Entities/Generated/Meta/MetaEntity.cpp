@@ -31,6 +31,7 @@
 #include "game/Core/Entities/Generated/Components/PositionComponent.h"
 #include "game/Core/Entities/Generated/Components/RequestIAPComponent.h"
 #include "game/Core/Entities/Generated/Components/ResourceComponent.h"
+#include "game/Core/Entities/Generated/Components/RoundCollectiblesComponent.h"
 #include "game/Core/Entities/Generated/Components/RoundResourcesComponent.h"
 #include "game/Core/Entities/Generated/Components/SignalComponent.h"
 #include "game/Core/Entities/Generated/Components/SkinUnlockedComponent.h"
@@ -161,6 +162,16 @@ void MetaEntity::AddResource(Resource newValue) {
 
 void MetaEntity::ReplaceResource(Resource newValue) {
     PutFields<ResourceComponent>(MetaComponentsLookup::Resource, ComponentChange::Replace, newValue);
+}
+
+void MetaEntity::AddRoundCollectibles(const std::vector<std::string>& newKeys) {
+    PutFields<RoundCollectiblesComponent>(MetaComponentsLookup::RoundCollectibles, ComponentChange::Add,
+                                          newKeys);
+}
+
+void MetaEntity::ReplaceRoundCollectibles(const std::vector<std::string>& newKeys) {
+    PutFields<RoundCollectiblesComponent>(MetaComponentsLookup::RoundCollectibles, ComponentChange::Replace,
+                                          newKeys);
 }
 
 void MetaEntity::AddRoundResources(const std::map<ResourceType, int>& newValues) {

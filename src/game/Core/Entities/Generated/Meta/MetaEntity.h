@@ -196,6 +196,15 @@ public:
     void ReplaceResource(Resource newValue) override;
     void RemoveResource() override { RemoveComponent(MetaComponentsLookup::Resource); }
 
+    // RoundCollectibles
+    RoundCollectiblesComponent& roundCollectibles() const {
+        return Get<RoundCollectiblesComponent>(MetaComponentsLookup::RoundCollectibles);
+    }
+    bool hasRoundCollectibles() const { return HasComponent(MetaComponentsLookup::RoundCollectibles); }
+    void AddRoundCollectibles(const std::vector<std::string>& newKeys);
+    void ReplaceRoundCollectibles(const std::vector<std::string>& newKeys);
+    void RemoveRoundCollectibles() { RemoveComponent(MetaComponentsLookup::RoundCollectibles); }
+
     // RoundResources
     RoundResourcesComponent& roundResources() const {
         return Get<RoundResourcesComponent>(MetaComponentsLookup::RoundResources);

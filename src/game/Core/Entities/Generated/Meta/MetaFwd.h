@@ -40,6 +40,7 @@ struct OfferComponent;
 struct PositionComponent;
 struct RequestIAPComponent;
 struct ResourceComponent;
+struct RoundCollectiblesComponent;
 struct RoundResourcesComponent;
 struct SaveRequestComponent;
 struct SignalComponent;

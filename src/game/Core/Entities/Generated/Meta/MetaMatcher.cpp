@@ -104,6 +104,11 @@ const Matcher& MetaMatcher::Resource() {
     return matcher;
 }
 
+const Matcher& MetaMatcher::RoundCollectibles() {
+    static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::RoundCollectibles}));
+    return matcher;
+}
+
 const Matcher& MetaMatcher::RoundResources() {
     static const Matcher matcher = WithMetaNames(Matcher::AllOf({MetaComponentsLookup::RoundResources}));
     return matcher;

@@ -28,6 +28,7 @@ public:
     static const Matcher& Position();
     static const Matcher& RequestIAP();
     static const Matcher& Resource();
+    static const Matcher& RoundCollectibles();
     static const Matcher& RoundResources();
     static const Matcher& SaveRequest();
     static const Matcher& Signal();
