@@ -11,9 +11,11 @@
 namespace Quillon {
 
 EnemyConsoleCommands::EnemyConsoleCommands(Console& console, Contexts& contexts)
-    : _console(console), _contexts(contexts) {
+    : _console(console), _contexts(contexts), _debugNavAgents(contexts) {
     _console.Register("KillAllZombies", *this, &EnemyConsoleCommands::KillAllZombies)
         .Help("Kills every living enemy of the round being played");
+    _console.Register("DebugNavAgents", *this, &EnemyConsoleCommands::DebugNavAgents)
+        .Help("Marks every enemy's destination and prints how the agents stand");
 }
 
 EnemyConsoleCommands::~EnemyConsoleCommands() {
@@ -39,6 +41,15 @@ void EnemyConsoleCommands::KillAllZombies() {
     }
     _enemies.clear();
     _console.Print(std::to_string(killed) + (killed == 1 ? " zombie" : " zombies") + " killed");
+}
+
+} // namespace Quillon
+
+namespace Quillon {
+
+void EnemyConsoleCommands::DebugNavAgents() {
+    _debugNavAgents.Execute();
+    _console.Print(_debugNavAgents.lastLine());
 }
 
 } // namespace Quillon

@@ -2,6 +2,7 @@
 #include "game/Features/Enemies/EnemyConsoleCommands.h"
 #include "game/Features/GameState/GameState.h"
 #include "platform/console/Console.h"
+#include "platform/render/DebugDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,20 @@ TEST_F(EnemyConsoleCommandsTest, KillAllZombiesOutsideARoundIsRefusedAndKillsNob
             << c.what;
         EXPECT_FALSE(enemy->isDead()) << c.what;
     }
+}
+
+TEST_F(EnemyConsoleCommandsTest, DebugNavAgentsCountsTheEnemiesByHowTheyMove) {
+    Enemy(false)->isMoving(true);
+    Enemy(false);
+    Enemy(true);
+    DebugDraw::Clear();
+
+    ConsoleResult result = console.Execute("DebugNavAgents");
+    ASSERT_TRUE(result.ok) << result.error;
+    // Bodies without an agent have no pending path, so they are ready, and still only when not
+    // moving.
+    EXPECT_EQ(result.output, "Enemies: 3, Pending: 0, Ready: 3, Invalid: 0, Moving: 1, Reserve: 2");
+    EXPECT_TRUE(DebugDraw::lines().empty()) << "no agent, no destination to mark";
 }
 
 } // namespace
