@@ -44,7 +44,9 @@ void SwipeDetectorContinuous::PrepareBuffer() {
     if (_inputConfig == nullptr) {
         return; // sized once injected
     }
-    const double wanted = std::ceil(static_cast<double>(_inputConfig->swipe.time) * kSnapshotRate);
+    // A float time such as 0.3 is a hair above its decimal value: without the tolerance 18 slots
+    // would become 19.
+    const double wanted = std::ceil(static_cast<double>(_inputConfig->swipe.time) * kSnapshotRate - 1e-4);
     const auto capacity = static_cast<std::size_t>(std::clamp(wanted, 1.0, 100000.0));
     _buffer.assign(capacity, Snapshot{});
     _first = 0;
