@@ -170,7 +170,8 @@ bool ApplyEvent(InputState& state, const Event& event) {
         }
         state.pointer = event.position;
         if (event.code == 0 && state.primaryFinger < 0) {
-            Record(state, kMousePointerId, down ? PointerEventKind::Down : PointerEventKind::Up, event.position);
+            Record(state, kMousePointerId, down ? PointerEventKind::Down : PointerEventKind::Up,
+                   event.position);
         }
         return true;
     }

@@ -227,7 +227,8 @@ std::vector<Graphic*> PointerEvents::RaycastAll(glm::vec2 screenPoint) {
         }
         hits.emplace_back(KeyOf(*graphic), graphic);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Graphic*> result;
     result.reserve(hits.size());
     for (const auto& hit : hits) {

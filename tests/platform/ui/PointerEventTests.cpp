@@ -150,9 +150,10 @@ TEST_F(PointerDispatch, EachFingerIsItsOwnPointer) {
     Frame();
     EXPECT_EQ(left.drags, (std::vector<glm::vec2>{{0, 30}}));
     EXPECT_EQ(right.drags, (std::vector<glm::vec2>{{20, 0}}));
-    EXPECT_EQ(events, (std::vector<std::string>{"Left down", "Right down", "Right begin-drag", "Right drag",
-                                                "Left begin-drag", "Left drag", "Left up", "Left click",
-                                                "Left end-drag", "Right up", "Right click", "Right end-drag"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Left down", "Right down", "Right begin-drag", "Right drag",
+                                        "Left begin-drag", "Left drag", "Left up", "Left click",
+                                        "Left end-drag", "Right up", "Right click", "Right end-drag"}));
 }
 
 } // namespace

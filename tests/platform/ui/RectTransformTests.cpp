@@ -35,8 +35,22 @@ TEST_F(RectTransforms, LayOutInTheirParentAfterTheCanvasScaling) {
     };
     const Case cases[] = {
         {"stretched over the canvas", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {640, 360}, {1280, 720}},
-        {"anchored top right, pivot top right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 25}, {1210, 675}, {100, 50}},
-        {"centred and moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {10, 10}, {680, 360}, {20, 20}},
+        {"anchored top right, pivot top right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {50, 25},
+         {1210, 675},
+         {100, 50}},
+        {"centred and moved",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {20, 0},
+         {10, 10},
+         {680, 360},
+         {20, 20}},
         {"stretched with a margin", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-20, 30}, {640, 40}, {1240, 60}},
     };
     for (const Case& c : cases) {

@@ -85,7 +85,8 @@ protected:
     }
 
     // A rectangle in screen pixels (default anchors, no scaling canvas) with an image.
-    SceneObject& Panel(const std::string& name, glm::vec2 centre, glm::vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& Panel(const std::string& name, glm::vec2 centre, glm::vec2 size,
+                       SceneObject* parent = nullptr) {
         SceneObject& object = Object(name, parent);
         auto& rect = object.AddComponent<RectTransform>();
         rect.anchoredPosition(centre);

@@ -30,8 +30,7 @@ TEST(ScreenInput, TheHistoryHoldsTheLastFiveSamplesTakenATenthOfASecondApartNewe
         EXPECT_GE(history[i - 1].x - history[i].x, 6.0f) << "samples " << i - 1 << " and " << i;
         EXPECT_LE(history[i - 1].x - history[i].x, 7.0f) << "samples " << i - 1 << " and " << i;
     }
-    EXPECT_FLOAT_EQ(input.contexts.input->inputQueue().timestamp,
-                    static_cast<float>(history[0].x / 60.0f));
+    EXPECT_FLOAT_EQ(input.contexts.input->inputQueue().timestamp, static_cast<float>(history[0].x / 60.0f));
 }
 
 TEST(ScreenInput, AHistoryOfSizeBelowOneKeepsNone) {

@@ -114,7 +114,8 @@ TEST_F(TouchInputTest, FocusLossWhilePressedReleasesThePointer) {
 }
 
 TEST_F(TouchInputTest, TheJoystickDeflectsWithTheRawDensityAndItsCentreFollowsAFarFinger) {
-    // size 0.5 in and dragSize 1 in on a 100-dpi screen: full deflection at 50 px, centre follows past 100 px.
+    // size 0.5 in and dragSize 1 in on a 100-dpi screen: full deflection at 50 px, centre follows past 100
+    // px.
     auto& joystick = input.Area<DirectionInputDetector>();
     input.finger.Press({500, 300});
     input.world.RunFrame();
