@@ -45,7 +45,7 @@ PointerState& PointerFor(int id) {
             return pointer;
         }
     }
-    pointers.push_back(PointerState{id});
+    pointers.emplace_back().id = id;
     return pointers.back();
 }
 
@@ -210,7 +210,9 @@ void Release(PointerState& pointer, glm::vec2 position) {
     if (pointer.dragging) {
         Send(pointer.dragTarget.get(), event, &IEndDragHandler::OnEndDrag);
     }
-    pointer = PointerState{pointer.id};
+    const int id = pointer.id;
+    pointer = PointerState{};
+    pointer.id = id;
 }
 
 } // namespace
