@@ -15,8 +15,12 @@ namespace Quillon {
 QUILLON_REFLECT(DirectionInputDetector)
 
 void DirectionInputDetector::Inject(DiContainer& container) {
-    _contexts = &container.Resolve<Contexts>();
-    _inputConfig = &container.Resolve<InputConfig>();
+    Init(container.Resolve<Contexts>(), container.Resolve<InputConfig>());
+}
+
+void DirectionInputDetector::Init(Contexts& contexts, InputConfig& inputConfig) {
+    _contexts = &contexts;
+    _inputConfig = &inputConfig;
 }
 
 void DirectionInputDetector::OnPointerDown(const PointerEventData& event) {

@@ -21,6 +21,7 @@ class DirectionInputDetector final : public Behaviour,
                                      public IPointerUpHandler {
 public:
     void Inject(DiContainer& container) override;
+    void Init(Contexts& contexts, InputConfig& inputConfig);
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;

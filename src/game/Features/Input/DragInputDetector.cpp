@@ -10,7 +10,7 @@ namespace Quillon {
 QUILLON_REFLECT(DragInputDetector)
 
 void DragInputDetector::Inject(DiContainer& container) {
-    _contexts = &container.Resolve<Contexts>();
+    Init(container.Resolve<Contexts>());
 }
 
 void DragInputDetector::OnDrag(const PointerEventData& event) {

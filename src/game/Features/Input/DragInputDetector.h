@@ -13,6 +13,7 @@ class Contexts;
 class DragInputDetector final : public Behaviour, public IInjectable, public IDragHandler {
 public:
     void Inject(DiContainer& container) override;
+    void Init(Contexts& contexts) { _contexts = &contexts; }
     void OnDrag(const PointerEventData& event) override;
 
 private:
