@@ -5,6 +5,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/PointerEvents.h"
 
 #include "platform/async/Log.h"
 
@@ -72,7 +73,13 @@ Application::Application(ApplicationSettings settings)
     // tweens move after the routines.
     Input::Reset();
     Screen::Reset();
-    AddHook(LoopPhase::Input, "Input", [] { Input::BeginFrame(); }, -1000);
+    AddHook(
+        LoopPhase::Input, "Input", [] { Input::BeginFrame(); }, -1000);
+    // After the fixed steps, before Update: a drag made in a frame lives until the next fixed step
+    // has read it, and the frame's systems see it too.
+    PointerEvents::Reset();
+    AddHook(
+        LoopPhase::BeforeUpdate, "UI pointer events", [] { PointerEvents::Dispatch(); }, -1000);
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
             [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });

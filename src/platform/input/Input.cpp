@@ -35,6 +35,7 @@ struct InputState {
     std::array<Edge, kButtons> buttons{};
     std::array<Edge, kKeys> keys{};
     std::vector<Touch> touches;
+    std::vector<PointerEvent> pointerEvents; // this frame's
     int primaryFinger = -1;
     bool multiTouch = true;
 };
@@ -77,8 +78,51 @@ Touch* FindTouch(InputState& state, int fingerId) {
     return nullptr;
 }
 
+void Record(InputState& state, int pointerId, PointerEventKind kind, glm::vec2 position) {
+    state.pointerEvents.push_back(PointerEvent{pointerId, kind, position});
+}
+
+// Every button and touch up; false when one of them must wait for the next frame.
+bool ReleasePointers(InputState& state) {
+    for (std::size_t i = 0; i < state.buttons.size(); ++i) {
+        if (state.buttons[i].held && (state.buttons[i].down || state.buttons[i].up)) {
+            return false;
+        }
+    }
+    for (const Touch& touch : state.touches) {
+        if (touch.phase == TouchPhase::Began) {
+            return false; // the touch is seen down for a frame first
+        }
+    }
+    const bool mouseFromTouch = state.primaryFinger >= 0;
+    for (std::size_t i = 0; i < state.buttons.size(); ++i) {
+        if (state.buttons[i].held) {
+            Apply(state.buttons[i], false);
+            if (i == 0 && !mouseFromTouch) {
+                Record(state, kMousePointerId, PointerEventKind::Up, state.pointer);
+            }
+        }
+    }
+    for (Touch& touch : state.touches) {
+        if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) {
+            touch.phase = TouchPhase::Canceled;
+            Record(state, touch.fingerId, PointerEventKind::Up, touch.position);
+        }
+    }
+    state.primaryFinger = -1;
+    return true;
+}
+
 bool ApplyTouch(InputState& state, const Event& event) {
     Touch* touch = FindTouch(state, event.code);
+    if (touch != nullptr && event.phase == TouchPhase::Canceled) {
+        // The system took the touch away (a call, a gesture): no finger is trusted to still be down.
+        if (touch->phase == TouchPhase::Began) {
+            return false;
+        }
+        touch->position = event.position;
+        return ReleasePointers(state);
+    }
     const bool ending = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
     if (touch == nullptr) {
         if (ending) {
@@ -88,6 +132,7 @@ bool ApplyTouch(InputState& state, const Event& event) {
             return true;
         }
         state.touches.push_back(Touch{event.code, event.position, glm::vec2(0.0f), TouchPhase::Began});
+        Record(state, event.code, PointerEventKind::Down, event.position);
         if (state.primaryFinger < 0) {
             state.primaryFinger = event.code;
         }
@@ -98,6 +143,7 @@ bool ApplyTouch(InputState& state, const Event& event) {
         touch->deltaPosition += event.position - touch->position;
         touch->position = event.position;
         touch->phase = ending ? event.phase : TouchPhase::Moved;
+        Record(state, event.code, ending ? PointerEventKind::Up : PointerEventKind::Move, event.position);
     }
     if (event.code == state.primaryFinger) {
         state.pointer = event.position;
@@ -123,30 +169,37 @@ bool ApplyEvent(InputState& state, const Event& event) {
             return false;
         }
         state.pointer = event.position;
+        if (event.code == 0 && state.primaryFinger < 0) {
+            Record(state, kMousePointerId, down ? PointerEventKind::Down : PointerEventKind::Up,
+                   event.position);
+        }
         return true;
     }
     case EventKind::PointerMove:
         state.pointer = event.position;
+        if (state.primaryFinger < 0) {
+            Record(state, kMousePointerId, PointerEventKind::Move, event.position);
+        }
         return true;
     case EventKind::Touch:
         return ApplyTouch(state, event);
     case EventKind::Key:
         return Apply(state.keys[static_cast<std::size_t>(event.code)], event.down);
     case EventKind::ReleaseAll:
-        for (std::size_t i = 0; i < state.buttons.size(); ++i) {
-            if (state.buttons[i].held && !Apply(state.buttons[i], false)) {
+        // Checked before anything changes, so a release that must wait is applied whole next frame.
+        for (const Edge& key : state.keys) {
+            if (key.held && (key.down || key.up)) {
                 return false;
             }
+        }
+        if (!ReleasePointers(state)) {
+            return false;
         }
         for (Edge& key : state.keys) {
-            if (key.held && !Apply(key, false)) {
-                return false;
+            if (key.held) {
+                Apply(key, false);
             }
         }
-        for (Touch& touch : state.touches) {
-            touch.phase = TouchPhase::Canceled;
-        }
-        state.primaryFinger = -1;
         return true;
     }
     return true;
@@ -207,6 +260,10 @@ bool Input::GetKeyUp(KeyCode key) {
     return index != 0 && TheInput().keys[static_cast<std::size_t>(index)].up;
 }
 
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return TheInput().pointerEvents;
+}
+
 void Input::FeedPointerDown(glm::vec2 position, int button) {
     TheInput().pending.push_back(Event{EventKind::PointerDown, position, button});
 }
@@ -236,6 +293,7 @@ void Input::ReleaseAll() {
 
 void Input::BeginFrame() {
     InputState& state = TheInput();
+    state.pointerEvents.clear();
     for (Edge& edge : state.buttons) {
         edge.down = edge.up = false;
     }

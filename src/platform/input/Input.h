@@ -17,6 +17,18 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// One change of a pointer as this frame applied it, for the interface's event dispatch. The mouse
+// (button 0) is pointer -1; a finger is its finger id.
+enum class PointerEventKind { Down, Move, Up };
+
+struct PointerEvent {
+    int pointerId = -1;
+    PointerEventKind kind = PointerEventKind::Move;
+    glm::vec2 position{0.0f};
+};
+
+inline constexpr int kMousePointerId = -1;
+
 enum class KeyCode : std::uint8_t {
     None,
     Escape,
@@ -54,6 +66,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The pointer downs, moves and ups this frame applied, in input order. A release of everything
+    // (focus loss, a cancelled touch) shows as an up of every pointer that was down.
+    static const std::vector<PointerEvent>& pointerEvents();
 
     // --- feeding (fronts) ---
     static void FeedPointerDown(glm::vec2 position, int button = 0);
@@ -61,7 +76,8 @@ public:
     static void FeedPointerUp(glm::vec2 position, int button = 0);
     static void FeedTouch(int fingerId, TouchPhase phase, glm::vec2 position);
     static void FeedKey(KeyCode key, bool down);
-    // Focus loss or a cancelled touch: every pointer, touch and key is released.
+    // Focus loss: every pointer, touch and key is released. A cancelled touch releases every
+    // pointer and touch.
     static void ReleaseAll();
 
     // --- the loop ---

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+
+namespace Quillon {
+
+// An invisible touch area: draws nothing, receives pointer hits like any graphic.
+class BlankControl final : public Graphic {};
+
+} // namespace Quillon
