@@ -157,7 +157,7 @@ class Reader:
         if not isinstance(data, dict):
             self.fail(where, "expected an object, got %s" % describe(data))
         kind = self.get(data, "kind", where)
-        if kind not in PROP_KINDS:
+        if not isinstance(kind, str) or kind not in PROP_KINDS:
             self.fail(where + ".kind", "unknown prop kind %s (known: %s)" % (describe(kind), ", ".join(PROP_KINDS)))
         if kind == "degradable":
             data = self.obj(data, where, ("kind", "position", "size", "buildings", "vanishes"))
@@ -180,7 +180,8 @@ class Reader:
         return float(value)
 
     def building(self, data, where):
-        templated = isinstance(data, dict) and data.get("kind") in TEMPLATE_BUILDING_KINDS
+        templated = isinstance(data, dict) and isinstance(data.get("kind"), str) and \
+            data["kind"] in TEMPLATE_BUILDING_KINDS
         shape = ("yaw",) if templated else ("size",)
         if templated and "size" in data:
             self.fail(where + ".size", "a %s takes its size from its template (%s.json)" % (
@@ -189,7 +190,7 @@ class Reader:
         kind = self.get(data, "kind", where)
         if kind == "civilian":
             self.fail(where + ".kind", "a civilian is not a building: list it in the sector's \"props\"")
-        if kind not in BUILDING_KINDS and not templated:
+        if not isinstance(kind, str) or (kind not in BUILDING_KINDS and not templated):
             self.fail(where + ".kind", "unknown building kind %s (known: %s)" % (describe(kind), ", ".join(
                 list(BUILDING_KINDS) + list(TEMPLATE_BUILDING_KINDS))))
         routes = [self.route(item, w) for w, item in self.items(data.get("routes", []), where + ".routes",
