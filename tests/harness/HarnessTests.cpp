@@ -189,8 +189,8 @@ TEST(Harness, LoadStageLoadsAndStoresTheLevelAndTheCompletedCountIsPrinted) {
     EXPECT_EQ(dump["gameState"], "MainMenu");
     EXPECT_EQ(dump["stored"]["qln.zone"]["value"], 1);
     EXPECT_EQ(dump["stored"]["qln.level"]["value"], 2);
-    // Two levels of zone 0 were passed, and two of zone 1 come before level 2.
-    EXPECT_NE(run.out.find("4"), std::string::npos) << run.out;
+    // The three levels of zone 0 were passed, and two of zone 1 come before level 2.
+    EXPECT_NE(("\n" + run.out).find("\n5\n"), std::string::npos) << run.out;
 
     HarnessResult next = RunQuillon(
         {"--headless", "--data-dir", (dir / "data").string(), "--dump", (dir / "next.json").string()}, dir);

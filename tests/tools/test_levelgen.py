@@ -193,6 +193,128 @@ class WavesTest(unittest.TestCase):
             folder.close()
 
 
+# SMALL with a gate turned to close the way along z, a turret, walls beside the gate and props.
+COMBAT = copy.deepcopy(SMALL)
+COMBAT["sectors"][0]["buildings"] += [
+    {"name": "Gate1", "kind": "gate", "position": [0, 0, -4], "yaw": 90, "health": 120,
+     "routes": [{"points": [[2, 0, 0]], "target": "Hideout1"}]},
+    {"name": "Turret1", "kind": "turret", "position": [-6, 0, 0], "health": 90},
+]
+COMBAT["sectors"][0]["walls"] = [{"position": [-5, 0, -4], "size": [6, 3, 1]}]
+COMBAT["sectors"][0]["props"] = [
+    {"kind": "explosiveBarrel", "position": [-3, 0, -12]},
+    {"kind": "explosiveBarrel", "position": [-1, 0, -12]},
+    {"kind": "civilian", "position": [1, 0, 4], "yaw": 180},
+    {"kind": "degradable", "position": [3, 0, 8], "size": [2, 1, 1], "buildings": ["Hideout1", "Wall"],
+     "vanishes": True},
+]
+
+
+def all_objects(node):
+    yield node
+    for child in node.get("children", node.get("objects", [])):
+        yield from all_objects(child)
+
+
+def all_refs(node):
+    if isinstance(node, dict):
+        if isinstance(node.get("ref"), str):
+            yield node["ref"]
+        for value in node.values():
+            yield from all_refs(value)
+    elif isinstance(node, list):
+        for item in node:
+            yield from all_refs(item)
+
+
+def template(name):
+    with open(os.path.join(REPO_ROOT, "assets", "templates", name + ".json")) as handle:
+        return json.load(handle)
+
+
+def turned(local, yaw_degrees):
+    """A local position as the game places it under an owner turned about the vertical."""
+    import math
+    a = math.radians(yaw_degrees)
+    x, y, z = local
+    return [x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a)]
+
+
+class CombatKindsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Folder([COMBAT])
+        code, errors = self.folder.run()
+        self.assertEqual((code, errors), (0, ""))
+        self.scene = self.folder.scene("Small")
+        self.sector = find(self.scene, "GameBoard/Sectors/Sector1")
+
+    def tearDown(self):
+        self.folder.close()
+
+    def test_every_id_is_unique_and_every_reference_names_one_of_them(self):
+        ids = [o["id"] for o in all_objects(self.scene) if "id" in o]
+        self.assertEqual(len(ids), len(set(ids)))
+        missing = sorted(set(all_refs(self.scene)) - set(ids))
+        self.assertEqual(missing, [])
+
+    def test_a_turret_is_a_copy_of_its_template_with_its_detection_sphere_and_the_health_given(self):
+        turret = find(self.sector, "DefensiveStructures/Turret1")
+        shipped = template("Turret")
+        self.assertEqual(component(turret, "SceneObjectEntity"), component(shipped, "SceneObjectEntity"))
+        self.assertEqual(turret["layer"], shipped["layer"])
+        self.assertEqual(turret["position"], [-6.0, 0.0, 0.0])
+        self.assertEqual(component(turret, "AddHealthComponent")["health"], 90.0)
+        sphere = component(turret, "AddDetectionSphereComponent")["sphereCollider"]
+        self.assertEqual(sphere["ref"], find(turret, "Detection")["id"])
+        self.assertEqual(component(find(turret, "Detection"), "SphereCollider"),
+                         component(find(shipped, "Detection"), "SphereCollider"))
+        for needed in ("AddSectorIdComponent", "AddBuildingEnemyCapacityComponent", "AddTurretCannonComponent",
+                       "TurretBehaviour", "AddBuildingDamageBoxComponent"):
+            self.assertIsNotNone(next((c for c in turret["components"] if c["type"] == needed), None), needed)
+
+    def test_a_gate_closes_with_its_obstacles_and_its_onward_route_points_stay_where_they_were_put(self):
+        gate = find(self.sector, "DefensiveStructures/Gate1")
+        self.assertEqual(gate["rotation"], [0.0, 90.0, 0.0])
+        self.assertEqual(component(gate, "AddHealthComponent")["health"], 120.0)
+        self.assertEqual(component(gate, "GateBehaviour")["toDisable"], [{"ref": find(gate, "Solid")["id"]}])
+        self.assertIn("NavMeshObstacle", [c["type"] for c in find(gate, "Bars")["components"]])
+        self.assertEqual(component(gate, "AddNavPathGeneratorComponent")["agentsRoot"]["ref"],
+                         find(gate, "Agents")["id"])
+        point = find(gate, "Paths/Path1/Point1")
+        world = [a + b for a, b in zip(gate["position"], turned(point["position"], 90))]
+        for got, want in zip(world, [2.0, 0.0, 0.0]):
+            self.assertAlmostEqual(got, want, places=3)
+        spawn_path = find(self.sector, "Stages/Stage1/SpawnPoints/SpawnPoint1/Paths/Path1")
+        self.assertEqual(component(spawn_path, "AddEnemyPathComponent")["targetBuilding"]["ref"],
+                         find(self.sector, "Hideouts/Hideout1")["id"])
+
+    def test_props_and_walls_sit_in_the_sector_each_barrel_with_ids_of_its_own(self):
+        props = find(self.sector, "Props")
+        self.assertEqual([p["name"] for p in props["children"]],
+                         ["ExplosiveBarrel1", "ExplosiveBarrel2", "Civilian1", "Degradable1"])
+        first, second = find(props, "ExplosiveBarrel1"), find(props, "ExplosiveBarrel2")
+        self.assertNotEqual(component(first, "ExplosiveBehaviour")["explosionParticles"]["ref"],
+                            component(second, "ExplosiveBehaviour")["explosionParticles"]["ref"])
+        self.assertEqual(component(first, "SceneObjectEntity"), component(template("ExplosiveBarrel"),
+                                                                         "SceneObjectEntity"))
+        civilian = find(props, "Civilian1")
+        self.assertEqual(civilian["rotation"], [0.0, 180.0, 0.0])
+        self.assertIn("CivilianBehaviour", [c["type"] for c in civilian["components"]])
+
+        prop = find(props, "Degradable1")
+        self.assertEqual(component(prop, "SceneObjectEntity")["componentProcessors"],
+                         ["AddDegradableComponent", "AddDegradableObjectComponent"])
+        self.assertEqual([r["ref"] for r in component(prop, "AddBuildingIdComponent")["buildingGoes"]],
+                         [find(self.sector, "Hideouts/Hideout1")["id"],
+                          find(self.sector, "DefensiveStructures/Wall")["id"]])
+
+        wall = find(self.sector, "Walls/Wall1")
+        source = component(wall, "NavMeshSource")
+        self.assertEqual((source["kind"], source["size"]), ("Solid", [6.0, 3.0, 1.0]))
+        self.assertEqual(component(wall, "BoxCollider")["size"], [6.0, 3.0, 1.0])
+        self.assertEqual(wall["position"], [-5.0, 1.5, -4.0], "standing on the floor")
+
+
 def changed(edit):
     level = copy.deepcopy(SMALL)
     edit(level)
@@ -232,15 +354,46 @@ class ErrorTest(unittest.TestCase):
         ("a sector without a hideout",
          lambda l: l["sectors"][0]["buildings"].pop(0),
          "sectors[0].buildings: a sector needs at least one hideout"),
-        ("a kind still to come",
+        ("a turret given a size its template decides",
          lambda l: l["sectors"][0]["buildings"][1].update(kind="turret"),
-         "sectors[0].buildings[1].kind: buildings of kind \"turret\" cannot be written yet"),
+         "sectors[0].buildings[1].size: a turret takes its size from its template (Turret.json)"),
+        ("a civilian among the buildings",
+         lambda l: l["sectors"][0]["buildings"][1].update(kind="civilian"),
+         "sectors[0].buildings[1].kind: a civilian is not a building: list it in the sector's \"props\""),
         ("an unknown kind",
          lambda l: l["sectors"][0]["buildings"][1].update(kind="castle"),
          "sectors[0].buildings[1].kind: unknown building kind \"castle\""),
-        ("a prop still to come",
+        ("a gate turned by a word",
+         lambda l: l["sectors"][0]["buildings"].append(
+             {"name": "G", "kind": "gate", "position": [0, 0, 0], "health": 5, "yaw": "east"}),
+         "sectors[0].buildings[2].yaw: expected a number of degrees, got \"east\""),
+        ("props outside a sector",
          lambda l: l.update(props=[{"kind": "explosiveBarrel", "position": [0, 0, 0]}]),
-         "props[0].kind: props of kind \"explosiveBarrel\" cannot be written yet"),
+         "Small.json: props: props belong to a sector"),
+        ("an unknown prop kind",
+         lambda l: l["sectors"][0].update(props=[{"kind": "crate", "position": [0, 0, 0]}]),
+         "sectors[0].props[0].kind: unknown prop kind \"crate\" (known: explosiveBarrel, civilian, degradable)"),
+        ("kinds that are not names",
+         lambda l: (l["sectors"][0]["buildings"][1].update(kind=["gate"]),
+                    l["sectors"][0].update(props=[{"kind": {"barrel": 1}, "position": [0, 0, 0]}])),
+         "sectors[0].buildings[1].kind: unknown building kind a list of 1"),
+        ("a prop kind that is not a name",
+         lambda l: l["sectors"][0].update(props=[{"kind": ["civilian"], "position": [0, 0, 0]}]),
+         "sectors[0].props[0].kind: unknown prop kind a list of 1"),
+        ("a prop without a kind",
+         lambda l: l["sectors"][0].update(props=[{"position": [0, 0, 0]}]),
+         "sectors[0].props[0]: field \"kind\" is missing"),
+        ("a barrel with a field of another kind",
+         lambda l: l["sectors"][0].update(props=[{"kind": "explosiveBarrel", "position": [0, 0, 0],
+                                                  "size": [1, 1, 1]}]),
+         "sectors[0].props[0]: unknown field \"size\" (known: kind, position, yaw)"),
+        ("a degradable prop tied to no building of the sector",
+         lambda l: l["sectors"][0].update(props=[{"kind": "degradable", "position": [0, 0, 0], "size": [1, 1, 1],
+                                                  "buildings": ["Wall", "Tower"]}]),
+         "sectors[0].props[0].buildings[1]: no building of this sector is named \"Tower\""),
+        ("a wall of no height",
+         lambda l: l["sectors"][0].update(walls=[{"position": [0, 0, 0], "size": [1, 0, 1]}]),
+         "sectors[0].walls[0].size[1]: expected a number above 0, got 0"),
         ("two buildings of one name",
          lambda l: l["sectors"][0]["buildings"][1].update(name="Hideout1"),
          "sectors[0].buildings[1].name: a second building named \"Hideout1\""),
@@ -288,6 +441,16 @@ class ErrorTest(unittest.TestCase):
             code, errors = folder.run()
             self.assertEqual(code, 2)
             self.assertIn("EnemyConfig.json: sectorEnemyCountProportion: expected a number", errors)
+        finally:
+            folder.close()
+
+    def test_a_missing_template_is_named_and_no_scene_is_written(self):
+        folder = Folder([COMBAT])
+        try:
+            code, errors = folder.run("--templates", folder.levels)
+            self.assertEqual(code, 2)
+            self.assertIn("Gate.json: cannot be read", errors)
+            self.assertFalse(os.path.exists(os.path.join(folder.scenes, "Small.json")))
         finally:
             folder.close()
 

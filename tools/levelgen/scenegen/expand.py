@@ -2,15 +2,18 @@
 
 import math
 
+from .model import TEMPLATE_BUILDING_KINDS
 from .objects import binding, building_object, ground_object, obj, ref, route_objects
+from .placed import prop_object, templated_building, wall_object
 
 # Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
 GROUND_MARGIN = 12.0
 
 
-def expand(level):
+def expand(level, templates):
     big_types = ["Zombie", "BigZombie"]
-    sectors = [sector_object(level, i, sector, big_types) for i, sector in enumerate(level.sectors, start=1)]
+    sectors = [sector_object(level, i, sector, big_types, templates)
+               for i, sector in enumerate(level.sectors, start=1)]
     center, size = ground_bounds(level)
     return {"objects": [
         obj("LevelContext", components=[{"type": "SceneContext", "parentScene": "Core"}, {"type": "LevelNavMesh"}]),
@@ -22,12 +25,25 @@ def expand(level):
     ]}
 
 
-def sector_object(level, i, sector, big_types):
+def sector_object(level, i, sector, big_types, templates):
     s = "sector%d" % i
     # Apart from the sector's own ids ("sector1hideouts"), whatever the building is called.
     building_ids = {b.name: "%s_building_%s" % (s, b.name.lower()) for b in sector.buildings}
-    hideouts = [building_object(b, building_ids[b.name], building_ids) for b in sector.hideouts()]
-    structures = [building_object(b, building_ids[b.name], building_ids) for b in sector.structures()]
+
+    def building(b):
+        if b.kind in TEMPLATE_BUILDING_KINDS:
+            return templated_building(b, building_ids[b.name], building_ids, templates)
+        return building_object(b, building_ids[b.name], building_ids)
+
+    hideouts = [building(b) for b in sector.hideouts()]
+    structures = [building(b) for b in sector.structures()]
+    counts = {}
+    props = []
+    for n, prop in enumerate(sector.props, start=1):
+        counts[prop.kind] = counts.get(prop.kind, 0) + 1
+        name = "%s%d" % (prop.kind[0].upper() + prop.kind[1:], counts[prop.kind])
+        props.append(prop_object(prop, name, "%s_prop%d" % (s, n), building_ids, templates))
+    walls = [wall_object(wall, "Wall%d" % n) for n, wall in enumerate(sector.walls, start=1)]
     stages = [stage_object(level, s, i, j, stage, building_ids, big_types)
               for j, stage in enumerate(sector.stages, start=1)]
     return obj("Sector%d" % i, position=sector.position, components=[
@@ -41,7 +57,7 @@ def sector_object(level, i, sector, big_types):
         obj("Hideouts", id=s + "hideouts", children=hideouts),
         obj("DefensiveStructures", id=s + "structures", children=structures),
         obj("Stages", id=s + "stages", children=stages),
-    ])
+    ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else []))
 
 
 def stage_object(level, s, i, j, stage, building_ids, big_types):
@@ -98,10 +114,15 @@ def ground_bounds(level):
     for sector in level.sectors:
         add(sector, sector.look_at)
         for building in sector.buildings:
-            add(sector, building.position, (building.size[0] / 2, building.size[2] / 2))
+            size = building.size or (0.0, 0.0, 0.0)
+            add(sector, building.position, (size[0] / 2, size[2] / 2))
             for route in building.routes:
                 for point in route.points:
                     add(sector, point)
+        for wall in sector.walls:
+            add(sector, wall.position, (wall.size[0] / 2, wall.size[2] / 2))
+        for prop in sector.props:
+            add(sector, prop.position)
         for stage in sector.stages:
             for point in stage.spawn_points:
                 add(sector, point.position, (point.radius, point.radius))

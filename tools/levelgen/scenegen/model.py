@@ -5,15 +5,23 @@ from typing import List, Optional, Tuple
 
 Vec3 = Tuple[float, float, float]
 
-# Building kinds the generator can write, and the flag extender each one adds.
+# Building kinds the generator shapes itself, and the flag extender each one adds.
 BUILDING_KINDS = {
     "hideout": "AddHideoutComponent",
     "defensiveStructure": "AddDefensiveStructureComponent",
 }
-# Kinds that have a place in the format but no template to write yet.
-PLANNED_BUILDING_KINDS = ("turret", "gate", "civilian")
-# Props (not buildings) that have a place in the format but no template to write yet.
-PLANNED_PROP_KINDS = ("explosiveBarrel",)
+# Building kinds copied from their template in assets/templates; they sit with the defensive
+# structures, so a cleared sector makes them safe as well.
+TEMPLATE_BUILDING_KINDS = {
+    "turret": "Turret",
+    "gate": "Gate",
+}
+# Props, placed in a sector's Props: the template each copies, or None for a prop shaped here.
+PROP_KINDS = {
+    "explosiveBarrel": "ExplosiveBarrel",
+    "civilian": "Civilian",
+    "degradable": None,
+}
 
 
 @dataclass
@@ -44,9 +52,27 @@ class Building:
     name: str
     kind: str
     position: Vec3
-    size: Vec3
+    size: Optional[Vec3]  # None for template kinds: the template decides
     health: float
     routes: List[Route]  # onward routes once this building is safe or dead
+    yaw: float = 0.0  # degrees about the vertical, template kinds only
+
+
+@dataclass
+class Wall:
+    """A solid box standing on the floor: it blocks shots and the navmesh."""
+    position: Vec3
+    size: Vec3
+
+
+@dataclass
+class Prop:
+    kind: str
+    position: Vec3
+    yaw: float = 0.0
+    size: Optional[Vec3] = None  # degradable props only
+    buildings: List[str] = field(default_factory=list)  # degradable: degrades once all of these died
+    vanishes: bool = False  # degradable: hidden, not only ruined, once degraded
 
 
 @dataclass
@@ -62,12 +88,14 @@ class Sector:
     look_at: Vec3
     buildings: List[Building]
     stages: List[Stage]
+    walls: List[Wall] = field(default_factory=list)
+    props: List[Prop] = field(default_factory=list)
 
     def hideouts(self):
         return [b for b in self.buildings if b.kind == "hideout"]
 
     def structures(self):
-        return [b for b in self.buildings if b.kind == "defensiveStructure"]
+        return [b for b in self.buildings if b.kind != "hideout"]
 
 
 @dataclass
@@ -75,4 +103,3 @@ class Level:
     name: str
     sectors: List[Sector]
     big_zombie: Optional[BigZombieWaves] = None
-    props: list = field(default_factory=list)

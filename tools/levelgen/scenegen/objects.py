@@ -1,5 +1,7 @@
 """Scene objects of a level, one maker per kind: bindings, routes, buildings, the ground."""
 
+import math
+
 from . import layers
 from .model import BUILDING_KINDS
 
@@ -41,7 +43,15 @@ def minus(a, b):
     return tuple(x - y for x, y in zip(a, b))
 
 
-def route_objects(routes, owner_position, building_ids, prefix):
+def unturn(v, yaw):
+    """`v` in the space of an owner turned `yaw` degrees about the vertical."""
+    if not yaw:
+        return v
+    a = math.radians(-yaw)
+    return (v[0] * math.cos(a) + v[2] * math.sin(a), v[1], -v[0] * math.sin(a) + v[2] * math.cos(a))
+
+
+def route_objects(routes, owner_position, building_ids, prefix, owner_yaw=0.0):
     """The Paths root of a spawn point or building: one path object per route, its points as children.
     Positions arrive in sector space and are written relative to the route's owner."""
     paths = []
@@ -50,7 +60,7 @@ def route_objects(routes, owner_position, building_ids, prefix):
         for n, point in enumerate(route.points, start=1):
             agents = "%sr%dn%dagents" % (prefix, r, n)
             points.append(obj(
-                "Point%d" % n, layer=layers.ROUTE, position=minus(point, owner_position),
+                "Point%d" % n, layer=layers.ROUTE, position=unturn(minus(point, owner_position), owner_yaw),
                 components=[
                     binding("AddEnemyPathPointComponent"),
                     {"type": "SphereCollider", "isTrigger": True, "radius": PATH_POINT_RADIUS},

@@ -4,8 +4,8 @@ import json
 import math
 
 from .errors import LevelError
-from .model import (BUILDING_KINDS, PLANNED_BUILDING_KINDS, PLANNED_PROP_KINDS, BigZombieWaves, Building, Level,
-                    Route, Sector, SpawnPoint, Stage)
+from .model import (BUILDING_KINDS, PROP_KINDS, TEMPLATE_BUILDING_KINDS, BigZombieWaves, Building, Level, Prop,
+                    Route, Sector, SpawnPoint, Stage, Wall)
 
 _MISSING = object()
 
@@ -110,12 +110,9 @@ class Reader:
         big_zombie = None
         if "bigZombie" in data:
             big_zombie = self.waves(data["bigZombie"], "bigZombie")
+        if "props" in data:
+            self.fail("props", "props belong to a sector: move them into that sector's \"props\"")
         sectors = [self.sector(item, where) for where, item in self.items(self.get(data, "sectors", ""), "sectors")]
-        for where, item in self.items(data.get("props", []), "props", allow_empty=True):
-            kind = self.get(self.obj(item, where, ("kind", "position")), "kind", where)
-            if kind in PLANNED_PROP_KINDS:
-                self.fail(where + ".kind", "props of kind \"%s\" cannot be written yet" % kind)
-            self.fail(where + ".kind", "unknown prop kind %s" % describe(kind))
         level = Level(name, sectors, big_zombie)
         self.check_waves(level)
         return level
@@ -130,7 +127,7 @@ class Reader:
                       lambda v, w: self.number(v, w, positive=True)))
 
     def sector(self, data, where):
-        data = self.obj(data, where, ("position", "lookAt", "buildings", "stages"))
+        data = self.obj(data, where, ("position", "lookAt", "buildings", "stages", "walls", "props"))
         position = self.vec3(self.get(data, "position", where), where + ".position")
         look_at = self.vec3(self.get(data, "lookAt", where), where + ".lookAt")
         buildings = [self.building(item, w) for w, item in self.items(self.get(data, "buildings", where),
@@ -143,24 +140,66 @@ class Reader:
         if not any(b.kind == "hideout" for b in buildings):
             self.fail(where + ".buildings", "a sector needs at least one hideout, or it is lost at once")
         stages = [self.stage(item, w) for w, item in self.items(self.get(data, "stages", where), where + ".stages")]
-        sector = Sector(position, look_at, buildings, stages)
+        walls = [self.wall(item, w) for w, item in self.items(data.get("walls", []), where + ".walls",
+                                                              allow_empty=True)]
+        props = [self.prop(item, w, names) for w, item in self.items(data.get("props", []), where + ".props",
+                                                                     allow_empty=True)]
+        sector = Sector(position, look_at, buildings, stages, walls, props)
         self.check_targets(sector, where)
         return sector
 
-    def building(self, data, where):
-        data = self.obj(data, where, ("name", "kind", "position", "size", "health", "routes"))
+    def wall(self, data, where):
+        data = self.obj(data, where, ("position", "size"))
+        return Wall(self.vec3(self.get(data, "position", where), where + ".position"),
+                    self.vec3(self.get(data, "size", where), where + ".size", positive=True))
+
+    def prop(self, data, where, building_names):
+        if not isinstance(data, dict):
+            self.fail(where, "expected an object, got %s" % describe(data))
         kind = self.get(data, "kind", where)
-        if kind in PLANNED_BUILDING_KINDS:
-            self.fail(where + ".kind", "buildings of kind \"%s\" cannot be written yet" % kind)
-        if kind not in BUILDING_KINDS:
+        if not isinstance(kind, str) or kind not in PROP_KINDS:
+            self.fail(where + ".kind", "unknown prop kind %s (known: %s)" % (describe(kind), ", ".join(PROP_KINDS)))
+        if kind == "degradable":
+            data = self.obj(data, where, ("kind", "position", "size", "buildings", "vanishes"))
+            listed = [self.name(item, w) for w, item in self.items(self.get(data, "buildings", where),
+                                                                   where + ".buildings")]
+            for i, name in enumerate(listed):
+                if name not in building_names:
+                    self.fail("%s.buildings[%d]" % (where, i), "no building of this sector is named \"%s\" "
+                              "(buildings: %s)" % (name, ", ".join(sorted(building_names))))
+            return Prop(kind, self.vec3(self.get(data, "position", where), where + ".position"),
+                        size=self.vec3(self.get(data, "size", where), where + ".size", positive=True),
+                        buildings=listed, vanishes=self.boolean(data.get("vanishes", False), where + ".vanishes"))
+        data = self.obj(data, where, ("kind", "position", "yaw"))
+        return Prop(kind, self.vec3(self.get(data, "position", where), where + ".position"),
+                    yaw=self.angle(data.get("yaw", 0), where + ".yaw"))
+
+    def angle(self, value, where):
+        if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
+            self.fail(where, "expected a number of degrees, got %s" % describe(value))
+        return float(value)
+
+    def building(self, data, where):
+        templated = isinstance(data, dict) and isinstance(data.get("kind"), str) and \
+            data["kind"] in TEMPLATE_BUILDING_KINDS
+        shape = ("yaw",) if templated else ("size",)
+        if templated and "size" in data:
+            self.fail(where + ".size", "a %s takes its size from its template (%s.json)" % (
+                data["kind"], TEMPLATE_BUILDING_KINDS[data["kind"]]))
+        data = self.obj(data, where, ("name", "kind", "position") + shape + ("health", "routes"))
+        kind = self.get(data, "kind", where)
+        if kind == "civilian":
+            self.fail(where + ".kind", "a civilian is not a building: list it in the sector's \"props\"")
+        if not isinstance(kind, str) or (kind not in BUILDING_KINDS and not templated):
             self.fail(where + ".kind", "unknown building kind %s (known: %s)" % (describe(kind), ", ".join(
-                list(BUILDING_KINDS) + list(PLANNED_BUILDING_KINDS))))
+                list(BUILDING_KINDS) + list(TEMPLATE_BUILDING_KINDS))))
         routes = [self.route(item, w) for w, item in self.items(data.get("routes", []), where + ".routes",
                                                                  allow_empty=True)]
+        size = None if templated else self.vec3(self.get(data, "size", where), where + ".size", positive=True)
         return Building(self.name(self.get(data, "name", where), where + ".name"), kind,
-                        self.vec3(self.get(data, "position", where), where + ".position"),
-                        self.vec3(self.get(data, "size", where), where + ".size", positive=True),
-                        self.number(self.get(data, "health", where), where + ".health", positive=True), routes)
+                        self.vec3(self.get(data, "position", where), where + ".position"), size,
+                        self.number(self.get(data, "health", where), where + ".health", positive=True), routes,
+                        yaw=self.angle(data.get("yaw", 0), where + ".yaw"))
 
     def stage(self, data, where):
         data = self.obj(data, where, ("killTarget", "enemiesPerSec", "spawnPoints"))

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Quillon::Testing {
 namespace {
@@ -115,7 +116,12 @@ TEST_F(ShippedLevelContent, EverySpawnPointAndBuildingRouteLeadsOverTheNavmeshTo
                     ExpectRoutesWalkable(*point);
                 }
             }
-            for (SceneObjectEntity* building : *sectorEntity.sectorHideouts().list) {
+            std::vector<SceneObjectEntity*> buildings = *sectorEntity.sectorHideouts().list;
+            ASSERT_TRUE(sectorEntity.hasSectorDefensiveStructures());
+            for (SceneObjectEntity* structure : sectorEntity.sectorDefensiveStructures().list) {
+                buildings.push_back(structure);
+            }
+            for (SceneObjectEntity* building : buildings) {
                 if (building->Entity()->hasEnemyPaths()) {
                     ExpectRoutesWalkable(*building);
                 }
