@@ -6,11 +6,13 @@
 #include "game/Core/Entities/Generated/Input/InputEventSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "game/Features/Camera/CameraSystems.h"
 #include "game/Features/Explosives/DegradeSystem.h"
 
 namespace Quillon {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) : InjectableFeature("VariableStepSystems") {
+    Add<CameraSystems>(contexts);
     Add<DegradeSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<InputEventSystems>(contexts);
