@@ -74,6 +74,11 @@ void ZoomLookAtBehaviour::LateUpdate() {
     if (target == nullptr || camera == nullptr || !MainFieldOfView(fieldOfView)) {
         return;
     }
+    if (camera->InverseTransformPoint(transform().position()).z <= 0.0f) {
+        // The camera turned away from the target: the zoom camera would swing round to it.
+        Recenter();
+        return;
+    }
     if (fieldOfView > _cameraConfig->mainCameraFov - 1.0f) {
         if (_playerConfig->crosshairConfig.recenterOnZoomOut) {
             Recenter();

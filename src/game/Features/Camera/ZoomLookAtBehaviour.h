@@ -15,8 +15,8 @@ class PlayerConfig;
 
 // Moves the zoom look-at target (its own object): back 100 units in front of the main camera on
 // every game-state change (dropping the steered position), and, while zoomed in, 60 % of the way
-// per frame toward the steered position's direction at that distance. A steered position that has
-// fallen behind the camera is dropped and the target recentred. Not zoomed in, with
+// per frame toward the steered position's direction at that distance. A target or steered position
+// that has fallen behind the camera is dropped and the target recentred. Not zoomed in, with
 // recenterOnZoomOut, the target rests in front of the camera.
 class ZoomLookAtBehaviour final : public Behaviour, public IAnyGameStateListener, public IInjectable {
 public:

@@ -186,7 +186,7 @@ TEST_F(CameraRig, ZoomedInTheTargetGlidesTowardTheSteeredDirection) {
     EXPECT_NEAR(glm::distance(zoomTarget().position(), expected), 0.0f, 1e-3f);
 }
 
-TEST_F(CameraRig, ASteeredPositionBehindTheCameraIsDroppedAndTheTargetRecentred) {
+TEST_F(CameraRig, ATargetOrSteeredPositionBehindTheCameraIsDroppedAndTheTargetRecentred) {
     GameEntity& player = Play();
     player.isLoadShooting(true);
     Frame(2);
@@ -194,6 +194,12 @@ TEST_F(CameraRig, ASteeredPositionBehindTheCameraIsDroppedAndTheTargetRecentred)
     zoomEntity().ReplacePosition({10, 0, -5});
     Frame();
     EXPECT_FALSE(zoomEntity().hasPosition());
+    EXPECT_NEAR(glm::distance(zoomTarget().position(), glm::vec3(0, 0, 100)), 0.0f, 1e-4f);
+
+    player.isLoadShooting(false);
+    Frame(2);
+    zoomTarget().position({0, 5, -50}); // the camera turned away, zoomed out
+    Frame();
     EXPECT_NEAR(glm::distance(zoomTarget().position(), glm::vec3(0, 0, 100)), 0.0f, 1e-4f);
 }
 
