@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/camera/CameraBrain.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/navigation/Navigation.h"
@@ -70,7 +71,7 @@ Application::Application(ApplicationSettings settings)
     }
     _fixedStep = StepFromSetting(_settings.fixedDeltaTime);
     // The engine's own modules: input is read at the start of the frame, agents walk after Update,
-    // tweens move after the routines.
+    // tweens move after the routines, cameras take their view after LateUpdate.
     Input::Reset();
     Screen::Reset();
     AddHook(
@@ -83,6 +84,7 @@ Application::Application(ApplicationSettings settings)
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });
     AddHook(LoopPhase::Tweens, "Tweens",
             [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });
+    AddHook(LoopPhase::AfterLateUpdate, "Cameras", [this] { CameraBrain::UpdateAll(deltaTime()); });
 }
 
 double Application::StepFromSetting(float seconds) {

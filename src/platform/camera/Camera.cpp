@@ -3,6 +3,7 @@
 #include "platform/input/Screen.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TweenManager.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -104,6 +105,8 @@ void Camera::OnDisable() {
 
 void Camera::OnDestroy() {
     std::erase(EnabledCameras(), this);
+    // A field-of-view tween would otherwise write to a destroyed camera.
+    Tween::manager().KillByTarget(this);
 }
 
 } // namespace Quillon

@@ -6,6 +6,7 @@
 #include "game/Core/Entities/Generated/Input/InputEventSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "game/Features/Camera/CameraSystems.h"
 #include "game/Features/Explosives/DegradeSystem.h"
 #include "game/Features/Input/InputSystems.h"
 
@@ -13,6 +14,7 @@ namespace Quillon {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) : InjectableFeature("VariableStepSystems") {
     Add<InputSystems>(contexts);
+    Add<CameraSystems>(contexts);
     Add<DegradeSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<InputEventSystems>(contexts);

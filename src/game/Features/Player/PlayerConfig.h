@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Features/Player/CrosshairConfig.h"
 #include "game/Features/Player/WeaponConfig.h"
 #include "platform/reflect/ConfigAsset.h"
 
@@ -11,6 +12,7 @@ public:
     // Out of line: anchors the type here, so using it links this file and its registration.
     ~PlayerConfig() override;
 
+    CrosshairConfig crosshairConfig;
     WeaponConfig weaponConfig;
 };
 

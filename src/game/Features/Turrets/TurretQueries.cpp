@@ -1,5 +1,7 @@
 #include "game/Features/Turrets/TurretQueries.h"
 
+#include "game/Core/Entities/Generated/Components/TransformComponent.h"
+#include "game/Core/Entities/Generated/Components/TurretCannonComponent.h"
 #include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/BindingLookup.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"

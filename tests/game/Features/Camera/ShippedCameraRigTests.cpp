@@ -1,0 +1,83 @@
+#include "CameraRigWorld.h"
+
+#include "platform/scene/AssetDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace Quillon::Testing {
+namespace {
+
+std::string ReadAsset(const std::string& relative) {
+    std::ifstream file(QUILLON_SOURCE_DIR "/assets/" + relative);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class ShippedCameraRig : public CameraRigWorld {
+protected:
+    // The shipped core scene's camera objects, with the shipped tuning.
+    void LoadShippedRig() {
+        world.AddConfig("CameraConfig", ReadAsset("config/CameraConfig.json"));
+        world.AddConfig("PlayerConfig", ReadAsset("config/PlayerConfig.json"));
+        auto camera = std::dynamic_pointer_cast<CameraConfig>(world.assets().GetConfig("CameraConfig"));
+        auto player = std::dynamic_pointer_cast<PlayerConfig>(world.assets().GetConfig("PlayerConfig"));
+        ASSERT_TRUE(camera && player);
+        cameraConfig.isZoomInput = camera->isZoomInput;
+        cameraConfig.blendDuration = camera->blendDuration;
+        cameraConfig.mainCameraFov = camera->mainCameraFov;
+        cameraConfig.zoomCameraFov = camera->zoomCameraFov;
+        cameraConfig.gunCameraFov = camera->gunCameraFov;
+        cameraConfig.gunCameraZoomFov = camera->gunCameraZoomFov;
+        cameraConfig.playerLookAtDumping = camera->playerLookAtDumping;
+        playerConfig.crosshairConfig = player->crosshairConfig;
+
+        const std::set<std::string> rig{"MainCamera", "VirtualCameras", "ZoomLookAt"};
+        nlohmann::json core = nlohmann::json::parse(ReadAsset("scenes/Core.json"));
+        nlohmann::json objects = nlohmann::json::array();
+        for (const nlohmann::json& object : core["objects"]) {
+            if (rig.contains(object["name"].get<std::string>())) {
+                objects.push_back(object);
+            }
+        }
+        ASSERT_EQ(objects.size(), rig.size()) << "the core scene holds the rig";
+        Scene& scene = world.LoadScene("Core", nlohmann::json{{"objects", objects}}.dump());
+        for (SceneObject* object : scene.allSceneObjects()) {
+            for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
+                container.Inject(*behaviour);
+            }
+        }
+        systems.IncjectSelfAndChildren(container);
+    }
+};
+
+TEST_F(ShippedCameraRig, RegistersItsEntitiesAndShowsThePlayersViewWithTheGunCameraOnTop) {
+    LoadShippedRig();
+    ASSERT_TRUE(contexts.meta->hasMainCamera());
+    Camera* main = contexts.meta->mainCamera().camera;
+    EXPECT_EQ(main, Camera::main());
+    EXPECT_NE(contexts.meta->zoomLookAtEntity(), nullptr);
+    EXPECT_NE(contexts.meta->zoomOutLookAtEntity(), nullptr);
+    Camera& gun = world.Get<Camera>("MainCamera/GunCamera");
+    EXPECT_GT(gun._depth, main->_depth) << "the gun draws over the world";
+
+    LoadLevelWithPlayer({5, 2, -3});
+    SetState(GameState::MainMenu);
+    Frame(120);
+    const char* chosen =
+        cameraConfig.isZoomInput ? "VirtualCameras/MainVirtualCamera" : "VirtualCameras/FreeVirtualCamera";
+    EXPECT_EQ(world.Get<VirtualCamera>(chosen).priority(), 10);
+    EXPECT_NEAR(glm::distance(main->transform().position(), glm::vec3(5, 2, -3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(main->fieldOfView(), cameraConfig.mainCameraFov, 1e-3f);
+    EXPECT_NEAR(gun.fieldOfView(), cameraConfig.gunCameraFov, 1e-3f);
+
+    world.scenes().UnloadScene(*world.scenes().GetSceneByName("Level"));
+    contexts.game->Reset();
+    Frame(3);
+    EXPECT_EQ(world.log().errors(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace Quillon::Testing
