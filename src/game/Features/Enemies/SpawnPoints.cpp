@@ -1,5 +1,9 @@
 #include "game/Features/Enemies/SpawnPoints.h"
 
+#include "game/Core/Entities/Generated/Components/EnemyPathsComponent.h"
+#include "game/Core/Entities/Generated/Components/SceneObjectComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountComponent.h"
+#include "game/Core/Entities/Generated/Components/SpawnCountMaxComponent.h"
 #include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/app/Random.h"
