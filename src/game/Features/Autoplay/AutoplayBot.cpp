@@ -4,12 +4,17 @@
 #include "game/Features/Autoplay/AutoplayAim.h"
 #include "game/Features/GameState/GameResult.h"
 #include "game/Features/GameState/GameState.h"
+#include "game/Features/GameState/GameStateButton.h"
 #include "game/Features/GameState/GameStateService.h"
+#include "game/Features/Level/ContinueGameRequestButton.h"
 #include "game/Features/Player/PlayerConfig.h"
 #include "platform/app/Application.h"
+#include "platform/async/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Quillon {
 
@@ -35,6 +41,27 @@ constexpr float kGripMargin = 0.12f;
 constexpr float kDryStrokeShare = 0.6f;
 // The zoom target sits this far ahead of the camera.
 constexpr float kZoomTargetDistance = 100.0f;
+
+// Where a finger taps a button: the centre of its rectangle, when the button is on screen.
+template <class Button>
+std::optional<glm::vec2> ButtonPoint(SceneManager& scenes, const std::function<bool(const Button&)>& wanted) {
+    for (Button* button : scenes.FindObjectsOfType<Button>()) {
+        if (!button->isActiveAndEnabled() || !wanted(*button)) {
+            continue;
+        }
+        if (const auto* rect = button->sceneObject().template GetComponent<RectTransform>()) {
+            return rect->position();
+        }
+    }
+    return std::nullopt;
+}
+
+void WarnOnce(bool& warned, std::string_view message) {
+    if (!warned) {
+        warned = true;
+        Log::Warning(message);
+    }
+}
 
 } // namespace
 
@@ -90,39 +117,68 @@ void AutoplayBot::LetGo(std::int64_t frame) {
     }
 }
 
+bool AutoplayBot::Tap(std::int64_t frame, std::optional<glm::vec2> point) {
+    if (!point || !_finger.Press(frame, *point)) {
+        return false;
+    }
+    _tapping = true;
+    return true;
+}
+
 void AutoplayBot::InMenu(std::int64_t frame, DiContainer& container) {
     _target = nullptr;
-    LetGo(frame);
-    if (_waitUntilFrame == 0 || _finger.isDown()) {
+    if (_finger.isDown()) {
+        LetGo(frame); // the tap's release, or a finger still down from the round
+        return;
+    }
+    if (_waitUntilFrame == 0 || _tapping) {
+        _tapping = false;
         _waitUntilFrame = frame + kMenuPauseFrames;
         return;
     }
     if (frame < _waitUntilFrame) {
         return;
     }
-    // The main menu's play button.
-    if (auto* gameState = container.TryResolve<GameStateService>()) {
-        gameState->SetState(GameState::Gameplay);
+    const std::function<bool(const GameStateButton&)> plays = [](const GameStateButton& button) {
+        return button.dstState == GameState::Gameplay;
+    };
+    if (!Tap(frame, ButtonPoint(_application.scenes(), plays))) {
+        // No play button on screen: what it would do.
+        WarnOnce(_warnedNoPlayButton, "autoplay: no play button on screen; the round is started as it would");
+        if (auto* gameState = container.TryResolve<GameStateService>()) {
+            gameState->SetState(GameState::Gameplay);
+        }
     }
     _waitUntilFrame = 0;
 }
 
 void AutoplayBot::AfterRound(std::int64_t frame, DiContainer&) {
     _target = nullptr;
-    LetGo(frame);
+    if (_finger.isDown()) {
+        LetGo(frame);
+        return;
+    }
     MetaContext& meta = *_contexts.meta;
     if (!meta.hasGameResult() || meta.gameResult().value == GameResult::None) {
         return;
     }
-    if (_waitUntilFrame == 0) {
+    if (_waitUntilFrame == 0 || _tapping) {
+        _tapping = false;
         _waitUntilFrame = frame + kResultPauseFrames;
         return;
     }
     if (frame < _waitUntilFrame || _contexts.input->isLoadLevelRequest()) {
         return;
     }
-    // The result screen's continue button.
-    _contexts.input->isLoadLevelRequest(true);
+    const std::function<bool(const ContinueGameRequestButton&)> any = [](const ContinueGameRequestButton&) {
+        return true;
+    };
+    if (!Tap(frame, ButtonPoint(_application.scenes(), any))) {
+        // No result screen: the request its continue button makes.
+        WarnOnce(_warnedNoContinueButton,
+                 "autoplay: no continue button on screen; the next level is asked for as it would");
+        _contexts.input->isLoadLevelRequest(true);
+    }
     _waitUntilFrame = 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Quillon {
 
@@ -56,6 +57,8 @@ public:
 
 private:
     void LetGo(std::int64_t frame);
+    // Presses at the point (released on the next frame); false when there is no point.
+    bool Tap(std::int64_t frame, std::optional<glm::vec2> point);
     void InMenu(std::int64_t frame, DiContainer& container);
     void AfterRound(std::int64_t frame, DiContainer& container);
     void InRound(std::int64_t frame, const AutoplayTuning& tuning);
@@ -75,6 +78,9 @@ private:
     std::int64_t _waitUntilFrame = 0;
     std::int64_t _strokeStartFrame = 0;
     bool _regrip = false;
+    bool _tapping = false;
+    bool _warnedNoPlayButton = false;
+    bool _warnedNoContinueButton = false;
 };
 
 } // namespace Quillon

@@ -22,4 +22,8 @@ void GameStateButton::OnPointerClick() {
     SetState();
 }
 
+void GameStateButton::OnPointerClick(const PointerEventData&) {
+    OnPointerClick();
+}
+
 } // namespace Quillon

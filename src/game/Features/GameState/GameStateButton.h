@@ -3,13 +3,14 @@
 #include "game/Features/GameState/GameState.h"
 #include "platform/di/IInjectable.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace Quillon {
 
 class GameStateService;
 
 // A button that moves the game to `dstState` (to play, for example).
-class GameStateButton final : public Behaviour, public IInjectable {
+class GameStateButton final : public Behaviour, public IInjectable, public IPointerClickHandler {
 public:
     void Inject(DiContainer& container) override;
 
@@ -17,6 +18,7 @@ public:
     void SetState();
     // Called by the UI on a click of the button.
     void OnPointerClick();
+    void OnPointerClick(const PointerEventData& event) override;
 
     GameState dstState = GameState::None;
 

@@ -16,4 +16,8 @@ void ContinueGameRequestButton::OnClick() {
     _contexts->input->isLoadLevelRequest(true);
 }
 
+void ContinueGameRequestButton::OnPointerClick(const PointerEventData&) {
+    OnClick();
+}
+
 } // namespace Quillon

@@ -21,4 +21,8 @@ void PauseButton::OnPointerClick() {
     }
 }
 
+void PauseButton::OnPointerClick(const PointerEventData&) {
+    OnPointerClick();
+}
+
 } // namespace Quillon
