@@ -161,12 +161,14 @@ public:
         fixedSteps.Add<PhysicsSystem>(contexts);
         fixedSteps.Add<PlayerFixedStepSystems>(contexts);
         fixedSteps.Add<HealthSystems>(contexts);
-        fixedSteps.Add<InputCleanupSystems>(contexts);
         variableSteps.Add<PlayerVariableStepSystems>(contexts);
         variableSteps.Add<GameEventSystems>(contexts);
         variableSteps.Add<MetaEventSystems>(contexts);
         variableSteps.Add<MetaCleanupSystems>(contexts);
         variableSteps.Add<GameCleanupSystems>(contexts);
+        // Here a drag made before a frame lives until that frame's systems have read it, as the
+        // game's pointer dispatch arranges it.
+        variableSteps.Add<InputCleanupSystems>(contexts);
         controller = &world.scenes().CreateObject("GameController").AddComponent<GameController>();
         controller->Init(variableSteps, fixedSteps, frameTimer, container);
         world.RunFrame(); // the bindings make their entities
