@@ -1,9 +1,8 @@
 #include "game/Features/Player/GunBehaviour.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
-#include "game/Core/Loop/FrameTimer.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
-#include "game/Features/Player/PlayerConfig.h"
+#include "platform/app/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/reflect/Reflect.h"
@@ -17,8 +16,6 @@ QUILLON_REFLECT(GunBehaviour, field("barrelT", &GunBehaviour::barrelT),
 
 void GunBehaviour::Inject(DiContainer& container) {
     _contexts = &container.Resolve<Contexts>();
-    _playerConfig = &container.Resolve<PlayerConfig>();
-    _frameTimer = &container.Resolve<FrameTimer>();
 }
 
 void GunBehaviour::OnEntityCreated(Contexts&, SceneObjectEntity& goe) {
@@ -66,7 +63,7 @@ void GunBehaviour::OnLoadShootingRemoved(GameEntity&) {
 }
 
 void GunBehaviour::Update() {
-    if (_contexts == nullptr || _frameTimer == nullptr) {
+    if (_contexts == nullptr) {
         return; // not injected
     }
     GameEntity* player = _contexts->game->playerEntity();
@@ -75,8 +72,9 @@ void GunBehaviour::Update() {
         return;
     }
     const float speed = player->barrelRotation().value;
+    // The engine's frame delta: the frame timer still holds the fixed step's until the controller updates.
     if (speed > 0.0f) {
-        barrel->Rotate({0.0f, 0.0f, speed * _frameTimer->DeltaTime()}, Space::Self);
+        barrel->Rotate({0.0f, 0.0f, speed * Time::deltaTime()}, Space::Self);
     }
 }
 

@@ -12,9 +12,7 @@
 namespace Quillon {
 
 class Contexts;
-class FrameTimer;
 class ParticleSystem;
-class PlayerConfig;
 class Transform;
 
 // The gun on the player's object: muzzle particles while firing, stopped on release, and the barrel
@@ -41,8 +39,6 @@ private:
     void StopListening();
 
     Contexts* _contexts = nullptr;
-    PlayerConfig* _playerConfig = nullptr;
-    FrameTimer* _frameTimer = nullptr;
     EntityRef<GameEntity> _entity;
 };
 

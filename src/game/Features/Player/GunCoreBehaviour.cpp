@@ -2,10 +2,10 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
-#include "game/Core/Loop/FrameTimer.h"
 #include "game/Features/Camera/CameraConfig.h"
 #include "game/Features/Player/CrosshairView.h"
 #include "game/Features/Player/PlayerConfig.h"
+#include "platform/app/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Screen.h"
 #include "platform/particles/ParticleSystem.h"
@@ -27,7 +27,6 @@ void GunCoreBehaviour::Inject(DiContainer& container) {
     _contexts = &container.Resolve<Contexts>();
     _playerConfig = &container.Resolve<PlayerConfig>();
     _cameraConfig = &container.Resolve<CameraConfig>();
-    _frameTimer = &container.Resolve<FrameTimer>();
     Init();
 }
 
@@ -88,7 +87,7 @@ void GunCoreBehaviour::Update() {
     Transform* barrel = barrelT.get();
     if (barrel != nullptr && player->hasBarrelRotation() && player->barrelRotation().value > 0.0f) {
         // The opposite sense of the player's own gun.
-        barrel->Rotate({0.0f, 0.0f, -player->barrelRotation().value * _frameTimer->DeltaTime()}, Space::Self);
+        barrel->Rotate({0.0f, 0.0f, -player->barrelRotation().value * Time::deltaTime()}, Space::Self);
     }
 }
 

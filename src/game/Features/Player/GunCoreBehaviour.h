@@ -14,7 +14,6 @@ namespace Quillon {
 
 class CameraConfig;
 class Contexts;
-class FrameTimer;
 class ParticleSystem;
 class PlayerConfig;
 class Transform;
@@ -49,7 +48,6 @@ private:
     Contexts* _contexts = nullptr;
     PlayerConfig* _playerConfig = nullptr;
     CameraConfig* _cameraConfig = nullptr;
-    FrameTimer* _frameTimer = nullptr;
     EntityRef<MetaEntity> _stateListener;
     // The Game context is reset with each level: the listener entity is made again when gone.
     EntityRef<GameEntity> _gunListener;

@@ -120,7 +120,10 @@ public:
         cameraConfig.mainCameraFov = 60.0f;
         cameraConfig.zoomCameraFov = 30.0f;
         world.AddTemplate("Hit", R"({"name": "Hit", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddHitExplosionComponent"]}]})");
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddHitExplosionComponent"]},
+            {"type": "HitExplosionBehaviour", "explosionParticle": {"ref": "hitParticles", "component": "ParticleSystem"}}],
+          "children": [{"name": "Particles", "id": "hitParticles",
+                        "components": [{"type": "ParticleSystem", "playOnAwake": false, "looping": true}]}]})");
         world.EmptyScene("Core");
         pools =
             std::make_unique<ObjectPoolManager>(world.scenes().CreateObject("Pools").transform(), container);
