@@ -78,6 +78,21 @@ TEST(GunFiring, OneShotDamagesEveryShootableAlongTheLineOnceButOnlyTheFirstTwent
     }
 }
 
+TEST(GunFiring, ATargetHitWithTwoCollidersGetsOneRequestPerColliderAndScenerySweptThroughGetsNone) {
+    GunWorld gun;
+    gun.Start(With({
+        WallObject("Glass", {0, 0, 6}),
+        R"({"name": "Twin", "layer": 9, "position": [0, 0, 10], "components": [
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddShootableComponent"]},
+            {"type": "AddHealthComponent", "health": 1000},
+            {"type": "BoxCollider", "size": [1, 1, 1]}],
+          "children": [{"name": "Back", "layer": 9, "position": [0, 0, 2],
+                        "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}]})",
+    }));
+    gun.FireOneShot();
+    EXPECT_EQ(ShotsTaken(gun, "Twin"), 2) << "the sweep passes the wall and meets both colliders";
+}
+
 TEST(GunFiring, AFirstRayThatMissesDoesNothingEvenWhereTheSweepWouldHit) {
     // The target sits beside the crosshair's ray, inside the wide sweep. Only a wall behind it lets
     // the first ray hit something, and only then does the sweep go.
