@@ -9,11 +9,13 @@
 #include "game/Features/Camera/CameraSystems.h"
 #include "game/Features/Explosives/DegradeSystem.h"
 #include "game/Features/Input/InputSystems.h"
+#include "game/Features/Player/PlayerVariableStepSystems.h"
 
 namespace Quillon {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) : InjectableFeature("VariableStepSystems") {
     Add<InputSystems>(contexts);
+    Add<PlayerVariableStepSystems>(contexts);
     Add<CameraSystems>(contexts);
     Add<DegradeSystem>(contexts);
     Add<GameEventSystems>(contexts);

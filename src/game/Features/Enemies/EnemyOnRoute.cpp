@@ -1,6 +1,6 @@
 #include "game/Features/Enemies/EnemyOnRoute.h"
 
-#include "game/Core/Entities/Generated/Game/GameEntity.h"
+#include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyPathQueries.h"
 
 namespace Quillon {

@@ -4,6 +4,8 @@
 #include "game/Features/Player/WeaponConfig.h"
 #include "platform/reflect/ConfigAsset.h"
 
+#include <glm/vec2.hpp>
+
 namespace Quillon {
 
 // Player tuning, one shared instance bound by its type.
@@ -14,6 +16,12 @@ public:
 
     CrosshairConfig crosshairConfig;
     WeaponConfig weaponConfig;
+    // Kept for the designers' files; no system reads them.
+    float helicopterSpeed = 0.0f;
+    float helicopterPathDetectDistance = 0.0f;
+    bool isSlowingWhenAiming = false;
+    glm::vec2 pathAimTimeScaleMinMax{0.0f};
+    float pathAnimTimeScaleDumping = 0.0f;
 };
 
 } // namespace Quillon

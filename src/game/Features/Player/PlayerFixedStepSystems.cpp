@@ -1,0 +1,18 @@
+#include "game/Features/Player/PlayerFixedStepSystems.h"
+
+#include "game/Features/Player/RotateGunBarrelSystem.h"
+#include "game/Features/Player/ShootingSystem.h"
+#include "game/Features/Player/StartShootingSystem.h"
+
+namespace Quillon {
+
+PlayerFixedStepSystems::PlayerFixedStepSystems(Contexts& contexts)
+    : InjectableFeature("PlayerFixedStepSystems") {
+    // HelicopterPathSystems
+    // PlayerLookAtSystems
+    Add<RotateGunBarrelSystem>(contexts);
+    Add<StartShootingSystem>(contexts);
+    Add<ShootingSystem>(contexts);
+}
+
+} // namespace Quillon

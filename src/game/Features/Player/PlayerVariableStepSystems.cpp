@@ -1,0 +1,25 @@
+#include "game/Features/Player/PlayerVariableStepSystems.h"
+
+#include "game/Features/Player/CrosshairGameStateSystem.h"
+#include "game/Features/Player/CrosshairMovementSystem.h"
+#include "game/Features/Player/CrosshairPositionSystem.h"
+#include "game/Features/Player/CrosshairRepositionSystem.h"
+#include "game/Features/Player/StartLoadingGunSystem.h"
+#include "game/Features/Player/StopGunOnLeavingGameplaySystem.h"
+#include "game/Features/Player/StopLoadingGunSystem.h"
+
+namespace Quillon {
+
+PlayerVariableStepSystems::PlayerVariableStepSystems(Contexts& contexts)
+    : InjectableFeature("PlayerVariableStepSystems") {
+    // CameraFollowPlayerLookAtSystem
+    Add<CrosshairGameStateSystem>(contexts);
+    Add<StartLoadingGunSystem>(contexts);
+    Add<CrosshairMovementSystem>(contexts);
+    Add<CrosshairRepositionSystem>(contexts);
+    Add<CrosshairPositionSystem>(contexts);
+    Add<StopLoadingGunSystem>(contexts);
+    Add<StopGunOnLeavingGameplaySystem>(contexts);
+}
+
+} // namespace Quillon
