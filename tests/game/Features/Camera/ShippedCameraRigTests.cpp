@@ -21,6 +21,7 @@ protected:
     // The shipped core scene's camera objects, with the shipped tuning.
     void LoadShippedRig() {
         world.AddConfig("CameraConfig", ReadAsset("config/CameraConfig.json"));
+        world.AddTemplate("HitExplosion", ReadAsset("templates/HitExplosion.json"));
         world.AddConfig("PlayerConfig", ReadAsset("config/PlayerConfig.json"));
         auto camera = std::dynamic_pointer_cast<CameraConfig>(world.assets().GetConfig("CameraConfig"));
         auto player = std::dynamic_pointer_cast<PlayerConfig>(world.assets().GetConfig("PlayerConfig"));
