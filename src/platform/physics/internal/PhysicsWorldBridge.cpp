@@ -35,6 +35,7 @@ PhysicsWorld::Impl::Impl() {
     // Static objects never move on their own: their bounds are refreshed when we move them.
     world->setForceUpdateAllAabbs(false);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    dispatcher->setNearCallback(&NearCallback);
     gCompoundChildShapePairCallback = &ChildShapesMayCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayCollide;
     std::fill(std::begin(collisionMatrix), std::end(collisionMatrix), 0xffffffffu);
