@@ -198,4 +198,17 @@ void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
                   [slot](const PairEntry& entry) { return entry.a == slot || entry.b == slot; });
 }
 
+void PhysicsWorld::Impl::ReservePairs() {
+    auto wanted = static_cast<std::size_t>(liveColliders);
+    if (currentPairs.capacity() >= wanted) {
+        return;
+    }
+    // Doubling keeps the cost of adding many colliders linear. A step reports each pair of the
+    // last and this step once.
+    std::size_t room = std::max(wanted, 2 * currentPairs.capacity());
+    currentPairs.reserve(room);
+    previousPairs.reserve(room);
+    events.reserve(2 * room);
+}
+
 } // namespace Quillon

@@ -212,6 +212,9 @@ struct PhysicsWorld::Impl {
     void RefreshMovedBounds(bool activeOnesToo) const;
     void RefreshAllPairs();
     void ForgetPairsOf(std::uint32_t slot);
+    // Room for about as many pairs as colliders, made while colliders are added so a step does not
+    // grow the pair lists.
+    void ReservePairs();
 
     // Stepping.
     // Bullet's narrowphase entry: trigger pairs get an exact yes/no instead of contact points.
