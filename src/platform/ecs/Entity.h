@@ -224,8 +224,8 @@ protected:
             ComponentStore& store = *chunk.store;
             std::uint64_t& word = BitsOf(state)[index >> 6];
             const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-            if (change == ComponentChange::Add && (state.generationAndEnabled & 1u) != 0 &&
-                (word & bit) == 0 && store.SlotState(index).checks == 0 && !store.AnyHeld()) {
+            if (change == ComponentChange::Add && (state.generationAndEnabled & 1u) != 0 && (word & bit) == 0 &&
+                store.SlotState(index).checks == 0 && !store.AnyHeld()) {
                 T& component = *static_cast<T*>(column.At(chunk.firstSlot + cell));
                 fill(component);
                 word |= bit;
