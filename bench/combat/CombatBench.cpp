@@ -40,7 +40,7 @@ std::atomic<long> allocationCount{0};
 bool traceAllocations = false;
 bool inMeasuredStep = false;
 constexpr int kTraceDepth = 12;
-constexpr int kTracedMost = 64;
+constexpr int kTracedMost = 4096;
 void* tracedStacks[kTracedMost][kTraceDepth];
 int tracedDepths[kTracedMost];
 int tracedCount = 0;

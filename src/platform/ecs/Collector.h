@@ -24,6 +24,10 @@ public:
                                    std::to_string(_events.size()) + " group events.",
                                "A collector needs one group event per group.");
         }
+        // A collector made after its groups made room gets as much.
+        for (Group<TEntity>* group : _groups) {
+            OnGroupReserved(*group, group->capacity(), group->slotCapacity());
+        }
         Activate();
     }
 
@@ -77,6 +81,7 @@ public:
             Collector* collector;
             ~ReleaseRest() { collector->ReleaseAll(); }
         } releaseRest{this};
+        kept.reserve(_collected.capacity());
         // By index: a filter that changes entities may collect more while we walk.
         for (std::size_t i = 0; i < _collected.size(); ++i) {
             TEntity* entity = _collected[i];
@@ -147,6 +152,17 @@ private:
     }
 
     bool ReadsComponents() const override { return false; }
+
+    // Every member of every group may be collected in one pass.
+    void OnGroupReserved(Group<TEntity>&, int entities, int slots) override {
+        std::size_t room = 0;
+        for (Group<TEntity>* group : _groups) {
+            room += static_cast<std::size_t>(std::max(entities, group->count()));
+        }
+        _collected.reserve(room);
+        _releasing.reserve(room);
+        _retains.Reserve(slots);
+    }
 
     std::vector<Group<TEntity>*> _groups;
     std::vector<GroupEvent> _events;

@@ -105,8 +105,22 @@ public:
             _store.AddGroup(index);
         }
         result._store = &_store;
+        if (_reserved > 0) {
+            result.Reserve(_reserved, SlotRoom());
+        }
         _groups.emplace(named, std::move(group));
         return result;
+    }
+
+    // Expects up to `entities` living entities: every group (and groups made later), its collectors
+    // and the context make room for them now, at set-up, so play does not grow them.
+    void Reserve(int entities) {
+        _reserved = std::max(_reserved, entities);
+        _entities.Reserve(_reserved, SlotRoom());
+        _reusable.reserve(static_cast<std::size_t>(_reserved));
+        for (auto& [matcher, group] : _groups) {
+            group->Reserve(_reserved, SlotRoom());
+        }
     }
 
     Collector<TEntity> CreateCollector(const TriggerOnEvent& trigger) {
@@ -183,6 +197,9 @@ private:
         std::byte* memory;
         std::unique_ptr<std::byte[]> states;
     };
+
+    // Slots the entities made so far and as many again as expected will take.
+    int SlotRoom() const { return _entityObjects + _reserved; }
 
     TEntity* NewEntity() {
         const int slot = _entityObjects++;
@@ -314,6 +331,7 @@ private:
     std::vector<Chunk> _chunks;
     int _entityObjects = 0;
     std::vector<TEntity*> _reusable;
+    int _reserved = 0; // living entities expected at most, 0 for no expectation
     EntitySet<TEntity> _entities;
     std::vector<TEntity*> _buffer;
     int _retainedCount = 0;

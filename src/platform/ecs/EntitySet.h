@@ -26,6 +26,14 @@ public:
         _positions[slot] = position;
     }
 
+    // Room for slots below `slots` without growing.
+    void Reserve(int slots) {
+        if (static_cast<std::size_t>(std::max(slots, 0)) > _positions.size()) {
+            _positions.resize(static_cast<std::size_t>(slots), -1);
+        }
+    }
+    int capacity() const { return static_cast<int>(_positions.size()); }
+
     void Clear(int slot) {
         if (static_cast<std::size_t>(slot) < _positions.size()) {
             _positions[slot] = -1;
@@ -95,6 +103,14 @@ public:
 
     int size() const { return _count; }
     bool empty() const { return _count == 0; }
+    int capacity() const { return static_cast<int>(_entities.capacity()); }
+    int slotCapacity() const { return _positions.capacity(); }
+
+    // Room for `entities` members with slots below `slots`, so adding them allocates nothing.
+    void Reserve(int entities, int slots) {
+        _entities.reserve(static_cast<std::size_t>(std::max(entities, 0)));
+        _positions.Reserve(slots);
+    }
     TEntity* any() { return empty() ? nullptr : Sorted().front(); }
 
 private:

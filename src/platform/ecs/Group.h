@@ -31,6 +31,9 @@ public:
     // Whether the observer looks at the component values it is handed. Only then does a replace
     // keep the previous value apart for it; otherwise previous and next may be the same instance.
     virtual bool ReadsComponents() const { return true; }
+    // The group expects up to `entities` members with storage slots below `slots`: room for as
+    // many, made now rather than in play.
+    virtual void OnGroupReserved(Group<TEntity>& group, int entities, int slots) {}
 
 protected:
     ~IGroupObserver() = default;
@@ -70,6 +73,7 @@ public:
 
     void GetEntities(std::vector<TEntity*>& buffer) {
         buffer.clear();
+        buffer.reserve(static_cast<std::size_t>(_entities.capacity()));
         auto entities = _entities.Sorted();
         buffer.insert(buffer.end(), entities.begin(), entities.end());
     }
@@ -84,7 +88,19 @@ public:
     }
 
     int count() const { return _entities.size(); }
+    // Members, and storage slots, it has room for without growing.
+    int capacity() const { return _entities.capacity(); }
+    int slotCapacity() const { return _entities.slotCapacity(); }
     bool ContainsEntity(const TEntity* entity) const { return _entities.Contains(entity); }
+
+    // Room for `entities` members with storage slots below `slots`, for the group, its observers
+    // and the buffers it is copied into.
+    void Reserve(int entities, int slots) {
+        _entities.Reserve(entities, slots);
+        for (IGroupObserver<TEntity>* observer : _observers) {
+            observer->OnGroupReserved(*this, entities, slots);
+        }
+    }
     const Matcher& matcher() const { return _matcher; }
 
     bool HasObserver(const IGroupObserver<TEntity>* observer) const {

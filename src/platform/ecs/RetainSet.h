@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,13 @@ public:
         const std::size_t word = static_cast<std::size_t>(slot) >> 6;
         return word < _words.size() && ((_words[word] >> (slot & 63)) & 1u) != 0;
     }
+    // Room for slots below `slots` without growing.
+    void Reserve(int slots) {
+        const std::size_t words = (static_cast<std::size_t>(std::max(slots, 0)) + 63) >> 6;
+        if (words > _words.size()) {
+            _words.resize(words, 0);
+        }
+    }
 
 private:
     friend class Entity;
@@ -34,6 +42,7 @@ private:
         }
         _words[word] |= std::uint64_t{1} << (slot & 63);
     }
+
     void Clear(int slot) {
         _words[static_cast<std::size_t>(slot) >> 6] &= ~(std::uint64_t{1} << (slot & 63));
     }

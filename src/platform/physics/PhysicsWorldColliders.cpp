@@ -37,6 +37,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, const Pose& po
     collider.objectInWorld = false;
     _impl->BuildShape(slot);
     ++_impl->liveColliders;
+    _impl->ReservePairs();
     if (body != nullptr) {
         body->colliders.push_back(slot);
         _impl->RebuildBody(bodyId.index);

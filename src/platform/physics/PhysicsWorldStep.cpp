@@ -11,10 +11,6 @@ namespace Quillon {
 
 namespace {
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b, bool trigger) {
-    return (static_cast<std::uint64_t>(a) << 33) | (static_cast<std::uint64_t>(b) << 1) | (trigger ? 1u : 0u);
-}
-
 void AddContact(ContactPair& pair, const PairContactPoint& contact, glm::vec3 impulse) {
     pair.impulse += impulse;
     if (pair.contactCount < ContactPair::kMaxContacts) {
@@ -52,6 +48,8 @@ void PhysicsWorld::Simulate(float deltaTime) {
     }
 
     impl.RefreshMovedBounds(/*activeOnesToo*/ false);
+    // The near callback adds the trigger pairs it measures during the step.
+    impl.currentPairs.clear();
     impl.world->stepSimulation(deltaTime, 0, deltaTime);
     // Read before any bounds change: the broadphase drops a pair (and its contacts) as soon as
     // the bounds part.
@@ -72,9 +70,9 @@ void PhysicsWorld::Simulate(float deltaTime) {
     impl.DeliverEvents();
 }
 
-// Reads the pairs touching in this step from Bullet's manifolds, one entry per collider pair.
+// Adds the pairs touching in this step from Bullet's manifolds to the trigger pairs already found,
+// one entry per collider pair.
 void PhysicsWorld::Impl::GatherPairs() {
-    currentPairs.clear();
     int manifoldCount = dispatcher->getNumManifolds();
     for (int m = 0; m < manifoldCount; ++m) {
         btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
@@ -102,22 +100,8 @@ void PhysicsWorld::Impl::GatherPairs() {
             bool swap = slot1 < slot0;
             std::uint32_t a = swap ? slot1 : slot0;
             std::uint32_t b = swap ? slot0 : slot1;
-            std::uint64_t key = PairKey(a, b, trigger);
-            if (currentPairs.empty() || currentPairs.back().key != key) {
-                PairEntry& entry = currentPairs.emplace_back();
-                entry.key = key;
-                entry.a = a;
-                entry.b = b;
-                entry.generationA = colliders[a].generation;
-                entry.generationB = colliders[b].generation;
-                entry.trigger = trigger;
-                entry.data = ContactPair{};
-                entry.data.isTrigger = trigger;
-                std::uint32_t bodyA = colliders[a].body;
-                std::uint32_t bodyB = colliders[b].body;
-                glm::vec3 velocityA = bodyA != kNoSlot ? bodies[bodyA].stepStartVelocity : glm::vec3(0.0f);
-                glm::vec3 velocityB = bodyB != kNoSlot ? bodies[bodyB].stepStartVelocity : glm::vec3(0.0f);
-                entry.data.relativeVelocity = velocityA - velocityB;
+            if (currentPairs.empty() || currentPairs.back().key != PairKey(a, b, trigger)) {
+                currentPairs.push_back(MakePairEntry(a, b, trigger));
             }
             if (trigger) {
                 continue; // triggers report no contact points
@@ -212,6 +196,19 @@ void PhysicsWorld::Impl::DeliverEvents() {
 void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
     std::erase_if(previousPairs,
                   [slot](const PairEntry& entry) { return entry.a == slot || entry.b == slot; });
+}
+
+void PhysicsWorld::Impl::ReservePairs() {
+    auto wanted = static_cast<std::size_t>(liveColliders);
+    if (currentPairs.capacity() >= wanted) {
+        return;
+    }
+    // Doubling keeps the cost of adding many colliders linear. A step reports each pair of the
+    // last and this step once.
+    std::size_t room = std::max(wanted, 2 * currentPairs.capacity());
+    currentPairs.reserve(room);
+    previousPairs.reserve(room);
+    events.reserve(2 * room);
 }
 
 } // namespace Quillon

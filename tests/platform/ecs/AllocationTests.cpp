@@ -59,3 +59,38 @@ TEST(Allocation, ChangesAfterAnObserverThrewAllocateNothingOnceWarmedUp) {
     EXPECT_EQ(AllocationCount() - before, 0);
     group.RemoveObserver(&observer);
 }
+
+// A level tells its contexts how many entities to expect: groups (made before or after), their
+// collectors and the buffers groups are copied into then take a whole crowd without the heap.
+TEST(Allocation, AReservedContextTakesACrowdIntoItsGroupsAndCollectorsWithoutAllocating) {
+    constexpr int kCrowd = 1000;
+    TestContext context;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < kCrowd; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddValue(i);
+    }
+    Group<TestEntity>& flagged = context.GetGroup(Matcher::AllOf({kFlag}));
+    Collector<TestEntity> collector = context.CreateCollector(Matcher::AllOf({kFlag}).Added());
+    context.Reserve(kCrowd);
+    Group<TestEntity>& flaggedValues = context.GetGroup(Matcher::AllOf({kValue, kFlag}));
+    Collector<TestEntity> laterCollector = context.CreateCollector(Matcher::AllOf({kValue, kFlag}).Added());
+    std::vector<TestEntity*> buffer;
+    // The first flag binds each collector's retains to the store, once.
+    entities.front()->isFlag(true);
+    flagged.GetEntities(buffer);
+
+    const long before = AllocationCount();
+    for (TestEntity* entity : entities) {
+        entity->isFlag(true);
+    }
+    flagged.GetEntities(buffer);
+    const long allocated = AllocationCount() - before;
+
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(flagged.count(), kCrowd);
+    EXPECT_EQ(flaggedValues.count(), kCrowd);
+    EXPECT_EQ(collector.count(), kCrowd);
+    EXPECT_EQ(laterCollector.count(), kCrowd);
+    EXPECT_EQ(buffer.size(), static_cast<std::size_t>(kCrowd));
+}

@@ -306,6 +306,26 @@ TEST(PhysicsWorldContacts, ChildCollidersOfABodyFollowTheLayerMatrixEachOnItsOwn
     EXPECT_EQ(listener.PhasesOf(onLayer9, wall), "");
 }
 
+TEST(PhysicsWorldContacts, AColliderChangingLayerMeetsWhatItsNewLayerMeets) {
+    for (Kind kind : {Kind::Moved, Kind::Kinematic}) {
+        PhysicsWorld world;
+        world.IgnoreLayerCollision(8, 9);
+        RecordingListener listener;
+        world.SetContactListener(&listener);
+        ColliderId trigger = world.CreateCollider(Box(glm::vec3(2.0f), true, 9), At(0, 0, 0));
+        Placed mover = Place(world, kind, Sphere(0.25f, false, 8), At(0, 0, 0));
+        world.Simulate(kContactsStep); // layer 8 ignores 9
+        world.SetColliderLayer(mover.collider, 7);
+        world.Simulate(kContactsStep); // Enter
+        world.Simulate(kContactsStep); // Stay
+        world.SetColliderLayer(mover.collider, 8);
+        world.Simulate(kContactsStep); // Exit
+        world.Simulate(kContactsStep); // nothing
+        SCOPED_TRACE(NameOf(kind));
+        EXPECT_EQ(listener.PhasesOf(mover.collider, trigger), "ESX");
+    }
+}
+
 TEST(PhysicsWorldContacts, CollidersOfOneBodyNeverMeetEachOther) {
     PhysicsWorld world;
     RecordingListener listener;

@@ -1,6 +1,7 @@
 #include "game/Features/Enemies/InitializeEnemyPoolSystem.h"
 
 #include "game/Common/Pooling/IObjectPoolService.h"
+#include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Enemies/EnemyConfig.h"
 #include "platform/di/DiContainer.h"
 
@@ -11,6 +12,7 @@ namespace Quillon {
 void InitializeEnemyPoolSystem::Inject(DiContainer& container) {
     _enemyConfig = &container.Resolve<EnemyConfig>();
     _objectPoolService = &container.Resolve<IObjectPoolService>();
+    _contexts = &container.Resolve<Contexts>();
 }
 
 void InitializeEnemyPoolSystem::Initialize() {
@@ -25,6 +27,11 @@ void InitializeEnemyPoolSystem::Initialize() {
     prewarm(config.zombieTemplate, std::max(config.zombiePrewarmCount, config.maxEnemiesOnScene));
     prewarm(config.bigZombieTemplate, config.bigZombiePrewarmCount);
     prewarm(config.enemyCorpseTemplate, config.enemyCorpsePrewarmCount);
+    // Groups, collectors and event entities make room for a full scene now: a crowd that fills up
+    // or turns to attack must not grow them during play. An enemy raises a few trigger events a step.
+    const int cap = std::max(config.maxEnemiesOnScene, 0);
+    _contexts->game->Reserve(_contexts->game->count() + cap);
+    _contexts->input->Reserve(2 * cap);
 }
 
 } // namespace Quillon

@@ -15,6 +15,7 @@ namespace Quillon {
 namespace {
 
 constexpr float kMinDimension = 1e-4f;
+constexpr float kBroadphaseMargin = 0.3f;
 
 } // namespace
 
@@ -28,6 +29,12 @@ PhysicsWorld::Impl::Impl() {
     // with hundreds of movers but pays O(n) per object added or removed, which level loads and
     // pooled objects do all the time.
     broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving object's tree leaf is its bounds grown by this margin; only when it leaves the leaf
+    // is the leaf moved and checked against the others for new pairs. Bullet's 5 cm made each
+    // walker of a dense crowd do that nearly every step; 30 cm lets it walk a while first, at the
+    // cost of pairs whose bounds are up to the margin apart, which the narrowphase turns away.
+    // Bullet keeps the margin in a global: every world of the process uses the same.
+    gDbvtMargin = kBroadphaseMargin;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
@@ -35,6 +42,7 @@ PhysicsWorld::Impl::Impl() {
     // Static objects never move on their own: their bounds are refreshed when we move them.
     world->setForceUpdateAllAabbs(false);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    dispatcher->setNearCallback(&NearCallback);
     gCompoundChildShapePairCallback = &ChildShapesMayCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayCollide;
     std::fill(std::begin(collisionMatrix), std::end(collisionMatrix), 0xffffffffu);
@@ -150,6 +158,12 @@ bool PhysicsWorld::Impl::PairAllowed(const ObjectFilter& a, const ObjectFilter& 
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                                              btBroadphaseProxy* proxy1) const {
+    // The proxies carry their object's layers and what those meet (set as objects are added): most pairs a
+    // crowd makes are layers that never meet, turned away here without reading the records.
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
+        return false;
+    }
     auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     return _impl.PairAllowed(_impl.FilterOf(object0), _impl.FilterOf(object1));
@@ -353,7 +367,8 @@ void PhysicsWorld::Impl::RefreshColliderObject(std::uint32_t slot) {
     object.setInterpolationWorldTransform(transform);
     object.setLinearVelocity(btVector3(0, 0, 0));
     object.setAngularVelocity(btVector3(0, 0, 0));
-    world->addRigidBody(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    world->addRigidBody(&object, static_cast<int>(1u << collider.desc.layer),
+                        static_cast<int>(collisionMatrix[collider.desc.layer]));
     collider.objectInWorld = true;
 }
 
@@ -365,7 +380,9 @@ void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyRecord& body) {
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& body) {
-    world->addRigidBody(body.rigid.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    // Layers on the proxy for the pair filter; an object is re-added whenever they change.
+    world->addRigidBody(body.rigid.get(), static_cast<int>(body.layerBits),
+                        static_cast<int>(body.collidesWith));
     body.inWorld = true;
 }
 

@@ -92,6 +92,10 @@ struct PairEntry {
     ContactPair data; // as seen from a
 };
 
+inline std::uint64_t PairKey(std::uint32_t a, std::uint32_t b, bool trigger) {
+    return (static_cast<std::uint64_t>(a) << 33) | (static_cast<std::uint64_t>(b) << 1) | (trigger ? 1u : 0u);
+}
+
 struct PairEvent {
     ContactPhase phase;
     PairEntry entry;
@@ -139,6 +143,7 @@ struct PhysicsWorld::Impl {
     bool stepping = false;
 
     std::vector<PairEntry> previousPairs;
+    // This step's pairs: trigger pairs as the near callback measures them, then the manifolds'.
     std::vector<PairEntry> currentPairs;
     std::vector<PairEvent> events;
 
@@ -207,8 +212,17 @@ struct PhysicsWorld::Impl {
     void RefreshMovedBounds(bool activeOnesToo) const;
     void RefreshAllPairs();
     void ForgetPairsOf(std::uint32_t slot);
+    // Room for about as many pairs as colliders, made while colliders are added so a step does not
+    // grow the pair lists.
+    void ReservePairs();
 
     // Stepping.
+    // Bullet's narrowphase entry: trigger pairs get an exact yes/no instead of contact points.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+    // Whether it measured the pair itself (false: Bullet's algorithms must).
+    bool MeasureTriggerPair(const btCollisionObject* object0, const btCollisionObject* object1);
+    PairEntry MakePairEntry(std::uint32_t a, std::uint32_t b, bool trigger) const;
     void GatherPairs();
     void DiffPairs();
     void DeliverEvents();
