@@ -5,6 +5,7 @@ import math
 from .model import TEMPLATE_BUILDING_KINDS
 from .objects import binding, building_object, ground_object, obj, ref, route_objects
 from .placed import prop_object, templated_building, wall_object
+from .routes import player_objects
 
 # Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
 GROUND_MARGIN = 12.0
@@ -22,7 +23,7 @@ def expand(level, templates):
             binding("AddGameBoardComponent"),
             {"type": "AddSectorsOrderComponent", "sectorsRoot": ref("sectors")},
         ], children=[obj("Sectors", id="sectors", children=sectors)]),
-    ]}
+    ] + player_objects(level, templates)}
 
 
 def sector_object(level, i, sector, big_types, templates):
