@@ -9,6 +9,7 @@
 #include "game/Features/Health/HealthSystems.h"
 #include "game/Features/Level/LevelSystems.h"
 #include "game/Features/Physics/PhysicsSystem.h"
+#include "game/Features/Player/PlayerFixedStepSystems.h"
 #include "game/Features/Resources/ResourceSystems.h"
 #include "game/Features/Save/SaveSystem.h"
 #include "game/Features/Stage/SectorSystems.h"
@@ -23,6 +24,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) : InjectableFeature("Fixe
     Add<LevelSystems>(contexts);
     Add<TimerSystem>(contexts);
     Add<PhysicsSystem>(contexts);
+    Add<PlayerFixedStepSystems>(contexts);
     Add<TurretSystems>(contexts);
     Add<HealthSystems>(contexts);
     Add<ExplosiveSystems>(contexts);

@@ -7,10 +7,12 @@
 #include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
 #include "game/Features/Explosives/DegradeSystem.h"
+#include "game/Features/Player/PlayerVariableStepSystems.h"
 
 namespace Quillon {
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) : InjectableFeature("VariableStepSystems") {
+    Add<PlayerVariableStepSystems>(contexts);
     Add<DegradeSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<InputEventSystems>(contexts);

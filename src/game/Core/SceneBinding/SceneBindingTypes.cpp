@@ -33,6 +33,7 @@
 #include "game/Core/SceneBinding/BehaviourExtenders/AddTurretCannonComponent.h"
 #include "game/Core/SceneBinding/CollisionEventsDetector.h"
 #include "game/Core/SceneBinding/PlainExtenderRegistry.h"
+#include "game/Core/SceneBinding/PlainExtenders/AddAutoPathComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBarrelRotationComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBaseComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBuildingComponent.h"
@@ -75,6 +76,7 @@
 namespace Quillon {
 
 void RegisterPlainExtenders(PlainExtenderRegistry& registry) {
+    registry.Add<AddAutoPathComponent>();
     registry.Add<AddBarrelRotationComponent>();
     registry.Add<AddBaseComponent>();
     registry.Add<AddBuildingComponent>();
