@@ -4,8 +4,8 @@
 
 namespace Quillon {
 
-FollowStep CriticallyDampedFollow(glm::vec3 current, glm::vec3 target, glm::vec3 velocity, float smoothingTime,
-                                  float deltaTime) {
+FollowStep CriticallyDampedFollow(glm::vec3 current, glm::vec3 target, glm::vec3 velocity,
+                                  float smoothingTime, float deltaTime) {
     // NaN or tiny smoothing times come out as the minimum.
     const float smoothing = smoothingTime > kMinimumSmoothingTime ? smoothingTime : kMinimumSmoothingTime;
     const float omega = 2.0f / smoothing;

@@ -14,7 +14,7 @@ struct FollowStep {
 
 // One step of critically damped smoothing of `current` toward `target` (no speed limit). A step
 // that would carry the point past the target stops it on the target.
-FollowStep CriticallyDampedFollow(glm::vec3 current, glm::vec3 target, glm::vec3 velocity, float smoothingTime,
-                                  float deltaTime);
+FollowStep CriticallyDampedFollow(glm::vec3 current, glm::vec3 target, glm::vec3 velocity,
+                                  float smoothingTime, float deltaTime);
 
 } // namespace Quillon

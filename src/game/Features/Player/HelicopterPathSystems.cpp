@@ -7,7 +7,8 @@
 
 namespace Quillon {
 
-HelicopterPathSystems::HelicopterPathSystems(Contexts& contexts) : InjectableFeature("HelicopterPathSystems") {
+HelicopterPathSystems::HelicopterPathSystems(Contexts& contexts)
+    : InjectableFeature("HelicopterPathSystems") {
     Add<StartHelicopterPathSystem>(contexts);
     Add<DetectStopHelicopterCPSystem>(contexts);
     Add<ResumeHelicopterPathSystem>(contexts);

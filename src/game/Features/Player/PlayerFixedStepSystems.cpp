@@ -5,7 +5,8 @@
 
 namespace Quillon {
 
-PlayerFixedStepSystems::PlayerFixedStepSystems(Contexts& contexts) : InjectableFeature("PlayerFixedStepSystems") {
+PlayerFixedStepSystems::PlayerFixedStepSystems(Contexts& contexts)
+    : InjectableFeature("PlayerFixedStepSystems") {
     Add<HelicopterPathSystems>(contexts);
     Add<PlayerLookAtSystems>(contexts);
     // The gun's systems follow here: RotateGunBarrelSystem, StartShootingSystem, ShootingSystem.
