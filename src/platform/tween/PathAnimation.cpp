@@ -15,7 +15,8 @@ QUILLON_REFLECT(PathAnimation, field("waypoints", &PathAnimation::waypoints),
                 field("isClosedPath", &PathAnimation::isClosedPath), field("ease", &PathAnimation::ease),
                 field("delay", &PathAnimation::delay), field("loops", &PathAnimation::loops),
                 field("loopType", &PathAnimation::loopType), field("autoPlay", &PathAnimation::autoPlay),
-                field("isUnscaled", &PathAnimation::isUnscaled), field("id", &PathAnimation::id))
+                field("isUnscaled", &PathAnimation::isUnscaled), field("isLocal", &PathAnimation::isLocal),
+                field("id", &PathAnimation::id))
 
 PathAnimation::~PathAnimation() {
     Kill();
@@ -26,7 +27,13 @@ void PathAnimation::Awake() {
         return;
     }
     Transform* moved = &transform();
-    Create([moved] { return moved->position(); }, [moved](glm::vec3 position) { moved->position(position); });
+    if (isLocal) {
+        Create([moved] { return moved->localPosition(); },
+               [moved](glm::vec3 position) { moved->localPosition(position); });
+    } else {
+        Create([moved] { return moved->position(); },
+               [moved](glm::vec3 position) { moved->position(position); });
+    }
 }
 
 void PathAnimation::OnDestroy() {

@@ -17,9 +17,10 @@ namespace Quillon {
 class TweenManager;
 
 // A designer-made route: the object moves from where it stands through the waypoints (world
-// positions). On a scene object it makes its tween on the object's transform when it awakes, on the
-// game's manager. Its tween is made once and kept after completion, so the route can be paused,
-// played again and have its time scale animated. Destroying the animation kills its tweens.
+// positions, or the parent's space when isLocal). On a scene object it makes its tween on the object's
+// transform when it awakes, on the game's manager. Its tween is made once and kept after completion, so the
+// route can be paused, played again and have its time scale animated. Destroying the animation kills its
+// tweens.
 class PathAnimation : public Behaviour {
 public:
     // Designer fields.
@@ -34,6 +35,9 @@ public:
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true; // plays at once when created, otherwise waits for Play
     bool isUnscaled = false;
+    // Waypoints in the parent's space and the local position tweened, for an object that rides on
+    // a moving parent.
+    bool isLocal = false;
     std::string id;
 
     PathAnimation() = default;

@@ -88,6 +88,21 @@ TEST(PathAnimationBehaviour, DestroyingTheObjectKillsTheRouteAndItsTimeScaleAnim
     RunTweenFrames(3, 0.1f); // nothing left that writes to the destroyed transform
 }
 
+TEST(PathAnimationBehaviour, ALocalRouteRidesOnItsMovingParent) {
+    SceneLoop world;
+    world.LoadScene("Level", R"({"objects": [
+        {"name": "Helicopter", "position": [100, 0, 0], "children": [
+            {"name": "Player", "position": [0, 2, 0], "components": [
+                {"type": "PathAnimation", "waypoints": [[0, 2, 4]], "duration": 1, "isLocal": true}]}]}]})");
+    Transform& helicopter = world.Find("Helicopter").transform();
+    Transform& player = world.Find("Helicopter/Player").transform();
+    RunTweenFrames(5, 0.1f);
+    helicopter.position({200, 0, 0});
+    RunTweenFrames(5, 0.1f);
+    EXPECT_NEAR(glm::distance(player.localPosition(), glm::vec3(0, 2, 4)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(player.position(), glm::vec3(200, 2, 4)), 0.f, 1e-4f);
+}
+
 TEST(PathAnimationBehaviour, AnimatingTheTimeScaleOfARouteWithoutTweenDoesNothing) {
     PathAnimation route;
     const Tween glide = route.AnimateTimeScale(1.f, 1.f);
