@@ -1,5 +1,6 @@
 #include "game/Core/SceneBinding/SceneBindingTypes.h"
 
+#include "game/Core/SceneBinding/BehaviourExtenders/AddAutoPathComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingDamageBoxComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingEnemyCapacityComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingIdComponent.h"
@@ -33,7 +34,6 @@
 #include "game/Core/SceneBinding/BehaviourExtenders/AddTurretCannonComponent.h"
 #include "game/Core/SceneBinding/CollisionEventsDetector.h"
 #include "game/Core/SceneBinding/PlainExtenderRegistry.h"
-#include "game/Core/SceneBinding/PlainExtenders/AddAutoPathComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBarrelRotationComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBaseComponent.h"
 #include "game/Core/SceneBinding/PlainExtenders/AddBuildingComponent.h"
@@ -76,7 +76,6 @@
 namespace Quillon {
 
 void RegisterPlainExtenders(PlainExtenderRegistry& registry) {
-    registry.Add<AddAutoPathComponent>();
     registry.Add<AddBarrelRotationComponent>();
     registry.Add<AddBaseComponent>();
     registry.Add<AddBuildingComponent>();
@@ -116,6 +115,7 @@ const std::vector<const std::type_info*>& SceneBindingBehaviourTypes() {
         &typeid(CollisionEventsDetector),
         &typeid(SceneObjectEntity),
         &typeid(SceneObjectEntityExtender),
+        &typeid(AddAutoPathComponent),
         &typeid(AddBuildingDamageBoxComponent),
         &typeid(AddBuildingEnemyCapacityComponent),
         &typeid(AddBuildingIdComponent),

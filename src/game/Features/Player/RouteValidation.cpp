@@ -1,5 +1,6 @@
 #include "game/Features/Player/RouteValidation.h"
 
+#include "game/Core/SceneBinding/BehaviourExtenders/AddAutoPathComponent.h"
 #include "game/Core/SceneBinding/BoundExtenders.h"
 #include "game/Core/SceneBinding/CollisionEventsDetector.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
@@ -117,7 +118,6 @@ float SteepestSlope(Ease ease) {
 }
 
 struct Route {
-    const SceneObjectEntity* binding = nullptr;
     const PathAnimation* path = nullptr;
     float reach = 0.0f;
 };
@@ -129,7 +129,7 @@ void CheckCheckpointDepths(const Route& route, const char* what,
     if (path.waypoints.empty() || !(path.duration > 0.0f)) {
         return; // reported on the route object itself
     }
-    const Transform& moved = route.binding->sceneObject().transform();
+    const Transform& moved = path.transform();
     const Transform* space = path.isLocal ? moved.parent() : nullptr;
     std::vector<glm::vec3> points;
     points.push_back(moved.position());
@@ -191,16 +191,15 @@ std::vector<std::string> RouteBindingProblems(const SceneObjectEntity& binding) 
             continue;
         }
         const std::string what = kind.what;
-        if (!NamesProcessor(binding, "AddAutoPathComponent")) {
-            problems.push_back(
-                what + " has no AutoPath: field \"componentProcessors\" lacks \"AddAutoPathComponent\" "
-                       "(the route systems cannot move it)");
-        }
-        const auto* path = binding.sceneObject().GetComponent<PathAnimation>();
-        if (path == nullptr) {
+        const auto* extender = BoundExtender<AddAutoPathComponent>(binding);
+        const auto* path = extender != nullptr ? extender->GetComponent<PathAnimation>() : nullptr;
+        if (extender == nullptr) {
             problems.push_back(what +
-                               " has no path: add a PathAnimation to its object (the route systems cannot "
+                               " has no AutoPath: add an AddAutoPathComponent (the route systems cannot "
                                "move it)");
+        } else if (path == nullptr) {
+            problems.push_back(what + " has no path: add a PathAnimation to the object of its "
+                                      "AddAutoPathComponent (the route systems cannot move it)");
         } else {
             if (path->waypoints.empty()) {
                 problems.push_back(what + "'s PathAnimation: field \"waypoints\" is empty (it goes nowhere)");
@@ -270,10 +269,11 @@ std::vector<std::string> RouteSceneProblems(std::span<SceneObject* const> roots)
             return;
         }
         const SceneObjectEntity& binding = *routes[kind].front();
-        const auto* path = binding.sceneObject().GetComponent<PathAnimation>();
+        const auto* extender = BoundExtender<AddAutoPathComponent>(binding);
+        const auto* path = extender != nullptr ? extender->GetComponent<PathAnimation>() : nullptr;
         if (path != nullptr) {
-            CheckCheckpointDepths({&binding, path, InnerRadius(FirstCollider(binding, true))},
-                                  kRouteKinds[kind].what, checkpoints, problems);
+            CheckCheckpointDepths({path, InnerRadius(FirstCollider(binding, true))}, kRouteKinds[kind].what,
+                                  checkpoints, problems);
         }
     };
     check(0, helicopterCheckpoints);

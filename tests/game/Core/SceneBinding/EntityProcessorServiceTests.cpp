@@ -20,15 +20,14 @@ TEST(EntityProcessorService, InstallerBindsEveryPlainExtenderTypeUnderItsSimpleN
     EntityProcessorService& service = container.Resolve<EntityProcessorService>();
 
     const std::vector<PlainExtenderType>& types = EntityProcessorService::AutoProcessorTypes();
-    EXPECT_EQ(types.size(), 33u);
+    EXPECT_EQ(types.size(), 32u);
     for (const PlainExtenderType& type : types) {
         ISceneObjectExtender& processor = service.GetProcessorByName(type.name);
         EXPECT_EQ(typeid(processor), *type.type) << type.name;
     }
     std::vector<std::string> names = SceneObjectEntity::GetProcessors();
-    for (const char* expected :
-         {"AddBaseComponent", "AddPlayerComponent", "AddAutoPathComponent", "AddColliderComponent",
-          "AddRigidBodyComponent", "AddStageKillCountComponent"}) {
+    for (const char* expected : {"AddBaseComponent", "AddPlayerComponent", "AddColliderComponent",
+                                 "AddRigidBodyComponent", "AddStageKillCountComponent"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

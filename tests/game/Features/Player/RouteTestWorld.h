@@ -42,18 +42,21 @@ inline std::string CheckpointObject(const Checkpoint& checkpoint, float x) {
 inline std::string RouteObjects(const RouteLayout& layout) {
     std::string objects = R"(
         {"name": "Helicopter", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[0, 0, 1000]], "duration": )" +
                           std::to_string(layout.helicopterSpeed) +
                           R"(, "isSpeedBased": true, "autoPlay": false},
             {"type": "BoxCollider", "size": [0.5, 0.5, 0.5], "isTrigger": true},
             {"type": "CollisionEventsDetector"}]},
         {"name": "Player", "position": [0, 2, 0], "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[1, 2, 0]], "duration": 1, "loops": -1, "loopType": "Yoyo",
              "autoPlay": false}]},
         {"name": "Marker", "position": [20, 0, 0], "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[20, 0, 1000]], "duration": )" +
                           std::to_string(layout.markerSpeed) + R"(, "isSpeedBased": true, "autoPlay": false},
             {"type": "BoxCollider", "size": [0.5, 0.5, 0.5], "isTrigger": true},

@@ -30,7 +30,8 @@ std::vector<std::string> SceneProblems(const std::string& objects) {
 // A helicopter flying +z from the origin at `speed`, and a checkpoint `depth` deep at z = 20.
 std::string HelicopterWith(float speed, float depth, const std::string& checkpointProcessor) {
     return R"({"name": "Helicopter", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[0, 0, 100]], "duration": )" +
            std::to_string(speed) + R"(, "isSpeedBased": true, "autoPlay": false},
             {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": true},
@@ -61,7 +62,8 @@ TEST(RouteValidation, ACheckpointThatOneSlowFrameCanJumpOverIsNamedWithTheDepthI
 
 TEST(RouteValidation, ACheckpointOffTheRouteIsNeverPassed) {
     const std::string scene = R"({"name": "Marker", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[0, 0, 100]], "duration": 5, "autoPlay": false},
             {"type": "SphereCollider", "radius": 0.5, "isTrigger": true},
             {"type": "CollisionEventsDetector"}]},
@@ -76,12 +78,15 @@ TEST(RouteValidation, ACheckpointOffTheRouteIsNeverPassed) {
 TEST(RouteValidation, RouteObjectsAndCheckpointsLackingWhatTheSystemsReadAreNamed) {
     const std::string scene = R"(
         {"name": "Helicopter", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent"]}]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddHelicopterPathComponent"]},
+            {"type": "AddAutoPathComponent"}]},
         {"name": "Player", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "duration": 0}]},
         {"name": "Marker", "components": [
-            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent", "AddAutoPathComponent"]},
+            {"type": "SceneObjectEntity", "componentProcessors": ["AddPlayerLookAtComponent"]},
+            {"type": "AddAutoPathComponent"},
             {"type": "PathAnimation", "waypoints": [[0, 0, 1]]},
             {"type": "BoxCollider"}]},
         {"name": "Stop", "components": [
@@ -91,8 +96,7 @@ TEST(RouteValidation, RouteObjectsAndCheckpointsLackingWhatTheSystemsReadAreName
     EXPECT_EQ(
         SceneProblems(scene),
         (std::vector<std::string>{
-            R"(object "Helicopter": helicopter has no AutoPath: field "componentProcessors" lacks "AddAutoPathComponent" (the route systems cannot move it))",
-            R"(object "Helicopter": helicopter has no path: add a PathAnimation to its object (the route systems cannot move it))",
+            R"(object "Helicopter": helicopter has no path: add a PathAnimation to the object of its AddAutoPathComponent (the route systems cannot move it))",
             R"(object "Helicopter": helicopter has no trigger collider (it never reaches a checkpoint))",
             R"(object "Helicopter": helicopter has no CollisionEventsDetector (it never reaches a checkpoint))",
             R"(object "Player": player's PathAnimation: field "waypoints" is empty (it goes nowhere))",
@@ -101,8 +105,7 @@ TEST(RouteValidation, RouteObjectsAndCheckpointsLackingWhatTheSystemsReadAreName
             R"(object "Marker": look-at marker has no trigger collider (it never reaches a checkpoint))",
             R"(object "Marker": look-at marker has no CollisionEventsDetector (it never reaches a checkpoint))",
             R"(object "Stop": checkpoint has no collider (no route can reach it))",
-            R"(object "Marker2": look-at marker has no AutoPath: field "componentProcessors" lacks "AddAutoPathComponent" (the route systems cannot move it))",
-            R"(object "Marker2": look-at marker has no path: add a PathAnimation to its object (the route systems cannot move it))",
+            R"(object "Marker2": look-at marker has no AutoPath: add an AddAutoPathComponent (the route systems cannot move it))",
             R"(object "Marker2": look-at marker has no trigger collider (it never reaches a checkpoint))",
             R"(object "Marker2": look-at marker has no CollisionEventsDetector (it never reaches a checkpoint))",
             R"(object "Marker2": a second look-at marker in the scene, after "Marker" (there is only one))",
