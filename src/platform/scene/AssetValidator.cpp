@@ -18,6 +18,11 @@ std::vector<std::pair<std::string, ValidationRule>>& Rules() {
     return rules;
 }
 
+std::vector<std::pair<std::string, SceneValidationRule>>& SceneRules() {
+    static std::vector<std::pair<std::string, SceneValidationRule>> rules;
+    return rules;
+}
+
 std::vector<std::pair<std::string, ConfigValidationRule>>& ConfigRules() {
     static std::vector<std::pair<std::string, ConfigValidationRule>> rules;
     return rules;
@@ -48,6 +53,14 @@ void AddValidationRule(std::string name, ValidationRule rule) {
 
 void RemoveValidationRule(const std::string& name) {
     std::erase_if(Rules(), [&](const auto& rule) { return rule.first == name; });
+}
+
+void AddSceneValidationRule(std::string name, SceneValidationRule rule) {
+    SceneRules().emplace_back(std::move(name), std::move(rule));
+}
+
+void RemoveSceneValidationRule(const std::string& name) {
+    std::erase_if(SceneRules(), [&](const auto& rule) { return rule.first == name; });
 }
 
 void AddConfigValidationRule(std::string name, ConfigValidationRule rule) {
@@ -99,6 +112,8 @@ std::vector<std::string> ValidateAssets(const std::string& assetRoot) {
             for (SceneObject* root : roots) {
                 RunRules(Rules(), file, errors, *root);
             }
+            std::span<SceneObject* const> allRoots(roots);
+            RunRules(SceneRules(), file, errors, allRoots);
             for (SceneObject* root : roots) {
                 internal::SceneManagerAccess::ForgetTemplate(manager, *root);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class SceneObject;
 using ValidationRule =
     std::function<void(const std::string& file, SceneObject& root, std::vector<std::string>& errors)>;
 
+// A check of a whole scene: all its root objects at once, as loaded and inert, for rules that relate
+// objects anywhere in the scene (a route and its checkpoints, ...). Errors as for ValidationRule.
+using SceneValidationRule = std::function<void(const std::string& file, std::span<SceneObject* const> roots,
+                                               std::vector<std::string>& errors)>;
+
 // A check of a configuration asset as loaded, of the form "<file>: <problem>"; `assets` answers
 // what else exists (scenes a configuration names, ...).
 using ConfigValidationRule = std::function<void(const std::string& file, ConfigAsset& config,
@@ -24,6 +30,9 @@ using ConfigValidationRule = std::function<void(const std::string& file, ConfigA
 // Rules registered here run in every ValidateAssets call, in the order added.
 void AddValidationRule(std::string name, ValidationRule rule);
 void RemoveValidationRule(const std::string& name);
+// Scene rules run for scenes only, after the per-root rules of the same scene.
+void AddSceneValidationRule(std::string name, SceneValidationRule rule);
+void RemoveSceneValidationRule(const std::string& name);
 void AddConfigValidationRule(std::string name, ConfigValidationRule rule);
 void RemoveConfigValidationRule(const std::string& name);
 

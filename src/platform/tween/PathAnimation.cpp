@@ -1,10 +1,42 @@
 #include "platform/tween/PathAnimation.h"
 
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Quillon {
 
+QUILLON_REFLECT_ENUM(PathType, Linear, CatmullRom)
+QUILLON_REFLECT_ENUM(LoopType, Restart, Yoyo)
+QUILLON_REFLECT(PathAnimation, field("waypoints", &PathAnimation::waypoints),
+                field("duration", &PathAnimation::duration),
+                field("isSpeedBased", &PathAnimation::isSpeedBased),
+                field("pathType", &PathAnimation::pathType),
+                field("isClosedPath", &PathAnimation::isClosedPath), field("ease", &PathAnimation::ease),
+                field("delay", &PathAnimation::delay), field("loops", &PathAnimation::loops),
+                field("loopType", &PathAnimation::loopType), field("autoPlay", &PathAnimation::autoPlay),
+                field("isUnscaled", &PathAnimation::isUnscaled), field("isLocal", &PathAnimation::isLocal),
+                field("id", &PathAnimation::id))
+
 PathAnimation::~PathAnimation() {
+    Kill();
+}
+
+void PathAnimation::Awake() {
+    if (_tween.IsActive()) {
+        return;
+    }
+    Transform* moved = &transform();
+    if (isLocal) {
+        Create([moved] { return moved->localPosition(); },
+               [moved](glm::vec3 position) { moved->localPosition(position); });
+    } else {
+        Create([moved] { return moved->position(); },
+               [moved](glm::vec3 position) { moved->position(position); });
+    }
+}
+
+void PathAnimation::OnDestroy() {
     Kill();
 }
 
@@ -12,6 +44,7 @@ void PathAnimation::Create(TweenManager& manager, std::function<glm::vec3()> get
                            std::function<void(glm::vec3)> setPosition,
                            std::function<void(glm::vec3)> onDirection) {
     Kill();
+    _manager = &manager;
     PathOptions options;
     options.type = pathType;
     options.closed = isClosedPath;
@@ -33,7 +66,21 @@ void PathAnimation::Create(std::function<glm::vec3()> getPosition, std::function
     Create(Tween::manager(), std::move(getPosition), std::move(setPosition), std::move(onDirection));
 }
 
+Tween PathAnimation::AnimateTimeScale(float value, float seconds) {
+    _timeScaleTween.Kill();
+    _timeScaleTween = Tween();
+    if (!_tween.IsActive()) {
+        return _timeScaleTween;
+    }
+    const Tween route = _tween;
+    _timeScaleTween = _manager->To([route] { return route.timeScale(); },
+                                   [route](float scale) { route.timeScale(scale); }, value, seconds);
+    return _timeScaleTween;
+}
+
 void PathAnimation::Kill() {
+    _timeScaleTween.Kill();
+    _timeScaleTween = Tween();
     _tween.Kill();
     _tween = Tween();
 }

@@ -93,6 +93,27 @@ TEST_F(Validation, RunsTheRegisteredDesignerChecks) {
                                                "/scenes/Level_01.json: object \"Stage\": no kill target"});
 }
 
+TEST_F(Validation, SceneRulesSeeEveryRootOfASceneAtOnceAndNoTemplate) {
+    Write("scenes/Level_01.json", R"({"objects": [{"name": "Route"}, {"name": "Checkpoints", "children": [
+        {"name": "Stop"}]}]})");
+    std::vector<std::string> seen;
+    AddSceneValidationRule("roots together", [&](const std::string& file, std::span<SceneObject* const> roots,
+                                                 std::vector<std::string>& errors) {
+        std::string names;
+        for (SceneObject* object : roots) {
+            names += (names.empty() ? "" : ",") + object->name();
+        }
+        seen.push_back(names);
+        if (roots.size() > 1) {
+            errors.push_back(file + ": " + names);
+        }
+    });
+    const auto errors = ValidateAssets(root.string());
+    RemoveSceneValidationRule("roots together");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Boot", "Route,Checkpoints"}));
+    EXPECT_EQ(errors, std::vector<std::string>{root.string() + "/scenes/Level_01.json: Route,Checkpoints"});
+}
+
 TEST_F(Validation, ValidatingRunsNoBehaviour) {
     Journal().clear();
     Write("scenes/Boot.json", R"({"objects": [{"name": "Boot", "components": [{"type": "Recorder"}]}]})");

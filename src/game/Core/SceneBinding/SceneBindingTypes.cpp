@@ -1,5 +1,6 @@
 #include "game/Core/SceneBinding/SceneBindingTypes.h"
 
+#include "game/Core/SceneBinding/BehaviourExtenders/AddAutoPathComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingDamageBoxComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingEnemyCapacityComponent.h"
 #include "game/Core/SceneBinding/BehaviourExtenders/AddBuildingIdComponent.h"
@@ -114,6 +115,7 @@ const std::vector<const std::type_info*>& SceneBindingBehaviourTypes() {
         &typeid(CollisionEventsDetector),
         &typeid(SceneObjectEntity),
         &typeid(SceneObjectEntityExtender),
+        &typeid(AddAutoPathComponent),
         &typeid(AddBuildingDamageBoxComponent),
         &typeid(AddBuildingEnemyCapacityComponent),
         &typeid(AddBuildingIdComponent),

@@ -1,6 +1,9 @@
 #include "game/Features/Enemies/EnemyOnRoute.h"
 
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Components/CurrentPathPointComponent.h"
+#include "game/Core/Entities/Generated/Components/EnemyPathIdComponent.h"
+#include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Features/Enemies/EnemyPathQueries.h"
 
 namespace Quillon {

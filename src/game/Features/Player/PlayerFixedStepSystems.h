@@ -6,7 +6,7 @@ namespace Quillon {
 
 class Contexts;
 
-// The player's fixed-step work: the routes, the facing, then the gun.
+// The player's part of the fixed step, right after physics: the routes and the facing, then the gun.
 class PlayerFixedStepSystems final : public InjectableFeature {
 public:
     explicit PlayerFixedStepSystems(Contexts& contexts);

@@ -1,5 +1,6 @@
 #include "game/Features/Player/PlayerVariableStepSystems.h"
 
+#include "game/Features/Player/CameraFollowPlayerLookAtSystem.h"
 #include "game/Features/Player/CrosshairGameStateSystem.h"
 #include "game/Features/Player/CrosshairMovementSystem.h"
 #include "game/Features/Player/CrosshairPositionSystem.h"
@@ -12,7 +13,7 @@ namespace Quillon {
 
 PlayerVariableStepSystems::PlayerVariableStepSystems(Contexts& contexts)
     : InjectableFeature("PlayerVariableStepSystems") {
-    // CameraFollowPlayerLookAtSystem
+    Add<CameraFollowPlayerLookAtSystem>(contexts);
     Add<CrosshairGameStateSystem>(contexts);
     Add<StartLoadingGunSystem>(contexts);
     Add<CrosshairMovementSystem>(contexts);

@@ -6,7 +6,8 @@ namespace Quillon {
 
 class Contexts;
 
-// The player's per-frame work: the camera follow, the crosshair and loading the gun.
+// The player's part of every frame, after the input: the camera's look-at follow, then the
+// crosshair and the gun's loading.
 class PlayerVariableStepSystems final : public InjectableFeature {
 public:
     explicit PlayerVariableStepSystems(Contexts& contexts);

@@ -130,9 +130,12 @@ public:
     // `assetRoot`: where level scenes and configurations are read from; none by default, so tests
     // register the text of their own scenes. `extend` runs once the core scene is loaded, before the
     // trees are injected and initialised: it may bind more services, register templates and add
-    // features to the fixed-step tree after the sector systems.
+    // features to the fixed-step tree after the sector systems. `beforeStages` adds features to the
+    // fixed-step tree between the timer and the stage systems (where physics and the player's
+    // systems run in the game).
     explicit LevelTestWorld(std::string assetRoot = "/nonexistent-test-assets",
-                            const std::function<void(LevelTestWorld&)>& extend = {})
+                            const std::function<void(LevelTestWorld&)>& extend = {},
+                            const std::function<void(LevelTestWorld&)>& beforeStages = {})
         : world(Settings(std::move(assetRoot))) {
         zoneList->assetName("ZoneList");
         enemyConfig.stageDelay = 0.1f;
@@ -154,6 +157,9 @@ public:
 
         fixedSteps.Add<LevelSystems>(contexts);
         fixedSteps.Add<TimerSystem>(contexts);
+        if (beforeStages) {
+            beforeStages(*this);
+        }
         fixedSteps.Add<StageSystems>(contexts);
         fixedSteps.Add<SectorSystems>(contexts);
         variableSteps.Add<MetaCleanupSystems>(contexts);

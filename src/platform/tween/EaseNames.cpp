@@ -1,4 +1,4 @@
-// Designer fields of interface animations name their easing curve.
+// Designer fields name their easing curve: routes, interface animations.
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Ease.h"
 
