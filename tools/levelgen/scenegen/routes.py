@@ -12,16 +12,16 @@ START_OFFSET = (-30.0, 6.0, 0.0)
 MARKER_START_OFFSET = (-4.0, 0.0, 0.0)
 HELICOPTER_SPEED = 6.0  # metres per second
 MARKER_SPEED = 8.0
-# A stop glides to rest over one second, about half a second's flight: the checkpoint sits that far
-# before the place the helicopter should come to rest.
-STOP_LEAD = HELICOPTER_SPEED * 0.5
+# A stop glides to rest over one second from the checkpoint's near face, about two metres on: a
+# checkpoint centred on the place (half its depth short of it) lets the helicopter rest there.
+STOP_LEAD = 0.0
 # Deep enough along the route that even a frame of a third of a second cannot jump over it.
 CHECKPOINT_SIZE = (4.0, 4.0, 4.0)
 # A sector's first stage starts this far before the helicopter's stop there.
 STAGE_START_LEAD = 8.0
 DETECTOR_SIZE = (1.0, 1.0, 1.0)
-# The player's own sway while the helicopter stands.
-HOVER = {"waypoints": [[0.6, -0.55, 0.0]], "duration": 2.0, "loops": -1, "loopType": "Yoyo"}
+# The routes run on a little past their last stop, so the last checkpoint lies wholly on them.
+RUN_ON = 4.0
 # Coins along each leg of the flight, as shares of the leg.
 COIN_SHARES = (0.25, 0.5, 0.75)
 
@@ -41,6 +41,11 @@ def toward(a, b, distance):
     if length <= 1e-6:
         return b
     return tuple(y - v / length * distance for y, v in zip(b, d))
+
+
+def run_on(before, last):
+    """A point RUN_ON past `last`, going on from `before`."""
+    return toward(before, last, -RUN_ON) if before != last else add(last, (RUN_ON, 0.0, 0.0))
 
 
 def view_points(level):
@@ -76,21 +81,19 @@ def player_objects(level, templates):
     start = add(views[0], START_OFFSET)
     legs = [start] + views
 
-    player = templates.place("Player", "Player", "player", (0.0, -0.8, 0.0))
-    player["components"] += [{"type": "AddAutoPathComponent"},
-                              dict(path(HOVER["waypoints"], HOVER["duration"], isLocal=True, isSpeedBased=False),
-                                   loops=HOVER["loops"], loopType=HOVER["loopType"])]
+    # The player rides the helicopter; its own path (in the template) sways it while it stands.
+    player = templates.place("Player", "Player", "player", (0.0, 0.0, 0.0))
     helicopter = obj("Helicopter", id="helicopter", position=start, components=[
         binding("AddHelicopterPathComponent"),
         {"type": "AddAutoPathComponent"},
-        path(views, HELICOPTER_SPEED),
+        path(views + [run_on(legs[-2], views[-1])], HELICOPTER_SPEED),
     ] + detector(), children=[player])
 
     marker_start = add(looks[0], MARKER_START_OFFSET)
     marker = obj("LookAtMarker", id="lookAtMarker", position=marker_start, components=[
         binding("AddPlayerLookAtComponent"),
         {"type": "AddAutoPathComponent"},
-        path(looks, MARKER_SPEED),
+        path(looks + [run_on(looks[-2] if len(looks) > 1 else marker_start, looks[-1])], MARKER_SPEED),
     ] + detector())
 
     helicopter_points = []

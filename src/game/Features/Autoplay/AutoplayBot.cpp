@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Autoplay/AutoplayAim.h"
+#include "game/Features/Camera/CameraConfig.h"
 #include "game/Features/GameState/GameResult.h"
 #include "game/Features/GameState/GameState.h"
 #include "game/Features/GameState/GameStateButton.h"
@@ -31,6 +32,8 @@ namespace {
 // A player looks at the menu and the result for a moment before tapping.
 constexpr int kMenuPauseFrames = 30;
 constexpr int kResultPauseFrames = 60;
+// How long a player waits for a screen's button before giving up on it.
+constexpr int kButtonPatienceFrames = 300;
 // Share of the measured error corrected per frame: the crosshair answers the next frame in free
 // aim; in zoom the target glides, so less.
 constexpr float kFreeAimGain = 0.7f;
@@ -69,6 +72,15 @@ AutoplayTuning ReadAutoplayTuning(DiContainer& container) {
     AutoplayTuning tuning;
     if (const auto* player = container.TryResolve<PlayerConfig>()) {
         tuning.shotLayers = player->weaponConfig.shootDetectionLayers.value;
+        tuning.shootDelay = player->weaponConfig.shootDelay;
+        tuning.freeSpeed = player->crosshairConfig.freeSpeed;
+        tuning.zoomInSpeed = player->crosshairConfig.zoomInspeed;
+        tuning.zoomOutSpeed = player->crosshairConfig.zoomOutspeed;
+    }
+    if (const auto* camera = container.TryResolve<CameraConfig>()) {
+        tuning.zoomInput = camera->isZoomInput;
+        tuning.mainCameraFov = camera->mainCameraFov;
+        tuning.zoomCameraFov = camera->zoomCameraFov;
     }
     return tuning;
 }
@@ -173,7 +185,11 @@ void AutoplayBot::AfterRound(std::int64_t frame, DiContainer&) {
     const std::function<bool(const ContinueGameRequestButton&)> any = [](const ContinueGameRequestButton&) {
         return true;
     };
-    if (!Tap(frame, ButtonPoint(_application.scenes(), any))) {
+    const std::optional<glm::vec2> button = ButtonPoint(_application.scenes(), any);
+    if (!button && frame < _waitUntilFrame + kButtonPatienceFrames) {
+        return; // the result screen may still be on its way
+    }
+    if (!Tap(frame, button)) {
         // No result screen: the request its continue button makes.
         WarnOnce(_warnedNoContinueButton,
                  "autoplay: no continue button on screen; the next level is asked for as it would");

@@ -35,7 +35,7 @@ protected:
         cameraConfig.playerLookAtDumping = camera->playerLookAtDumping;
         playerConfig.crosshairConfig = player->crosshairConfig;
 
-        const std::set<std::string> rig{"MainCamera", "VirtualCameras", "ZoomLookAt"};
+        const std::set<std::string> rig{"MainCamera", "ZoomOutLookAt", "VirtualCameras", "ZoomLookAt"};
         nlohmann::json core = nlohmann::json::parse(ReadAsset("scenes/Core.json"));
         nlohmann::json objects = nlohmann::json::array();
         for (const nlohmann::json& object : core["objects"]) {
@@ -71,6 +71,9 @@ TEST_F(ShippedCameraRig, RegistersItsEntitiesAndShowsThePlayersViewWithTheGunCam
         cameraConfig.isZoomInput ? "VirtualCameras/MainVirtualCamera" : "VirtualCameras/FreeVirtualCamera";
     EXPECT_EQ(world.Get<VirtualCamera>(chosen).priority(), 10);
     EXPECT_NEAR(glm::distance(main->transform().position(), glm::vec3(5, 2, -3)), 0.0f, 1e-4f);
+    // The view turns to the zoom-out look-at point, which follows the route's look-at marker.
+    const glm::vec3 lookAt = contexts.meta->zoomOutLookAtEntity()->transform().instance->position();
+    EXPECT_GT(glm::dot(main->transform().forward(), glm::normalize(lookAt - glm::vec3(5, 2, -3))), 0.999f);
     EXPECT_NEAR(main->fieldOfView(), cameraConfig.mainCameraFov, 1e-3f);
     EXPECT_NEAR(gun.fieldOfView(), cameraConfig.gunCameraFov, 1e-3f);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/Common/Pooling/ObjectPoolManager.h"
 #include "game/Core/Entities/Generated/Input/InputCleanupSystems.h"
 #include "game/Features/Camera/CameraConfig.h"
 #include "game/Features/Level/LevelTestWorld.h"
 #include "game/Features/Physics/PhysicsSystem.h"
+#include "game/Features/Player/PlayerConfig.h"
 #include "game/Features/Player/PlayerFixedStepSystems.h"
 #include "game/Features/Player/PlayerVariableStepSystems.h"
 #include "platform/tween/PathAnimation.h"
@@ -132,9 +134,16 @@ public:
     }
 
     CameraConfig cameraConfig;
+    PlayerConfig playerConfig;
+    // The gun's systems ride along in the player's features; their hit effects need a pool.
+    std::unique_ptr<ObjectPoolManager> pools;
     LevelTestWorld level{"/nonexistent-test-assets",
                          [this](LevelTestWorld& world) {
                              world.container.BindInstance(cameraConfig);
+                             world.container.BindInstance(playerConfig);
+                             pools = std::make_unique<ObjectPoolManager>(
+                                 world.world.scenes().CreateObject("Pools").transform(), world.container);
+                             world.container.Bind<IObjectPoolService>().FromInstance(*pools);
                              world.fixedSteps.Add<InputCleanupSystems>(world.contexts);
                              world.variableSteps.Add<PlayerVariableStepSystems>(world.contexts);
                          },
