@@ -38,6 +38,9 @@ constexpr int kButtonPatienceFrames = 300;
 // aim; in zoom the target glides, so less.
 constexpr float kFreeAimGain = 0.7f;
 constexpr float kZoomAimGain = 0.35f;
+// A player's reaction to a new target, and the most a finger travels in a frame (pixels).
+constexpr int kReactionFrames = 12;
+constexpr float kMaxFingerStep = 40.0f;
 // The finger stays inside this share of the screen around the centre, as on a phone held in hand.
 constexpr float kGripMargin = 0.12f;
 // Without fire: strokes this share of the barrel's spin-up, rests as long again.
@@ -244,7 +247,11 @@ void AutoplayBot::InRound(std::int64_t frame, const AutoplayTuning& tuning) {
     }
     _targets.Find(*camera, tuning.shotLayers);
     const AutoplayTarget* target = _targets.Choose(_target);
-    _target = target != nullptr ? target->entity : nullptr;
+    GameEntity* chosen = target != nullptr ? target->entity : nullptr;
+    if (chosen != _target) {
+        _target = chosen;
+        _targetSeenFrame = frame; // a player takes a moment to react to a new target
+    }
 
     const float frameTime = std::max(1e-4f, _application.deltaTime());
     const auto strokeFrames =
@@ -269,7 +276,15 @@ void AutoplayBot::InRound(std::int64_t frame, const AutoplayTuning& tuning) {
     if (target == nullptr || !AimPoint(tuning, aim)) {
         return;
     }
-    const glm::vec2 wanted = _finger.position() + FingerTravel(tuning, target->screenPoint - aim);
+    if (frame - _targetSeenFrame < kReactionFrames) {
+        return;
+    }
+    glm::vec2 travel = FingerTravel(tuning, target->screenPoint - aim);
+    const float length = glm::length(travel);
+    if (length > kMaxFingerStep) {
+        travel *= kMaxFingerStep / length; // a finger only moves so fast
+    }
+    const glm::vec2 wanted = _finger.position() + travel;
     const glm::vec2 size(Screen::width(), Screen::height());
     const glm::vec2 reached = glm::clamp(wanted, size * kGripMargin, size * (1.0f - kGripMargin));
     if (glm::distance(reached, _finger.position()) < 0.5f && glm::distance(wanted, reached) > 0.5f) {

@@ -77,6 +77,7 @@ private:
     std::uint64_t _hook = 0;
     std::int64_t _waitUntilFrame = 0;
     std::int64_t _strokeStartFrame = 0;
+    std::int64_t _targetSeenFrame = 0;
     bool _regrip = false;
     bool _tapping = false;
     bool _warnedNoPlayButton = false;
