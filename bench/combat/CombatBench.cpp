@@ -1,13 +1,15 @@
 // The fixed step of a level full of zombies, and the speed of a headless round.
 //
-//   quillon_bench_combat [--zombies N]... [--measure-steps S] [--trace-allocations]
+//   quillon_bench_combat [--zombies N]... [--measure-steps S] [--trace-allocations] [--rounds-only]
 //
 // For each N (500 and 2000 by default) the game boots headless on a copy of the shipped assets
 // with the benchmark level (bench/combat/scenes/CombatBench.json: sixteen spawn points in a ring
 // around four hideouts that cannot fall) and the scene cap raised to N. Once N zombies live, walk
 // their routes and attack, it times S fixed steps (the whole fixed pass: the fixed-step tree and
 // physics) and counts heap allocations in them. Then it plays the first shipped level for 600
-// simulated seconds with nobody shooting and reports simulated seconds per wall second.
+// simulated seconds with nobody shooting and reports simulated seconds per wall second, and has the
+// autoplay bot play six levels from a fresh store, reporting the same. --rounds-only runs only
+// those two.
 #include "game/Core/Boot/GameHost.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "platform/app/Application.h"
@@ -276,6 +278,46 @@ void MeasureHeadlessRound() {
         kSeconds, wall, kSeconds / wall, exitCode);
 }
 
+// The shipped first zone and the next, played by the autoplay bot from a fresh store: simulated
+// seconds per wall second from the end of start-up to the sixth level's end (level loads included).
+void MeasureAutoplayLevels() {
+    ScratchFolder data;
+    GameHostOptions options;
+    options.assetRoot = fs::path(QUILLON_SOURCE_DIR) / "assets";
+    options.dataDir = data.path();
+    options.seed = 1;
+    options.autoplay = true;
+    constexpr int kLevels = 6;
+    options.levels = kLevels;
+    double simStart = 0;
+    double simEnd = 0;
+    WallClock::time_point wallStart;
+    WallClock::time_point wallEnd;
+    options.onStarted = [&](Application& application) {
+        simStart = application.unscaledTime();
+        wallStart = WallClock::now();
+        application.AddHook(LoopPhase::Draw, "Bench clock", [&application, &simEnd, &wallEnd] {
+            simEnd = application.unscaledTime();
+            wallEnd = WallClock::now();
+        });
+    };
+    std::ostringstream output;
+    auto* previous = std::cout.rdbuf(output.rdbuf());
+    const int exitCode = RunGameHost(options);
+    std::cout.rdbuf(previous);
+    const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
+    const double simulated = simEnd - simStart;
+    int wins = 0;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        wins += line.find("result=Success") != std::string::npos ? 1 : 0;
+    }
+    std::printf(
+        "autoplay, %d levels from a fresh store (%d won): %.0f simulated s in %.2f wall s = %.0f simulated "
+        "s per wall s (exit %d)\n",
+        kLevels, wins, simulated, wall, simulated / wall, exitCode);
+}
+
 // Each run in a process of its own: a game run leaves process-wide state behind (the shared
 // contexts, the physics and navigation worlds).
 template <class Run>
@@ -299,29 +341,33 @@ void InChildProcess(Run run) {
 int main(int argc, char** argv) {
     std::vector<int> counts;
     int measureSteps = 500;
+    bool roundsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--zombies" && i + 1 < argc) {
             counts.push_back(std::stoi(argv[++i]));
         } else if (argument == "--trace-allocations") {
             traceAllocations = true;
+        } else if (argument == "--rounds-only") {
+            roundsOnly = true;
         } else if (argument == "--measure-steps" && i + 1 < argc) {
             measureSteps = std::stoi(argv[++i]);
         } else {
-            std::cerr
-                << "usage: quillon_bench_combat [--zombies N]... [--measure-steps S] [--trace-allocations]\n";
+            std::cerr << "usage: quillon_bench_combat [--zombies N]... [--measure-steps S] "
+                         "[--trace-allocations] [--rounds-only]\n";
             return 2;
         }
     }
     if (counts.empty()) {
         counts = {500, 2000};
     }
-    for (int zombies : counts) {
+    for (int zombies : roundsOnly ? std::vector<int>{} : counts) {
         InChildProcess([&] {
             ReportFullLevel(zombies, MeasureFullLevel(zombies, measureSteps));
             PrintTracedAllocations();
         });
     }
     InChildProcess(MeasureHeadlessRound);
+    InChildProcess(MeasureAutoplayLevels);
     return 0;
 }

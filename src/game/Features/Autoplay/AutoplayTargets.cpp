@@ -20,10 +20,17 @@ namespace {
 // How much further the current target may be than the best before the bot switches.
 constexpr float kKeepTargetMargin = 3.0f;
 
-Collider* HitCollider(SceneObject& body) {
-    for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
-        if (!collider->isTrigger() && collider->sceneObject().layer() == GameLayers::EnemyHit) {
+// The solid collider shots hit on an enemy's body, looked up without making a list each frame.
+Collider* HitCollider(const Transform& node) {
+    if (node.sceneObject().layer() == GameLayers::EnemyHit) {
+        if (auto* collider = node.sceneObject().GetComponent<Collider>();
+            collider != nullptr && !collider->isTrigger() && collider->isActiveAndEnabled()) {
             return collider;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (Collider* found = HitCollider(*node.GetChild(i))) {
+            return found;
         }
     }
     return nullptr;
@@ -53,13 +60,14 @@ const std::vector<AutoplayTarget>& AutoplayTargets::Find(const Camera& camera, i
     }
 
     _targets.clear();
-    const glm::vec3 eye = camera.transform().position();
+    _eye = camera.transform().position();
+    _shotLayers = shotLayers;
     for (GameEntity* enemy : _enemies.GetEntities()) {
         SceneObject* body = enemy->sceneObject().instance;
         if (body == nullptr || !body->activeInHierarchy()) {
             continue;
         }
-        Collider* collider = HitCollider(*body);
+        Collider* collider = HitCollider(body->transform());
         if (collider == nullptr) {
             continue;
         }
@@ -68,38 +76,48 @@ const std::vector<AutoplayTarget>& AutoplayTargets::Find(const Camera& camera, i
         if (!OnScreen(screen, camera)) {
             continue;
         }
-        const glm::vec3 toAim = aim - eye;
-        const float distance = glm::length(toAim);
-        RaycastHit hit;
-        if (distance > 1e-3f &&
-            Physics::Raycast(eye, toAim / distance, hit, distance + 1.0f, shotLayers,
-                             QueryTriggerInteraction::Ignore) &&
-            hit.collider() != collider) {
-            continue; // something else takes the shot first
-        }
         float nearest = std::numeric_limits<float>::max();
         for (const glm::vec3& position : _buildingPositions) {
             nearest = std::min(nearest, glm::distance(position, body->transform().position()));
         }
-        _targets.push_back(AutoplayTarget{enemy, aim, glm::vec2(screen), nearest});
+        _targets.push_back(AutoplayTarget{enemy, aim, glm::vec2(screen), nearest, collider});
     }
     return _targets;
 }
 
-const AutoplayTarget* AutoplayTargets::Choose(const GameEntity* current) const {
+bool AutoplayTargets::Visible(const AutoplayTarget& target) const {
+    const glm::vec3 toAim = target.aimPoint - _eye;
+    const float distance = glm::length(toAim);
+    RaycastHit hit;
+    // Nothing a shot would hit first stands in the way.
+    return distance <= 1e-3f ||
+           !Physics::Raycast(_eye, toAim / distance, hit, distance + 1.0f, _shotLayers,
+                             QueryTriggerInteraction::Ignore) ||
+           hit.collider() == target.collider;
+}
+
+const AutoplayTarget* AutoplayTargets::Choose(const GameEntity* current) {
+    // Nearest a building first; only as many line-of-sight checks as it takes to find one in view.
+    std::sort(_targets.begin(), _targets.end(), [](const AutoplayTarget& a, const AutoplayTarget& b) {
+        return a.distanceToBuilding < b.distanceToBuilding;
+    });
     const AutoplayTarget* best = nullptr;
-    const AutoplayTarget* kept = nullptr;
     for (const AutoplayTarget& target : _targets) {
-        if (best == nullptr || target.distanceToBuilding < best->distanceToBuilding) {
+        if (Visible(target)) {
             best = &target;
-        }
-        if (target.entity == current) {
-            kept = &target;
+            break;
         }
     }
-    if (kept != nullptr && best != nullptr &&
-        kept->distanceToBuilding <= best->distanceToBuilding + kKeepTargetMargin) {
-        return kept;
+    if (best == nullptr || best->entity == current) {
+        return best;
+    }
+    for (const AutoplayTarget& target : _targets) {
+        if (target.distanceToBuilding > best->distanceToBuilding + kKeepTargetMargin) {
+            break;
+        }
+        if (target.entity == current && Visible(target)) {
+            return &target;
+        }
     }
     return best;
 }

@@ -11,6 +11,7 @@
 namespace Quillon {
 
 class Camera;
+class Collider;
 class GameContext;
 class GameEntity;
 
@@ -21,10 +22,11 @@ struct AutoplayTarget {
     glm::vec3 aimPoint{0.0f};
     glm::vec2 screenPoint{0.0f};
     float distanceToBuilding = 0.0f;
+    const Collider* collider = nullptr;
 };
 
-// The living, visible zombies: risen, in front of the camera, on screen and not hidden behind
-// anything a shot would hit first (`shotLayers`).
+// The living zombies the bot may aim at: risen, in front of the camera and on screen; whether
+// anything a shot would hit first (`shotLayers`) hides one is checked as it is chosen.
 class AutoplayTargets {
 public:
     explicit AutoplayTargets(GameContext& game);
@@ -32,13 +34,17 @@ public:
     const std::vector<AutoplayTarget>& Find(const Camera& camera, int shotLayers);
     // The one closest to a building; the current target is kept while it stays a candidate and
     // is not much further than the best, so the aim does not flicker between two.
-    const AutoplayTarget* Choose(const GameEntity* current) const;
+    const AutoplayTarget* Choose(const GameEntity* current);
 
 private:
+    bool Visible(const AutoplayTarget& target) const;
+
     Group<GameEntity>& _buildings;
     Group<GameEntity>& _enemies;
     std::vector<glm::vec3> _buildingPositions;
     std::vector<AutoplayTarget> _targets;
+    glm::vec3 _eye{0.0f};
+    int _shotLayers = 0;
 };
 
 } // namespace Quillon
