@@ -72,3 +72,45 @@ TEST(HarnessAutoplay, ItsOptionsAreRefusedWithoutItOrWithANonPositiveCount) {
         EXPECT_EQ(run.out.find("level-end"), std::string::npos);
     }
 }
+
+TEST(HarnessAutoplay, EveryShippedLevelIsPlayedToItsEndWithoutAnErrorAndWithoutFireItIsLost) {
+    auto dir = FreshDirectory("autoplay-levels");
+    struct Case {
+        int zone;
+        int level;
+        bool fire;
+    };
+    std::vector<Case> cases;
+    for (int zone = 0; zone < 2; ++zone) {
+        for (int level = 0; level < 3; ++level) {
+            cases.push_back({zone, level, true});
+        }
+    }
+    cases.push_back({0, 0, false});
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.zone) + " " + std::to_string(c.level);
+        std::vector<std::string> arguments{"--headless",
+                                           "--data-dir",
+                                           (dir / ("data" + where)).string(),
+                                           "--seed",
+                                           "3",
+                                           "--exec",
+                                           "LoadStage " + where,
+                                           "--autoplay",
+                                           "--levels",
+                                           "1"};
+        if (!c.fire) {
+            arguments.push_back("--no-fire");
+        }
+        HarnessResult run = RunQuillon(arguments, dir);
+        ASSERT_EQ(run.exitCode, 0) << where << ": " << run.err;
+        std::vector<std::string> lines;
+        const auto ends = LevelEnds(run.out, lines);
+        ASSERT_EQ(ends.size(), 1u) << where << ": " << run.out;
+        EXPECT_EQ(std::stoi(ends[0][1].str()), c.zone) << lines[0];
+        EXPECT_EQ(std::stoi(ends[0][2].str()), c.level) << lines[0];
+        EXPECT_EQ(ends[0][3].str(), c.fire ? "Success" : "Failure") << lines[0];
+        EXPECT_EQ(run.out.find("[error]"), std::string::npos) << where << ": " << run.out;
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << where << ": " << run.err;
+    }
+}
