@@ -1,5 +1,6 @@
 #include "platform/scene/AssetValidator.h"
 #include "support/TempDirectory.h"
+#include "support/ValidationProblems.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,6 @@
 
 namespace Quillon::Testing {
 namespace {
-
-// Only the problems in the file a test wrote, in order.
-std::vector<std::string> ProblemsIn(const std::vector<std::string>& errors, const std::string& file) {
-    std::vector<std::string> found;
-    for (const std::string& error : errors) {
-        if (error.rfind(file + ":", 0) == 0) {
-            found.push_back(error.substr(file.size() + 2));
-        }
-    }
-    return found;
-}
 
 std::vector<std::string> SceneProblems(const std::string& objects) {
     TempDirectory root;
