@@ -195,6 +195,10 @@ int RunGameHost(const GameHostOptions& options) {
                        !application.isQuitting()) {
                     application.RunFrame();
                 }
+                // The next level's load, which stores the position reached, finishes before the run ends.
+                if (roundReport.roundsReported() >= *options.levels) {
+                    Settle(application, contexts);
+                }
             } else if (options.seconds && *options.seconds > 0) {
                 application.RunFor(*options.seconds);
             } else if (options.autoplay) {
