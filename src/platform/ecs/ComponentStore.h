@@ -95,6 +95,8 @@ public:
     bool IsFlag(int index) const { return _flags[index] != nullptr; }
 
     const ComponentSlotState& SlotState(int index) const { return _slots[index]; }
+    // Sized once: entities' chunks keep the pointer.
+    const ComponentSlotState* slotStates() const { return _slots.data(); }
     bool IsWatched(int index) const { return _slots[index].groups > 0; }
     bool KeepsPrevious(int index) const { return _slots[index].valueReaders > 0; }
     bool HasChecks(int index) const { return _slots[index].checks > 0; }

@@ -202,8 +202,8 @@ private:
         }
         auto* memory =
             static_cast<std::byte*>(::operator new (Ecs::kChunkBytes, std::align_val_t{Ecs::kChunkBytes}));
-        new (memory) Ecs::ChunkHeader{&_store, _store.views(), states.get(), firstSlot,
-                                      stride,  kCellShift,     kHeaderCells};
+        new (memory) Ecs::ChunkHeader{&_store,   _store.views(), _store.slotStates(), states.get(),
+                                      firstSlot, stride,         kCellShift,          kHeaderCells};
         for (int cell = 0; cell < kCellsPerChunk; ++cell) {
             new (memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)) TEntity();
         }
@@ -225,12 +225,21 @@ private:
 
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
-    void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
+    [[gnu::always_inline]] void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
         TEntity* typed = static_cast<TEntity*>(&entity);
-        if (Group<TEntity>* group = _onlyGroupForIndex[index]) {
-            group->FireChange(group->HandleEntity(typed, index, added), *typed, index, component);
+        const Ecs::ChunkHeader& chunk = entity.Chunk();
+        const int cell = entity.Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        const std::uint64_t* bits = Entity::BitsOf(Entity::StateOf(chunk, cell));
+        if (Group<TEntity>* group = _onlyGroupForIndex[index]) [[likely]] {
+            group->FireChange(group->HandleEntity(typed, slot, bits, index, added), *typed, index, component);
             return;
         }
+        UpdateSeveralGroups(*typed, slot, bits, index, component, added);
+    }
+
+    void UpdateSeveralGroups(TEntity& entity, int slot, const std::uint64_t* bits, int index,
+                             IComponent* component, bool added) {
         auto& groups = _groupsForIndex[index];
         if (groups.empty()) {
             return;
@@ -247,10 +256,10 @@ private:
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
-            changes.push_back(groups[i]->HandleEntity(typed, index, added));
+            changes.push_back(groups[i]->HandleEntity(&entity, slot, bits, index, added));
         }
         for (std::size_t i = 0; i < groupCount; ++i) {
-            groups[i]->FireChange(changes[i], *typed, index, component);
+            groups[i]->FireChange(changes[i], entity, index, component);
         }
     }
 

@@ -19,9 +19,9 @@ public:
         return static_cast<std::size_t>(slot) < _positions.size() ? _positions[slot] : -1;
     }
 
-    void Set(int slot, int position) {
-        if (static_cast<std::size_t>(slot) >= _positions.size()) {
-            _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
+    [[gnu::always_inline]] void Set(int slot, int position) {
+        if (static_cast<std::size_t>(slot) >= _positions.size()) [[unlikely]] {
+            Grow(slot);
         }
         _positions[slot] = position;
     }
@@ -32,7 +32,14 @@ public:
         }
     }
 
+    // For a slot that Get just found in range.
+    void ClearKnown(int slot) { _positions[slot] = -1; }
+
 private:
+    [[gnu::noinline]] void Grow(int slot) {
+        _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
+    }
+
     std::vector<int> _positions;
 };
 
@@ -48,27 +55,37 @@ public:
         return position >= 0 && _entities[position] == entity;
     }
 
-    bool Add(TEntity* entity) {
-        if (Contains(entity)) {
+    bool Add(TEntity* entity) { return Add(entity, entity->slot()); }
+    bool Remove(TEntity* entity) { return Remove(entity, entity->slot()); }
+
+    // The same, for callers that know the entity's slot already.
+    [[gnu::always_inline]] bool Add(TEntity* entity, int slot) {
+        const int position = _positions.Get(slot);
+        if (position >= 0 && _entities[position] == entity) {
             return false;
         }
-        if (entity->creationIndex() < _lastCreationIndex) {
+        const std::int64_t creationIndex = entity->creationIndex();
+        if (creationIndex < _lastCreationIndex) {
             _sorted = false;
         } else {
-            _lastCreationIndex = entity->creationIndex();
+            _lastCreationIndex = creationIndex;
         }
-        _positions.Set(entity->slot(), static_cast<int>(_entities.size()));
-        _entities.push_back(entity);
+        const std::size_t size = _entities.size();
+        if (size == _entities.capacity()) [[unlikely]] {
+            Reserve();
+        }
+        _positions.Set(slot, static_cast<int>(size));
+        _entities.push_back(entity); // within capacity: no reallocation to inline
         ++_count;
         return true;
     }
 
-    bool Remove(TEntity* entity) {
-        if (!Contains(entity)) {
+    [[gnu::always_inline]] bool Remove(TEntity* entity, int slot) {
+        const int position = _positions.Get(slot);
+        if (position < 0 || _entities[position] != entity) [[unlikely]] {
             return false;
         }
-        const int position = _positions.Get(entity->slot());
-        _positions.Clear(entity->slot());
+        _positions.ClearKnown(slot);
         --_count;
         if (_count == 0) {
             _entities.clear();
@@ -100,6 +117,10 @@ public:
 private:
     static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     static constexpr int kFewHoles = 32;
+
+    [[gnu::noinline]] void Reserve() {
+        _entities.reserve(std::max<std::size_t>(16, _entities.capacity() * 2));
+    }
 
     void Settle() {
         if (_holes > 0) {
