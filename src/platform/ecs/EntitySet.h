@@ -70,12 +70,11 @@ public:
         } else {
             _lastCreationIndex = creationIndex;
         }
-        const std::size_t size = _entities.size();
-        if (size == _entities.capacity()) [[unlikely]] {
-            Reserve();
+        if (_end == static_cast<int>(_entities.size())) [[unlikely]] {
+            Grow();
         }
-        _positions.Set(slot, static_cast<int>(size));
-        _entities.push_back(entity); // within capacity: no reallocation to inline
+        _positions.Set(slot, _end);
+        _entities[_end++] = entity;
         ++_count;
         return true;
     }
@@ -86,19 +85,17 @@ public:
             return false;
         }
         _positions.ClearKnown(slot);
+        _entities[position] = nullptr;
         --_count;
         if (_count == 0) {
-            _entities.clear();
+            _end = 0;
             _holes = 0;
             _sorted = true;
             _lastCreationIndex = kNone;
-        } else if (position == static_cast<int>(_entities.size()) - 1) {
-            _entities.pop_back();
-        } else {
-            _entities[position] = nullptr;
-            if (++_holes > kFewHoles && _holes > _count) {
-                Settle();
-            }
+        } else if (position == _end - 1) {
+            --_end;
+        } else if (++_holes > kFewHoles && _holes > _count) {
+            Settle();
         }
         return true;
     }
@@ -107,7 +104,7 @@ public:
         if (_holes > 0 || !_sorted) {
             Settle();
         }
-        return {_entities.data(), _entities.size()};
+        return {_entities.data(), static_cast<std::size_t>(_end)};
     }
 
     int size() const { return _count; }
@@ -118,28 +115,34 @@ private:
     static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     static constexpr int kFewHoles = 32;
 
-    [[gnu::noinline]] void Reserve() {
-        _entities.reserve(std::max<std::size_t>(16, _entities.capacity() * 2));
+    [[gnu::noinline]] void Grow() {
+        _entities.resize(std::max<std::size_t>(16, _entities.size() * 2), nullptr);
     }
 
     void Settle() {
+        auto first = _entities.begin();
+        auto last = first + _end;
         if (_holes > 0) {
-            _entities.erase(std::remove(_entities.begin(), _entities.end(), nullptr), _entities.end());
+            last = std::remove(first, last, nullptr);
+            std::fill(last, first + _end, nullptr);
+            _end = static_cast<int>(last - first);
             _holes = 0;
         }
         if (!_sorted) {
-            std::sort(_entities.begin(), _entities.end(), [](const TEntity* a, const TEntity* b) {
+            std::sort(first, last, [](const TEntity* a, const TEntity* b) {
                 return a->creationIndex() < b->creationIndex();
             });
             _sorted = true;
         }
-        for (std::size_t position = 0; position < _entities.size(); ++position) {
-            _positions.Set(_entities[position]->slot(), static_cast<int>(position));
+        for (int position = 0; position < _end; ++position) {
+            _positions.Set(_entities[position]->slot(), position);
         }
-        _lastCreationIndex = _entities.empty() ? kNone : _entities.back()->creationIndex();
+        _lastCreationIndex = _end == 0 ? kNone : _entities[_end - 1]->creationIndex();
     }
 
-    std::vector<TEntity*> _entities; // may hold nullptr holes until settled
+    // Members in [0, _end), with nullptr holes until settled; null beyond.
+    std::vector<TEntity*> _entities;
+    int _end = 0;
     SlotPositions _positions;
     int _count = 0;
     int _holes = 0;

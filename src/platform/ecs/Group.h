@@ -177,13 +177,10 @@ public:
         return _entities.Remove(entity, slot) ? GroupChange::Removed : GroupChange::None;
     }
 
-    void FireChange(GroupChange change, TEntity& entity, int index, IComponent* component) {
-        if (change == GroupChange::Added) {
-            ForEachObserver(
-                [&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
-        } else if (change == GroupChange::Removed) {
-            ForEachObserver(
-                [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
+    [[gnu::always_inline]] void FireChange(GroupChange change, TEntity& entity, int index,
+                                           IComponent* component) {
+        if (change != GroupChange::None && !_observers.empty()) {
+            Fire(change, entity, index, component);
         }
     }
 
@@ -205,6 +202,17 @@ public:
 private:
     template <class>
     friend class Context;
+
+    // The rare part of FireChange, apart so the usual add or remove stays small.
+    [[gnu::noinline]] void Fire(GroupChange change, TEntity& entity, int index, IComponent* component) {
+        if (change == GroupChange::Added) {
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
+        } else if (change == GroupChange::Removed) {
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
+        }
+    }
 
     // Matcher::Matches, inline: it runs for every group on every add and remove.
     bool Matches(const TEntity& entity) const {
