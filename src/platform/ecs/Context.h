@@ -225,13 +225,13 @@ private:
 
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
-    [[gnu::always_inline]] void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
+    [[gnu::noinline]] void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
         TEntity* typed = static_cast<TEntity*>(&entity);
         const Ecs::ChunkHeader& chunk = entity.Chunk();
         const int cell = entity.Cell(chunk);
         const int slot = chunk.firstSlot + cell;
         const std::uint64_t* bits = Entity::BitsOf(Entity::StateOf(chunk, cell));
-        if (Group<TEntity>* group = _onlyGroupForIndex[index]) [[likely]] {
+        if (Group<TEntity>* group = _onlyGroupForIndex[index]) {
             group->FireChange(group->HandleEntity(typed, slot, bits, index, added), *typed, index, component);
             return;
         }
@@ -276,11 +276,29 @@ private:
         }
     }
 
+    // The usual case first: the slot's one group is of that component alone, so an add makes the
+    // entity a member and a remove ends it.
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {
+        Group<TEntity>* group = _onlyGroupForIndex[index];
+        if (group != nullptr && group->_onlyComponent == index) [[likely]] {
+            TEntity& typed = static_cast<TEntity&>(entity);
+            if (group->_entities.Add(&typed, entity.slot())) {
+                group->FireChange(GroupChange::Added, typed, index, component);
+            }
+            return;
+        }
         UpdateGroups(entity, index, component, true);
     }
 
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) override {
+        Group<TEntity>* group = _onlyGroupForIndex[index];
+        if (group != nullptr && group->_onlyComponent == index) [[likely]] {
+            TEntity& typed = static_cast<TEntity&>(entity);
+            if (group->_entities.Remove(&typed, entity.slot())) {
+                group->FireChange(GroupChange::Removed, typed, index, component);
+            }
+            return;
+        }
         UpdateGroups(entity, index, component, false);
     }
 
