@@ -214,7 +214,7 @@ private:
         }
     }
 
-    // Matcher::Matches, inline: it runs for every group on every add and remove.
+    // Matcher::Matches, inline: for entry checks and for filling a new group.
     bool Matches(const TEntity& entity) const {
         if (_onlyComponent >= 0) {
             return entity.HasComponent(_onlyComponent);
