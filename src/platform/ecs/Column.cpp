@@ -19,10 +19,13 @@ bool BaseAtStart(const ComponentOps& ops) {
 Column::Column(const ComponentOps& ops, ColumnView& view)
     : _ops(ops), _baseAtStart(BaseAtStart(ops)), _view(view) {
     _view.stride = static_cast<std::uint32_t>(ops.size);
+    _view.type = ops.type;
 }
 
 Column::~Column() {
     _view.pages = nullptr;
+    _view.pageCount = 0;
+    _view.type = nullptr;
     _view.relocated = 0;
     for (char* page : _pages) {
         if (page != nullptr) {
@@ -47,6 +50,7 @@ void Column::AddPage(std::size_t page) {
     if (page >= _pages.size()) {
         _pages.resize(page + 1, nullptr);
         _view.pages = _pages.data();
+        _view.pageCount = static_cast<std::uint32_t>(_pages.size());
     }
     auto* memory =
         static_cast<char*>(::operator new (_ops.size* Ecs::kPageSize, std::align_val_t{_ops.alignment}));

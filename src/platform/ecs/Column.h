@@ -25,7 +25,9 @@ inline constexpr int kPageMask = kPageSize - 1;
 struct ColumnView {
     char* const* pages = nullptr;
     std::uint32_t stride = 0;
-    std::uint32_t relocated = 0; // components living in a spare while their own instance is held
+    std::uint32_t relocated = 0;          // components living in a spare while their own instance is held
+    const std::type_info* type = nullptr; // of the components, once the column exists
+    std::uint32_t pageCount = 0;          // entries in pages; a page not made yet is null
 };
 
 // What storage needs to know of one component type; everything else about columns is untyped,
@@ -121,7 +123,7 @@ public:
     bool IsPlain() const { return _ops.plain; }
 
     // The slot's current instance, making its page when needed.
-    void* At(int slot) {
+    [[gnu::always_inline]] void* At(int slot) {
         const std::size_t page = static_cast<std::size_t>(slot) >> Ecs::kPageShift;
         if (page >= _pages.size() || _pages[page] == nullptr) [[unlikely]] {
             AddPage(page);

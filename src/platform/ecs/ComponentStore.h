@@ -37,7 +37,10 @@
 //   (RetainSet.h), so a second retain by the same owner and a release by a stranger are refused in
 //   constant time.
 // - Groups keep their entities in a packed array in creation order, with positions by slot; a
-//   removal leaves a hole that is settled on the next read (EntitySet.h).
+//   removal leaves a hole that is settled on the next read (EntitySet.h). An add or remove of a
+//   watched slot tells the context once; it tests each group of the slot on the entity's bits
+//   (the matcher as masks), and a slot with one group goes straight to it. Observers are called
+//   only when a membership changed and the group has some.
 namespace Quillon {
 
 class Entity;
@@ -95,6 +98,8 @@ public:
     bool IsFlag(int index) const { return _flags[index] != nullptr; }
 
     const ComponentSlotState& SlotState(int index) const { return _slots[index]; }
+    // Sized once: entities' chunks keep the pointer.
+    const ComponentSlotState* slotStates() const { return _slots.data(); }
     bool IsWatched(int index) const { return _slots[index].groups > 0; }
     bool KeepsPrevious(int index) const { return _slots[index].valueReaders > 0; }
     bool HasChecks(int index) const { return _slots[index].checks > 0; }

@@ -219,8 +219,8 @@ private:
         }
         auto* memory =
             static_cast<std::byte*>(::operator new (Ecs::kChunkBytes, std::align_val_t{Ecs::kChunkBytes}));
-        new (memory) Ecs::ChunkHeader{&_store, _store.views(), states.get(), firstSlot,
-                                      stride,  kCellShift,     kHeaderCells};
+        new (memory) Ecs::ChunkHeader{&_store,   _store.views(), _store.slotStates(), states.get(),
+                                      firstSlot, stride,         kCellShift,          kHeaderCells};
         for (int cell = 0; cell < kCellsPerChunk; ++cell) {
             new (memory + (static_cast<std::size_t>(kHeaderCells + cell) << kCellShift)) TEntity();
         }
@@ -242,12 +242,21 @@ private:
 
     // Membership of every group is updated before any group fires, so observers see
     // consistent groups. Nested changes from observers get their own buffer.
-    void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
+    [[gnu::noinline]] void UpdateGroups(Entity& entity, int index, IComponent* component, bool added) {
         TEntity* typed = static_cast<TEntity*>(&entity);
+        const Ecs::ChunkHeader& chunk = entity.Chunk();
+        const int cell = entity.Cell(chunk);
+        const int slot = chunk.firstSlot + cell;
+        const std::uint64_t* bits = Entity::BitsOf(Entity::StateOf(chunk, cell));
         if (Group<TEntity>* group = _onlyGroupForIndex[index]) {
-            group->FireChange(group->HandleEntity(typed, index, added), *typed, index, component);
+            group->FireChange(group->HandleEntity(typed, slot, bits, index, added), *typed, index, component);
             return;
         }
+        UpdateSeveralGroups(*typed, slot, bits, index, component, added);
+    }
+
+    void UpdateSeveralGroups(TEntity& entity, int slot, const std::uint64_t* bits, int index,
+                             IComponent* component, bool added) {
         auto& groups = _groupsForIndex[index];
         if (groups.empty()) {
             return;
@@ -264,10 +273,10 @@ private:
         changes.clear();
         const std::size_t groupCount = groups.size();
         for (std::size_t i = 0; i < groupCount; ++i) {
-            changes.push_back(groups[i]->HandleEntity(typed, index, added));
+            changes.push_back(groups[i]->HandleEntity(&entity, slot, bits, index, added));
         }
         for (std::size_t i = 0; i < groupCount; ++i) {
-            groups[i]->FireChange(changes[i], *typed, index, component);
+            groups[i]->FireChange(changes[i], entity, index, component);
         }
     }
 
@@ -284,11 +293,29 @@ private:
         }
     }
 
+    // The usual case first: the slot's one group is of that component alone, so an add makes the
+    // entity a member and a remove ends it.
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override {
+        Group<TEntity>* group = _onlyGroupForIndex[index];
+        if (group != nullptr && group->_onlyComponent == index) [[likely]] {
+            TEntity& typed = static_cast<TEntity&>(entity);
+            if (group->_entities.Add(&typed, entity.slot())) {
+                group->FireChange(GroupChange::Added, typed, index, component);
+            }
+            return;
+        }
         UpdateGroups(entity, index, component, true);
     }
 
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) override {
+        Group<TEntity>* group = _onlyGroupForIndex[index];
+        if (group != nullptr && group->_onlyComponent == index) [[likely]] {
+            TEntity& typed = static_cast<TEntity&>(entity);
+            if (group->_entities.Remove(&typed, entity.slot())) {
+                group->FireChange(GroupChange::Removed, typed, index, component);
+            }
+            return;
+        }
         UpdateGroups(entity, index, component, false);
     }
 

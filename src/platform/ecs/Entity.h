@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace Quillon {
@@ -60,11 +61,12 @@ struct EntityState {
 struct ChunkHeader {
     ComponentStore* store;
     const ColumnView* columns;
-    std::byte* states; // one EntityState and its bits per cell
-    int firstSlot;     // storage slot of the first cell
-    int stateStride;   // bytes per state
-    int cellShift;     // log2 of the cell size
-    int headerCells;   // cells taken by this header
+    const ComponentSlotState* slots; // the store's, by component slot
+    std::byte* states;               // one EntityState and its bits per cell
+    int firstSlot;                   // storage slot of the first cell
+    int stateStride;                 // bytes per state
+    int cellShift;                   // log2 of the cell size
+    int headerCells;                 // cells taken by this header
 };
 } // namespace Ecs
 
@@ -120,8 +122,14 @@ public:
             RefuseRemove(index);
         }
         bits[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
-        if (chunk.store->IsWatched(index)) {
-            NotifyRemoved(index);
+        const ComponentSlotState& watch = chunk.slots[index];
+        if (watch.groups > 0) {
+            // Nobody checks or hears of the component itself: only memberships change.
+            if (watch.observed == 0 && watch.checks == 0) {
+                chunk.store->owner().OnComponentRemoved(*this, index, nullptr);
+            } else {
+                NotifyRemoved(index);
+            }
         }
     }
     // A data component read as what its slot holds (T must be that type); needs only a
@@ -197,7 +205,7 @@ protected:
             const int cell = Cell(chunk);
             Ecs::EntityState& state = StateOf(chunk, cell);
             const ComponentStore& store = *chunk.store;
-            const ComponentSlotState& watch = store.SlotState(index);
+            const ComponentSlotState& watch = chunk.slots[index];
             if (change == ComponentChange::Replace && (state.generationAndEnabled & 1u) != 0 &&
                 ((BitsOf(state)[index >> 6] >> (index & 63)) & 1u) != 0 && watch.checks == 0 &&
                 watch.valueReaders == 0 && !store.AnyHeld()) {
@@ -214,27 +222,40 @@ protected:
                 return;
             }
         }
-        Column& column = Chunk().store->template ColumnFor<T>(index);
         if constexpr (std::is_trivially_copyable_v<T>) {
             // The usual add: nothing checks the slot and nothing is held, so the entity's own
-            // instance takes the values and no undo is needed.
+            // instance takes the values and no undo is needed. A column of T with the entity's
+            // page made and nothing relocated gives the instance without asking the column.
             const Ecs::ChunkHeader& chunk = Chunk();
             const int cell = Cell(chunk);
             Ecs::EntityState& state = StateOf(chunk, cell);
             ComponentStore& store = *chunk.store;
             std::uint64_t& word = BitsOf(state)[index >> 6];
             const std::uint64_t bit = std::uint64_t{1} << (index & 63);
-            if (change == ComponentChange::Add && (state.generationAndEnabled & 1u) != 0 && (word & bit) == 0 &&
-                store.SlotState(index).checks == 0 && !store.AnyHeld()) {
-                T& component = *static_cast<T*>(column.At(chunk.firstSlot + cell));
-                fill(component);
+            const ComponentSlotState& watch = chunk.slots[index];
+            if (change == ComponentChange::Add && (state.generationAndEnabled & 1u) != 0 &&
+                (word & bit) == 0 && watch.checks == 0 && !store.AnyHeld()) {
+                const unsigned slot = static_cast<unsigned>(chunk.firstSlot + cell);
+                const unsigned page = slot >> Ecs::kPageShift;
+                const ColumnView& view = chunk.columns[index];
+                T* component;
+                if (view.type == &typeid(T) && page < view.pageCount && view.pages[page] != nullptr &&
+                    view.relocated == 0) [[likely]] {
+                    component = reinterpret_cast<T*>(
+                        view.pages[page] + static_cast<std::size_t>(slot & Ecs::kPageMask) * view.stride);
+                } else {
+                    component =
+                        static_cast<T*>(store.template ColumnFor<T>(index).At(static_cast<int>(slot)));
+                }
+                fill(*component);
                 word |= bit;
-                if (store.IsWatched(index)) {
-                    store.owner().OnComponentAdded(*this, index, &component);
+                if (watch.groups > 0) {
+                    store.owner().OnComponentAdded(*this, index, component);
                 }
                 return;
             }
         }
+        Column& column = Chunk().store->template ColumnFor<T>(index);
         using Closure = std::remove_reference_t<Fill>;
         ComponentFill untyped{[](void* closure, IComponent& component) {
                                   (*static_cast<Closure*>(closure))(static_cast<T&>(component));

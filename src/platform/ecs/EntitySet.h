@@ -19,9 +19,9 @@ public:
         return static_cast<std::size_t>(slot) < _positions.size() ? _positions[slot] : -1;
     }
 
-    void Set(int slot, int position) {
-        if (static_cast<std::size_t>(slot) >= _positions.size()) {
-            _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
+    [[gnu::always_inline]] void Set(int slot, int position) {
+        if (static_cast<std::size_t>(slot) >= _positions.size()) [[unlikely]] {
+            Grow(slot);
         }
         _positions[slot] = position;
     }
@@ -40,7 +40,14 @@ public:
         }
     }
 
+    // For a slot that Get just found in range.
+    void ClearKnown(int slot) { _positions[slot] = -1; }
+
 private:
+    [[gnu::noinline]] void Grow(int slot) {
+        _positions.resize(std::max<std::size_t>(slot + 1, _positions.size() * 2), -1);
+    }
+
     std::vector<int> _positions;
 };
 
@@ -56,40 +63,47 @@ public:
         return position >= 0 && _entities[position] == entity;
     }
 
-    bool Add(TEntity* entity) {
-        if (Contains(entity)) {
+    bool Add(TEntity* entity) { return Add(entity, entity->slot()); }
+    bool Remove(TEntity* entity) { return Remove(entity, entity->slot()); }
+
+    // The same, for callers that know the entity's slot already.
+    [[gnu::always_inline]] bool Add(TEntity* entity, int slot) {
+        const int position = _positions.Get(slot);
+        if (position >= 0 && _entities[position] == entity) {
             return false;
         }
-        if (entity->creationIndex() < _lastCreationIndex) {
+        const std::int64_t creationIndex = entity->creationIndex();
+        if (creationIndex < _lastCreationIndex) {
             _sorted = false;
         } else {
-            _lastCreationIndex = entity->creationIndex();
+            _lastCreationIndex = creationIndex;
         }
-        _positions.Set(entity->slot(), static_cast<int>(_entities.size()));
-        _entities.push_back(entity);
+        if (_end == static_cast<int>(_entities.size())) [[unlikely]] {
+            Grow();
+        }
+        _positions.Set(slot, _end);
+        _entities[_end++] = entity;
         ++_count;
         return true;
     }
 
-    bool Remove(TEntity* entity) {
-        if (!Contains(entity)) {
+    [[gnu::always_inline]] bool Remove(TEntity* entity, int slot) {
+        const int position = _positions.Get(slot);
+        if (position < 0 || _entities[position] != entity) [[unlikely]] {
             return false;
         }
-        const int position = _positions.Get(entity->slot());
-        _positions.Clear(entity->slot());
+        _positions.ClearKnown(slot);
+        _entities[position] = nullptr;
         --_count;
         if (_count == 0) {
-            _entities.clear();
+            _end = 0;
             _holes = 0;
             _sorted = true;
             _lastCreationIndex = kNone;
-        } else if (position == static_cast<int>(_entities.size()) - 1) {
-            _entities.pop_back();
-        } else {
-            _entities[position] = nullptr;
-            if (++_holes > kFewHoles && _holes > _count) {
-                Settle();
-            }
+        } else if (position == _end - 1) {
+            --_end;
+        } else if (++_holes > kFewHoles && _holes > _count) {
+            Settle();
         }
         return true;
     }
@@ -98,7 +112,7 @@ public:
         if (_holes > 0 || !_sorted) {
             Settle();
         }
-        return {_entities.data(), _entities.size()};
+        return {_entities.data(), static_cast<std::size_t>(_end)};
     }
 
     int size() const { return _count; }
@@ -117,24 +131,34 @@ private:
     static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     static constexpr int kFewHoles = 32;
 
+    [[gnu::noinline]] void Grow() {
+        _entities.resize(std::max<std::size_t>(16, _entities.size() * 2), nullptr);
+    }
+
     void Settle() {
+        auto first = _entities.begin();
+        auto last = first + _end;
         if (_holes > 0) {
-            _entities.erase(std::remove(_entities.begin(), _entities.end(), nullptr), _entities.end());
+            last = std::remove(first, last, nullptr);
+            std::fill(last, first + _end, nullptr);
+            _end = static_cast<int>(last - first);
             _holes = 0;
         }
         if (!_sorted) {
-            std::sort(_entities.begin(), _entities.end(), [](const TEntity* a, const TEntity* b) {
+            std::sort(first, last, [](const TEntity* a, const TEntity* b) {
                 return a->creationIndex() < b->creationIndex();
             });
             _sorted = true;
         }
-        for (std::size_t position = 0; position < _entities.size(); ++position) {
-            _positions.Set(_entities[position]->slot(), static_cast<int>(position));
+        for (int position = 0; position < _end; ++position) {
+            _positions.Set(_entities[position]->slot(), position);
         }
-        _lastCreationIndex = _entities.empty() ? kNone : _entities.back()->creationIndex();
+        _lastCreationIndex = _end == 0 ? kNone : _entities[_end - 1]->creationIndex();
     }
 
-    std::vector<TEntity*> _entities; // may hold nullptr holes until settled
+    // Members in [0, _end), with nullptr holes until settled; null beyond.
+    std::vector<TEntity*> _entities;
+    int _end = 0;
     SlotPositions _positions;
     int _count = 0;
     int _holes = 0;

@@ -7,6 +7,7 @@
 #include "platform/ecs/Matcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
         if (_matcher.allOfIndices().size() == 1 && _matcher.indices().size() == 1) {
             _onlyComponent = _matcher.allOfIndices().front();
         }
+        BuildMasks();
     }
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
@@ -182,20 +184,19 @@ public:
     // group has been updated, so observers always see consistent groups.
     // `index` is the component that changed; for a group of that one component alone, whether it
     // was added says whether the entity matches.
-    GroupChange HandleEntity(TEntity* entity, int index, bool added) {
-        if (_onlyComponent == index ? added : Matches(*entity)) {
-            return _entities.Add(entity) ? GroupChange::Added : GroupChange::None;
+    // `slot` and `bits` are the entity's storage slot and component bits.
+    [[gnu::always_inline]] GroupChange HandleEntity(TEntity* entity, int slot, const std::uint64_t* bits,
+                                                    int index, bool added) {
+        if (_onlyComponent == index ? added : MatchesBits(bits)) {
+            return _entities.Add(entity, slot) ? GroupChange::Added : GroupChange::None;
         }
-        return _entities.Remove(entity) ? GroupChange::Removed : GroupChange::None;
+        return _entities.Remove(entity, slot) ? GroupChange::Removed : GroupChange::None;
     }
 
-    void FireChange(GroupChange change, TEntity& entity, int index, IComponent* component) {
-        if (change == GroupChange::Added) {
-            ForEachObserver(
-                [&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
-        } else if (change == GroupChange::Removed) {
-            ForEachObserver(
-                [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
+    [[gnu::always_inline]] void FireChange(GroupChange change, TEntity& entity, int index,
+                                           IComponent* component) {
+        if (change != GroupChange::None && !_observers.empty()) {
+            Fire(change, entity, index, component);
         }
     }
 
@@ -218,7 +219,18 @@ private:
     template <class>
     friend class Context;
 
-    // Matcher::Matches, inline: it runs for every group on every add and remove.
+    // The rare part of FireChange, apart so the usual add or remove stays small.
+    [[gnu::noinline]] void Fire(GroupChange change, TEntity& entity, int index, IComponent* component) {
+        if (change == GroupChange::Added) {
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityAdded(*this, entity, index, component); });
+        } else if (change == GroupChange::Removed) {
+            ForEachObserver(
+                [&](IGroupObserver<TEntity>* o) { o->OnEntityRemoved(*this, entity, index, component); });
+        }
+    }
+
+    // Matcher::Matches, inline: for entry checks and for filling a new group.
     bool Matches(const TEntity& entity) const {
         if (_onlyComponent >= 0) {
             return entity.HasComponent(_onlyComponent);
@@ -245,6 +257,49 @@ private:
         return true;
     }
 
+    // The matcher as masks over the words of component bits it looks at.
+    struct MaskWord {
+        int word;
+        std::uint64_t allOf;
+        std::uint64_t anyOf;
+        std::uint64_t noneOf;
+    };
+
+    void BuildMasks() {
+        auto word = [this](int index) -> MaskWord& {
+            for (MaskWord& mask : _masks) {
+                if (mask.word == (index >> 6)) {
+                    return mask;
+                }
+            }
+            _masks.push_back({index >> 6, 0, 0, 0});
+            return _masks.back();
+        };
+        for (int index : _matcher.allOfIndices()) {
+            word(index).allOf |= std::uint64_t{1} << (index & 63);
+        }
+        for (int index : _matcher.anyOfIndices()) {
+            word(index).anyOf |= std::uint64_t{1} << (index & 63);
+        }
+        for (int index : _matcher.noneOfIndices()) {
+            word(index).noneOf |= std::uint64_t{1} << (index & 63);
+        }
+        _needsAny = !_matcher.anyOfIndices().empty();
+    }
+
+    // Matches, on the entity's component bits.
+    bool MatchesBits(const std::uint64_t* bits) const {
+        bool any = !_needsAny;
+        for (const MaskWord& mask : _masks) {
+            const std::uint64_t word = bits[mask.word];
+            if ((word & mask.allOf) != mask.allOf || (word & mask.noneOf) != 0) {
+                return false;
+            }
+            any = any || (word & mask.anyOf) != 0;
+        }
+        return any;
+    }
+
     void RunChecks(TEntity& entity, int index, IComponent* component) {
         for (std::size_t i = 0; i < _checks.size(); ++i) {
             _checks[i]->CheckEntityAdded(*this, entity, index, component);
@@ -261,6 +316,8 @@ private:
 
     Matcher _matcher;
     int _onlyComponent = -1; // when the matcher is all-of one component, the usual case
+    std::vector<MaskWord> _masks;
+    bool _needsAny = false;
     EntitySet<TEntity> _entities;
     std::vector<IGroupObserver<TEntity>*> _observers;
     std::vector<IGroupEntryCheck<TEntity>*> _checks;

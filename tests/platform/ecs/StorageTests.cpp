@@ -201,3 +201,44 @@ TEST(Storage, GroupsKeepCreationOrderThroughManyRemovalsAndLateAdditions) {
         EXPECT_EQ(group.ContainsEntity(entities[i]), i % 3 != 0 || i % 9 == 0) << i;
     }
 }
+
+TEST(Storage, GroupsWhoseConditionsSpanWordsOfBitsHoldExactlyWhatTheirMatcherMatches) {
+    WideContext context;
+    const std::vector<int> slots = {3, 63, 64, 70, 128, 140};
+    const std::vector<Matcher> matchers = {
+        Matcher::AllOf({3, 70}),
+        Matcher::AllOf({64}).NoneOf({128}),
+        Matcher::AnyOf({63, 140}),
+        Matcher::AllOf({3}).AndAnyOf({64, 128}).NoneOf({63, 140}),
+        Matcher::AnyOf({3, 70}).NoneOf({64}),
+        Matcher::AllOf({128, 140}).AndAnyOf({63, 70}),
+    };
+    std::vector<Group<WideEntity>*> groups;
+    for (const Matcher& matcher : matchers) {
+        groups.push_back(&context.GetGroup(matcher));
+    }
+    std::vector<WideEntity*> entities;
+    for (int i = 0; i < 8; ++i) {
+        entities.push_back(context.CreateEntity());
+    }
+    std::mt19937 random(11);
+    for (int step = 0; step < 600; ++step) {
+        WideEntity* entity = entities[random() % entities.size()];
+        const int slot = slots[random() % slots.size()];
+        if (entity->HasComponent(slot)) {
+            entity->RemoveComponent(slot);
+        } else {
+            entity->AddPoint(slot, step, 0);
+        }
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            int members = 0;
+            for (WideEntity* each : entities) {
+                const bool matches = matchers[g].Matches(*each);
+                members += matches ? 1 : 0;
+                ASSERT_EQ(groups[g]->ContainsEntity(each), matches)
+                    << matchers[g].ToString() << " after step " << step << " on " << each->ToString();
+            }
+            ASSERT_EQ(groups[g]->count(), members) << matchers[g].ToString();
+        }
+    }
+}
