@@ -117,12 +117,14 @@ public:
 
     int size() const { return _count; }
     bool empty() const { return _count == 0; }
-    int capacity() const { return static_cast<int>(_entities.capacity()); }
+    int capacity() const { return static_cast<int>(_entities.size()); }
     int slotCapacity() const { return _positions.capacity(); }
 
     // Room for `entities` members with slots below `slots`, so adding them allocates nothing.
     void Reserve(int entities, int slots) {
-        _entities.reserve(static_cast<std::size_t>(std::max(entities, 0)));
+        if (entities > static_cast<int>(_entities.size())) {
+            _entities.resize(static_cast<std::size_t>(entities), nullptr);
+        }
         _positions.Reserve(slots);
     }
     TEntity* any() { return empty() ? nullptr : Sorted().front(); }
