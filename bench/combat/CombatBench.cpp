@@ -245,31 +245,26 @@ void ReportFullLevel(int zombies, const StepSamples& samples) {
     }
     long allocations = 0;
     long worst = 0;
-    // Steps after the first allocation-free stretch of 100: what the level costs once every list
-    // has reached its size (the first attacks make a few one-off allocations).
+    // The level grows its lists while the crowd first reaches its size (the first attacks, the most
+    // attackers so far); the second half of the measured steps is the steady state.
     long steady = 0;
-    std::size_t steadyFrom = samples.allocations.size();
-    std::size_t quiet = 0;
+    std::size_t lastAllocating = 0;
+    const std::size_t half = samples.allocations.size() / 2;
     for (std::size_t i = 0; i < samples.allocations.size(); ++i) {
         const long value = samples.allocations[i];
         allocations += value;
         worst = std::max(worst, value);
-        if (steadyFrom < samples.allocations.size()) {
-            steady += value;
-        } else if (value == 0 && ++quiet == 100) {
-            steadyFrom = i + 1;
-        } else if (value != 0) {
-            quiet = 0;
-        }
+        steady += i >= half ? value : 0;
+        lastAllocating = value != 0 ? i + 1 : lastAllocating;
     }
     const double steps = static_cast<double>(samples.microseconds.size());
-    std::printf("%5d zombies (%d living, %d moving, %d attacking): fixed step mean %.0f us, median %.0f us, "
-                "p95 %.0f us; heap allocations per step mean %.2f, most %ld (%zu steps); after step %zu: %ld "
-                "allocations\n",
-                zombies, samples.livingAtEnd, samples.movingAtEnd, samples.attackingAtEnd, total / steps,
-                Percentile(samples.microseconds, 0.5), Percentile(samples.microseconds, 0.95),
-                static_cast<double>(allocations) / steps, worst, samples.microseconds.size(), steadyFrom,
-                steady);
+    std::printf(
+        "%5d zombies (%d living, %d moving, %d attacking): fixed step mean %.0f us, median %.0f us, "
+        "p95 %.0f us; heap allocations per step mean %.2f, most %ld, last in step %zu, %ld in the second "
+        "half (%zu steps)\n",
+        zombies, samples.livingAtEnd, samples.movingAtEnd, samples.attackingAtEnd, total / steps,
+        Percentile(samples.microseconds, 0.5), Percentile(samples.microseconds, 0.95),
+        static_cast<double>(allocations) / steps, worst, lastAllocating, steady, samples.microseconds.size());
 }
 
 void MeasureHeadlessRound() {
