@@ -7,10 +7,6 @@
 
 namespace Quillon {
 
-float DetectorDpi(float screenDpi) {
-    return std::isfinite(screenDpi) ? std::max(72.0f, screenDpi) : 72.0f;
-}
-
 glm::vec2 FreeAimFingerTravel(glm::vec2 crosshairMove, float detectorDpi, float freeSpeed, float deltaTime) {
     const float pixelsPerInch = freeSpeed * deltaTime;
     if (!(pixelsPerInch > 0.0f)) {

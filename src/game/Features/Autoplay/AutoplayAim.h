@@ -4,9 +4,6 @@
 
 namespace Quillon {
 
-// The gestures' density: the drag detectors count at least 72 dots per inch.
-float DetectorDpi(float screenDpi);
-
 // Free aim: a drag of d inches moves the crosshair by d × freeSpeed × frame time pixels. The finger
 // travel, in pixels, that moves the crosshair by `crosshairMove` pixels within one frame.
 glm::vec2 FreeAimFingerTravel(glm::vec2 crosshairMove, float detectorDpi, float freeSpeed, float deltaTime);

@@ -3,10 +3,12 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Autoplay/AutoplayAim.h"
 #include "game/Features/Camera/CameraConfig.h"
+#include "game/Features/Camera/ZoomTargetGeometry.h"
 #include "game/Features/GameState/GameResult.h"
 #include "game/Features/GameState/GameState.h"
 #include "game/Features/GameState/GameStateButton.h"
 #include "game/Features/GameState/GameStateService.h"
+#include "game/Features/Input/ScreenDensity.h"
 #include "game/Features/Level/ContinueGameRequestButton.h"
 #include "game/Features/Player/PlayerConfig.h"
 #include "platform/app/Application.h"
@@ -45,8 +47,6 @@ constexpr float kMaxFingerStep = 40.0f;
 constexpr float kGripMargin = 0.12f;
 // Without fire: strokes this share of the barrel's spin-up, rests as long again.
 constexpr float kDryStrokeShare = 0.6f;
-// The zoom target sits this far ahead of the camera.
-constexpr float kZoomTargetDistance = 100.0f;
 
 // Where a finger taps a button: the centre of its rectangle, when the button is on screen.
 template <class Button>
@@ -225,14 +225,13 @@ bool AutoplayBot::AimPoint(const AutoplayTuning& tuning, glm::vec2& point) const
 }
 
 glm::vec2 AutoplayBot::FingerTravel(const AutoplayTuning& tuning, glm::vec2 error) const {
-    const float dpi = DetectorDpi(Screen::dpi());
+    const float dpi = GestureDpi();
     if (!tuning.zoomInput) {
         return FreeAimFingerTravel(error * kFreeAimGain, dpi, tuning.freeSpeed, _application.deltaTime());
     }
     const Camera* camera = Camera::main();
     const float fov = camera != nullptr ? camera->fieldOfView() : tuning.mainCameraFov;
-    const float range = tuning.mainCameraFov - tuning.zoomCameraFov;
-    const float t = range > 0 ? std::clamp((fov - tuning.zoomCameraFov) / range, 0.0f, 1.0f) : 0.0f;
+    const float t = ZoomOutShare(fov, tuning.mainCameraFov, tuning.zoomCameraFov);
     const float speed = tuning.zoomInSpeed + t * (tuning.zoomOutSpeed - tuning.zoomInSpeed);
     return ZoomFingerTravel(error * kZoomAimGain, dpi, speed, _application.fixedDeltaTime(), fov,
                             kZoomTargetDistance, Screen::height());

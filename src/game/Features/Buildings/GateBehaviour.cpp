@@ -1,5 +1,6 @@
 #include "game/Features/Buildings/GateBehaviour.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
@@ -31,9 +32,7 @@ void GateBehaviour::OnEntityCreated(Contexts& contexts, SceneObjectEntity& goe) 
     entity.AddDeadListener(static_cast<IDeadListener*>(this));
     _entity = &entity;
     if (!_stateListener) {
-        MetaEntity* listener = contexts.meta->CreateEntity();
-        listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-        _stateListener = listener;
+        _stateListener = GameStateListenerEntity(*contexts.meta, *this);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/Features/Camera/CameraFollowPlayer.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "platform/async/Log.h"
@@ -20,9 +21,7 @@ void CameraFollowPlayer::Init(Contexts& contexts) {
         return;
     }
     _contexts = &contexts;
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _listener = listener;
+    _listener = GameStateListenerEntity(*contexts.meta, *this);
 }
 
 void CameraFollowPlayer::OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) {

@@ -1,5 +1,6 @@
 #include "game/Features/Camera/GunCameraBehaviour.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Camera/CameraConfig.h"
@@ -29,9 +30,7 @@ void GunCameraBehaviour::Init(Contexts& contexts) {
         throw std::runtime_error(ToString() + ": the object has no Camera");
     }
     _contexts = &contexts;
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _stateListener = listener;
+    _stateListener = GameStateListenerEntity(*contexts.meta, *this);
 }
 
 void GunCameraBehaviour::OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) {

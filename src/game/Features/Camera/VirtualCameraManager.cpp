@@ -1,5 +1,6 @@
 #include "game/Features/Camera/VirtualCameraManager.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Camera/CameraConfig.h"
@@ -36,9 +37,7 @@ void VirtualCameraManager::Init(Contexts& contexts) {
         Log::Error(ToString() +
                    ": no CameraBrain on its object or the main camera; blends keep their default");
     }
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _stateListener = listener;
+    _stateListener = GameStateListenerEntity(*contexts.meta, *this);
     if (VirtualCamera* camera = mainVcam.get()) {
         camera->fieldOfView(_cameraConfig->mainCameraFov);
     }

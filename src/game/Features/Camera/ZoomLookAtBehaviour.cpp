@@ -1,5 +1,6 @@
 #include "game/Features/Camera/ZoomLookAtBehaviour.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Camera/CameraConfig.h"
@@ -28,9 +29,7 @@ void ZoomLookAtBehaviour::Init() {
     if (_listener) {
         return;
     }
-    MetaEntity* listener = _contexts->meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _listener = listener;
+    _listener = GameStateListenerEntity(*_contexts->meta, *this);
 }
 
 void ZoomLookAtBehaviour::OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) {

@@ -1,5 +1,6 @@
 #include "game/Features/GameState/EnableOnGameState.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "platform/async/Awaitables.h"
@@ -22,9 +23,7 @@ void EnableOnGameState::Init(Contexts& contexts) {
     if (_listener) {
         return; // injected again: keep the one listener
     }
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _listener = listener;
+    _listener = GameStateListenerEntity(*contexts.meta, *this);
 }
 
 void EnableOnGameState::OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) {

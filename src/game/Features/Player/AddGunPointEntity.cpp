@@ -1,5 +1,6 @@
 #include "game/Features/Player/AddGunPointEntity.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "platform/di/DiContainer.h"
@@ -19,9 +20,7 @@ void AddGunPointEntity::Init(Contexts& contexts) {
     if (_listener) {
         return; // injected again: keep the one listener
     }
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _listener = listener;
+    _listener = GameStateListenerEntity(*contexts.meta, *this);
 }
 
 void AddGunPointEntity::OnAnyGameState(MetaEntity&, GameState current, GameState) {

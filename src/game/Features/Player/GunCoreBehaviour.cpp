@@ -1,5 +1,6 @@
 #include "game/Features/Player/GunCoreBehaviour.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Camera/CameraConfig.h"
@@ -34,9 +35,7 @@ void GunCoreBehaviour::Init() {
     if (_stateListener) {
         return; // injected again: keep the one listener
     }
-    MetaEntity* listener = _contexts->meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _stateListener = listener;
+    _stateListener = GameStateListenerEntity(*_contexts->meta, *this);
 }
 
 void GunCoreBehaviour::OnAnyGameState(MetaEntity&, GameState current, GameState) {

@@ -1,5 +1,6 @@
 #include "game/Features/Resources/RoundResultLabel.h"
 
+#include "game/Core/Entities/GameStateListenerEntity.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/ListenerEntity.h"
 #include "game/Features/Resources/ITextLabel.h"
@@ -21,9 +22,7 @@ void RoundResultLabel::Init(Contexts& contexts) {
         return;
     }
     _contexts = &contexts;
-    MetaEntity* listener = contexts.meta->CreateEntity();
-    listener->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-    _listener = listener;
+    _listener = GameStateListenerEntity(*contexts.meta, *this);
 }
 
 void RoundResultLabel::OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) {
