@@ -1,0 +1,12 @@
+#include "platform/ui/Label.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Quillon {
+
+QUILLON_REFLECT_ENUM(TextAlignment, Left, Center, Right)
+QUILLON_REFLECT(Label, field("text", &Label::_text), field("fontSize", &Label::_fontSize),
+                field("alignment", &Label::_alignment), field("color", &Label::_color),
+                field("raycastTarget", &Label::_raycastTarget))
+
+} // namespace Quillon
