@@ -28,6 +28,12 @@ public:
     // `sink` (the default when empty) for lines at `minimum` or above only. The level belongs to
     // the sink, so putting the previous sink back puts its level back too.
     static Sink AtLeast(LogLevel minimum, Sink sink = {});
+
+    // Observers see every line whatever the sink is (the developer console shows recent errors
+    // while tests swap sinks). They may be called from any thread that logs, and must not log.
+    using ObserverId = int;
+    static ObserverId AddObserver(Sink observer);
+    static void RemoveObserver(ObserverId id);
 };
 
 // "what()" of an exception_ptr, or a fixed text for foreign exceptions.

@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -67,35 +68,6 @@ bool Interactable(const SceneObject& object) {
         }
     }
     return true;
-}
-
-// Larger draws later, so it is above.
-struct DrawKey {
-    int sortingOrder = 0;
-    int scene = 0;
-    std::vector<int> path; // sibling indices from the root down
-    auto operator<=>(const DrawKey&) const = default;
-};
-
-DrawKey KeyOf(const Graphic& graphic) {
-    DrawKey key;
-    const SceneObject& object = graphic.sceneObject();
-    if (const Canvas* canvas = object.GetComponentInParent<Canvas>(true)) {
-        key.sortingOrder = canvas->sortingOrder();
-    }
-    if (const Scene* scene = object.scene()) {
-        SceneManager& manager = object.manager();
-        for (int i = 0; i < manager.sceneCount(); ++i) {
-            if (&manager.GetSceneAt(i) == scene) {
-                key.scene = i;
-            }
-        }
-    }
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        key.path.push_back(t->GetSiblingIndex());
-    }
-    std::reverse(key.path.begin(), key.path.end());
-    return key;
 }
 
 template <class Handler>
@@ -218,7 +190,7 @@ void Release(PointerState& pointer, glm::vec2 position) {
 } // namespace
 
 std::vector<Graphic*> PointerEvents::RaycastAll(glm::vec2 screenPoint) {
-    std::vector<std::pair<DrawKey, Graphic*>> hits;
+    std::vector<std::pair<GraphicDrawKey, Graphic*>> hits;
     for (Graphic* graphic : Graphic::enabledGraphics()) {
         if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isDestroyed()) {
             continue;
@@ -227,7 +199,7 @@ std::vector<Graphic*> PointerEvents::RaycastAll(glm::vec2 screenPoint) {
         if (rect == nullptr || !rect->Contains(screenPoint) || !BlocksRaycasts(graphic->sceneObject())) {
             continue;
         }
-        hits.emplace_back(KeyOf(*graphic), graphic);
+        hits.emplace_back(DrawKeyOf(*graphic), graphic);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -28,5 +28,31 @@ TEST(Log, ALevelGoesWithItsSinkAndLeavesWithIt) {
     Log::SetSink(std::move(previous));
 }
 
+TEST(Log, AnObserverSeesEveryLineWhateverTheSinkAndNothingOnceRemoved) {
+    std::vector<std::string> sunk;
+    std::vector<std::string> observed;
+    Log::Sink previous = Log::SetSink(
+        Log::AtLeast(LogLevel::Error, [&](LogLevel, std::string_view text) { sunk.emplace_back(text); }));
+    const Log::ObserverId first = Log::AddObserver([&](LogLevel level, std::string_view text) {
+        observed.push_back(std::string(ToString(level)) + " " + std::string(text));
+    });
+    int secondCalls = 0;
+    const Log::ObserverId second = Log::AddObserver([&](LogLevel, std::string_view) { ++secondCalls; });
+    Log::Info("i");
+    Log::Error("e");
+    // A test swapping the sink does not take the observers with it.
+    Log::SetSink([](LogLevel, std::string_view) {});
+    Log::Warning("w");
+    Log::RemoveObserver(first);
+    Log::Error("after");
+    Log::RemoveObserver(second);
+    Log::Error("gone");
+    Log::SetSink(std::move(previous));
+
+    EXPECT_EQ(sunk, std::vector<std::string>{"e"});
+    EXPECT_EQ(observed, (std::vector<std::string>{"info i", "error e", "warning w"}));
+    EXPECT_EQ(secondCalls, 4);
+}
+
 } // namespace
 } // namespace Quillon
