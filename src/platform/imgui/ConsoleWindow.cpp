@@ -76,8 +76,8 @@ void ConsoleWindow::Draw() {
 
     const std::vector<ConsoleLogLine> errors = _model.lastErrors();
     if (!errors.empty() &&
-        ImGui::CollapsingHeader(
-            ("Last errors (" + std::to_string(errors.size()) + ")###lastErrors").c_str())) {
+        ImGui::CollapsingHeader(("Last errors (" + std::to_string(errors.size()) + ")###lastErrors").c_str(),
+                                ImGuiTreeNodeFlags_DefaultOpen)) {
         for (const ConsoleLogLine& line : errors) {
             ImGui::PushStyleColor(ImGuiCol_Text,
                                   line.level == LogLevel::Error ? kErrorColour : kWarningColour);
