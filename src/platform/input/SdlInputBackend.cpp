@@ -141,6 +141,9 @@ void SdlInputBackend::ReleaseFinger(int index) {
 
 void SdlInputBackend::HandleTouch(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (finger.touchId == SDL_MOUSE_TOUCHID) {
+        return; // a touch SDL made from the mouse (phones do by default): the mouse is already a pointer
+    }
     const bool down = event.type == SDL_FINGERDOWN;
     const bool up = event.type == SDL_FINGERUP;
     int index = FingerIndex(finger.touchId, finger.fingerId, down);

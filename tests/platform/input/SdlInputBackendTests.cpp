@@ -30,10 +30,10 @@ SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
     return event;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
     SDL_Event event{};
     event.type = type;
-    event.tfinger.touchId = 7;
+    event.tfinger.touchId = device;
     event.tfinger.fingerId = finger;
     event.tfinger.x = x;
     event.tfinger.y = y;
@@ -113,7 +113,7 @@ TEST_F(SdlInput, TheMouseIsThePrimaryPointerInDrawablePixelsFromTheBottomLeft) {
     EXPECT_EQ(Input::mousePosition(), glm::vec3(0, 800, 0));
 }
 
-TEST_F(SdlInput, FingersAreTouchesWithSmallIdsAndTheMouseSdlMakesFromThemIsIgnored) {
+TEST_F(SdlInput, FingersAreTouchesWithSmallIdsAndWhatSdlSynthesisesBetweenMouseAndTouchIsIgnored) {
     SdlInputBackend backend = MakeBackend();
     // Each finger brings the mouse events SDL synthesises from it; they must not make a second pointer.
     backend.HandleEvent(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f));
@@ -139,6 +139,7 @@ TEST_F(SdlInput, FingersAreTouchesWithSmallIdsAndTheMouseSdlMakesFromThemIsIgnor
     // A new finger takes the freed id; a finger never seen going down is ignored.
     backend.HandleEvent(Finger(SDL_FINGERDOWN, 9003, 0.0f, 0.0f));
     backend.HandleEvent(Finger(SDL_FINGERMOTION, 4242, 0.1f, 0.1f));
+    backend.HandleEvent(Finger(SDL_FINGERDOWN, 0, 0.9f, 0.9f, SDL_MOUSE_TOUCHID)); // made from the mouse
     backend.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 320, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
     Input::BeginFrame();
     ASSERT_EQ(Input::touchCount(), 2);
