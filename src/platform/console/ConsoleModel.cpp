@@ -67,7 +67,7 @@ ConsoleModel::ConsoleModel(Console& console) : _console(console) {
             _lastErrors.pop_front();
         }
     });
-    _console.SetOutputSink([this](std::string_view line) { Append(ConsoleLineKind::Output, line); });
+    _console.SetOutputSink([this](std::string_view line) { Print(line); });
 }
 
 ConsoleModel::~ConsoleModel() {

@@ -27,7 +27,8 @@ struct ConsoleLogLine {
 // What the developer console window shows and remembers, without any drawing: the lines typed and
 // what they printed, the history walked with Up and Down, Tab completion cycling through the
 // console's candidates, and the most recent warnings and errors of the log. While it exists it
-// receives the console's later output (lines commands print outside Execute).
+// receives the console's later output (lines commands print outside Execute) through Print; a
+// front that also wants that output elsewhere sets the console's sink to call both.
 class ConsoleModel {
 public:
     static constexpr std::size_t kOutputLines = 500;
@@ -54,6 +55,9 @@ public:
     std::string Complete(std::string_view line);
     // The candidates of the last completion (for the window to list).
     const std::vector<std::string>& completions() const { return _completions; }
+
+    // A line of output that did not come from a typed line.
+    void Print(std::string_view text) { Append(ConsoleLineKind::Output, text); }
 
     const std::deque<ConsoleLine>& output() const { return _output; }
     void ClearOutput();
