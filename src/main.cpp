@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot,
                    "after the run, write the next frame to this PNG file (works without a display)");
     app.add_flag("--realtime", options.realtime, "pace the run to the wall clock, with real frame times");
+    app.add_flag("--console", options.showConsole,
+                 "open the developer console window at start (backquote toggles it)");
     auto* secondsOption = app.add_option("--seconds", seconds, "simulated seconds to play after start-up")
                               ->check(CLI::Validator(CheckSeconds, "SECONDS"));
     app.add_option("--exec", options.exec, "a developer-console command, run after start-up (repeatable)");

@@ -16,6 +16,7 @@
 #include "platform/async/Log.h"
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
+#include "platform/imgui/DeveloperLayers.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
@@ -150,6 +151,20 @@ int RunGameHost(const GameHostOptions& options) {
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
+    // ImGui (the interface's drawing, the console window) sees events before the game's input.
+    std::optional<DeveloperLayers> developer;
+    if (front) {
+        developer.emplace(MakeDeveloperLayers(front->sdlWindow(), front->glContext(), console));
+        for (IWindowLayer* layer : developer->layers()) {
+            front->AddLayer(*layer);
+        }
+        ConsoleModel& consoleModel = developer->console->model();
+        console.SetOutputSink([&consoleModel](std::string_view line) {
+            std::cout << line << "\n";
+            consoleModel.Print(line);
+        });
+        consoleModel.visible(options.showConsole);
+    }
     if (front && options.onWindow) {
         options.onWindow(*front, application);
     }
@@ -296,6 +311,12 @@ int RunGameHost(const GameHostOptions& options) {
         }
     }
     application.Shutdown();
+    if (developer) {
+        for (IWindowLayer* layer : developer->layers()) {
+            front->RemoveLayer(*layer);
+        }
+        developer.reset(); // while the GL context still exists
+    }
     front.reset();
     project.ReleaseRetiredContainers();
     try {

@@ -38,6 +38,8 @@ struct GameHostOptions {
     // add window layers (interface, input backends) with WindowFront::AddLayer. Layers must
     // outlive the run; the front removes nothing itself.
     std::function<void(WindowFront&, Application&)> onWindow;
+    // With a window front: the developer console window is open from the start.
+    bool showConsole = false;
 };
 
 // Runs the game from the command line: boots through the build's first scene, runs the
