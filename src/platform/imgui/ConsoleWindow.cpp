@@ -46,7 +46,6 @@ bool ConsoleWindow::HandleEvent(const SDL_Event& event) {
         }
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
             _model.ToggleVisible();
-            _focusInput = _model.visible();
             _swallowText = true;
         }
         return true;
@@ -60,8 +59,12 @@ bool ConsoleWindow::HandleEvent(const SDL_Event& event) {
 
 void ConsoleWindow::Draw() {
     if (!_model.visible()) {
+        _wasVisible = false;
         return;
     }
+    // However it was opened (the key, a flag, a command), the line is ready for typing.
+    _focusInput = _focusInput || !_wasVisible;
+    _wasVisible = true;
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + 10.0f, viewport->WorkPos.y + 10.0f),
                             ImGuiCond_FirstUseEver);

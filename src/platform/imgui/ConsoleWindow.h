@@ -33,6 +33,7 @@ private:
     ConsoleModel _model;
     std::string _input;
     bool _focusInput = false;
+    bool _wasVisible = false;
     bool _scrollToBottom = false;
     bool _swallowText = false; // the character of the toggle key is not typed
     std::size_t _shownLines = 0;

@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <optional>
@@ -21,26 +22,56 @@ std::optional<float> WindowDpi(SDL_Window* window) {
     return diagonal;
 }
 
+// Whether a display point lies on a window ImGui drew in its last frame.
+bool OverAnyWindow(ImVec2 point) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const ImGuiWindow* window : g.Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoInputs) != 0) {
+            continue;
+        }
+        if (point.x >= window->Pos.x && point.y >= window->Pos.y &&
+            point.x < window->Pos.x + window->Size.x && point.y < window->Pos.y + window->Size.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-bool ImGuiConsumes(const SDL_Event& event, bool wantsMouse, bool wantsKeyboard, bool wantsText) {
+bool ImGuiEventFilter::Consumes(const SDL_Event& event, const ImGuiWants& wants, bool overWindow) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEWHEEL:
+        return wants.mouse;
+    case SDL_MOUSEBUTTONDOWN: {
+        const bool consumed = wants.mouse || overWindow;
+        if (consumed && event.button.button < 32) {
+            _buttons |= 1u << event.button.button;
+        }
+        return consumed;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const unsigned bit = event.button.button < 32 ? 1u << event.button.button : 0u;
+        const bool consumed = (_buttons & bit) != 0;
+        _buttons &= ~bit;
+        return consumed;
+    }
     case SDL_FINGERDOWN:
+        if (wants.mouse || overWindow) {
+            _fingers.push_back(event.tfinger.fingerId);
+            return true;
+        }
+        return false;
     case SDL_FINGERMOTION:
-        return wantsMouse;
-    case SDL_MOUSEBUTTONUP:
+        return std::find(_fingers.begin(), _fingers.end(), event.tfinger.fingerId) != _fingers.end();
     case SDL_FINGERUP:
-        // ImGui still wants the mouse while a press it took is held, so its own release stays
-        // with it; the release of a press the game took goes to the game.
-        return wantsMouse;
+        return std::erase(_fingers, event.tfinger.fingerId) > 0;
     case SDL_KEYDOWN:
-        return wantsKeyboard;
+        return wants.keyboard;
     case SDL_TEXTINPUT:
     case SDL_TEXTEDITING:
-        return wantsText;
+        return wants.text;
     default:
         return false; // key ups, window and display events: everyone needs them
     }
@@ -77,7 +108,16 @@ bool ImGuiLayer::HandleEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(_context);
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
-    return ImGuiConsumes(event, io.WantCaptureMouse, io.WantCaptureKeyboard, io.WantTextInput);
+    bool overWindow = false;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        overWindow =
+            OverAnyWindow(ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+    } else if (event.type == SDL_FINGERDOWN) {
+        overWindow =
+            OverAnyWindow(ImVec2(event.tfinger.x * io.DisplaySize.x, event.tfinger.y * io.DisplaySize.y));
+    }
+    return _filter.Consumes(event, ImGuiWants{io.WantCaptureMouse, io.WantCaptureKeyboard, io.WantTextInput},
+                            overWindow);
 }
 
 void ImGuiLayer::Draw() {

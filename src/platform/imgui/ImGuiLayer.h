@@ -13,6 +13,26 @@ struct ImGuiContext;
 
 namespace Quillon {
 
+// What ImGui asked for in its last frame.
+struct ImGuiWants {
+    bool mouse = false;
+    bool keyboard = false;
+    bool text = false;
+};
+
+// Decides which events ImGui keeps from the game. A press ImGui wants, or one over one of its
+// windows (a tap comes with no hover before it), is ImGui's, and so are that press's moves and its
+// release; a press the game took stays the game's to its release. Key releases always pass.
+class ImGuiEventFilter {
+public:
+    // `overWindow`: the event's point lies on a window ImGui drew last frame.
+    bool Consumes(const SDL_Event& event, const ImGuiWants& wants, bool overWindow);
+
+private:
+    unsigned _buttons = 0; // mouse buttons pressed on ImGui, a bit each
+    std::vector<long long> _fingers;
+};
+
 // Dear ImGui on the game's window: its own context with the SDL2 and OpenGL 3 backends, the
 // fonts, and the panels drawn every frame over the 3D image. It takes the mouse while ImGui wants
 // it and key presses while a text field has focus, so a click on the console does not fire the
@@ -44,9 +64,7 @@ private:
     ImGuiFonts _fonts;
     std::vector<std::pair<std::string, Panel>> _panels;
     std::vector<EventHook> _hooks;
+    ImGuiEventFilter _filter;
 };
-
-// Whether ImGui keeps `event` from the game, given what it asked for in its last frame.
-bool ImGuiConsumes(const SDL_Event& event, bool wantsMouse, bool wantsKeyboard, bool wantsText);
 
 } // namespace Quillon

@@ -35,31 +35,57 @@ SDL_Event OfType(Uint32 type) {
     return event;
 }
 
-TEST(ImGuiEvents, TakePressesWhileImGuiWantsThemAndNeverTheReleasesOfKeys) {
-    struct Case {
-        Uint32 type;
-        bool wantsMouse, wantsKeyboard, wantsText;
+SDL_Event Button(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event = OfType(type);
+    event.button.button = button;
+    return event;
+}
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger) {
+    SDL_Event event = OfType(type);
+    event.tfinger.fingerId = finger;
+    return event;
+}
+
+TEST(ImGuiEvents, ImGuiKeepsThePressesItWantsWithTheirMovesAndReleasesAndTheGameKeepsItsOwn) {
+    const ImGuiWants none{};
+    const ImGuiWants mouse{true, false, false};
+    const ImGuiWants typing{false, true, true};
+    struct Step {
+        const char* what;
+        SDL_Event event;
+        ImGuiWants wants;
+        bool overWindow;
         bool consumed;
     };
-    const Case cases[] = {
-        {SDL_MOUSEBUTTONDOWN, true, false, false, true},
-        {SDL_MOUSEBUTTONDOWN, false, true, true, false},
-        {SDL_MOUSEMOTION, true, false, false, true},
-        {SDL_MOUSEWHEEL, true, false, false, true},
-        {SDL_MOUSEBUTTONUP, true, false, false, true},
-        {SDL_MOUSEBUTTONUP, false, false, false, false},
-        {SDL_FINGERDOWN, true, false, false, true},
-        {SDL_FINGERDOWN, false, false, false, false},
-        {SDL_KEYDOWN, false, true, false, true},
-        {SDL_KEYDOWN, true, false, false, false},
-        {SDL_KEYUP, true, true, true, false},
-        {SDL_TEXTINPUT, false, true, true, true},
-        {SDL_TEXTINPUT, false, true, false, false},
-        {SDL_WINDOWEVENT, true, true, true, false},
+    const Step steps[] = {
+        {"hover over a window", OfType(SDL_MOUSEMOTION), mouse, true, true},
+        {"press on it", Button(SDL_MOUSEBUTTONDOWN), mouse, true, true},
+        {"its release, wherever", Button(SDL_MOUSEBUTTONUP), none, false, true},
+        {"a press on the game", Button(SDL_MOUSEBUTTONDOWN), none, false, false},
+        {"dragged over a window", OfType(SDL_MOUSEMOTION), none, true, false},
+        {"released there", Button(SDL_MOUSEBUTTONUP), mouse, true, false},
+        {"a right press with no hover first", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), none, true,
+         true},
+        {"the left release is not the right's", Button(SDL_MOUSEBUTTONUP), none, false, false},
+        {"the right release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), none, false, true},
+        {"a wheel over a window", OfType(SDL_MOUSEWHEEL), mouse, true, true},
+        {"a tap on a window", FingerEvent(SDL_FINGERDOWN, 11), none, true, true},
+        {"a tap on the game", FingerEvent(SDL_FINGERDOWN, 12), none, false, false},
+        {"the window's finger moves", FingerEvent(SDL_FINGERMOTION, 11), none, false, true},
+        {"the game's finger moves over it", FingerEvent(SDL_FINGERMOTION, 12), mouse, true, false},
+        {"the window's finger lifts", FingerEvent(SDL_FINGERUP, 11), none, false, true},
+        {"and moves no more", FingerEvent(SDL_FINGERMOTION, 11), none, false, false},
+        {"the game's finger lifts", FingerEvent(SDL_FINGERUP, 12), mouse, true, false},
+        {"a key while typing", OfType(SDL_KEYDOWN), typing, false, true},
+        {"its character", OfType(SDL_TEXTINPUT), typing, false, true},
+        {"a key while not typing", OfType(SDL_KEYDOWN), mouse, true, false},
+        {"a key release, always the game's too", OfType(SDL_KEYUP), typing, true, false},
+        {"window events", OfType(SDL_WINDOWEVENT), ImGuiWants{true, true, true}, true, false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ImGuiConsumes(OfType(c.type), c.wantsMouse, c.wantsKeyboard, c.wantsText), c.consumed)
-            << "event " << c.type << " mouse " << c.wantsMouse << " keyboard " << c.wantsKeyboard;
+    ImGuiEventFilter filter;
+    for (const Step& step : steps) {
+        EXPECT_EQ(filter.Consumes(step.event, step.wants, step.overWindow), step.consumed) << step.what;
     }
 }
 
