@@ -24,10 +24,13 @@ struct DeveloperLayers {
     std::unique_ptr<ConsoleWindow> console;
     std::unique_ptr<SdlInputBackend> input;
 
-    std::vector<IWindowLayer*> layers() const { return {imgui.get(), input.get()}; }
+    // Those that exist, ImGui first.
+    std::vector<IWindowLayer*> layers() const;
 };
 
-// Needs the window's GL context current; `console` must outlive the layers.
+// Needs the window's GL context current; `console` must outlive the layers. When ImGui cannot
+// start (its backends failed) it logs an error and gives the input backend alone: imgui, painter
+// and console stay empty.
 DeveloperLayers MakeDeveloperLayers(SDL_Window* window, void* glContext, Console& console);
 
 } // namespace Quillon

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace Quillon {
 
@@ -45,10 +46,10 @@ bool ImGuiEventFilter::Consumes(const SDL_Event& event, const ImGuiWants& wants,
     case SDL_MOUSEWHEEL:
         return wants.mouse;
     case SDL_MOUSEBUTTONDOWN: {
+        // Decided afresh on every press, so a release lost while the window was away is forgotten.
         const bool consumed = wants.mouse || overWindow;
-        if (consumed && event.button.button < 32) {
-            _buttons |= 1u << event.button.button;
-        }
+        const unsigned bit = event.button.button < 32 ? 1u << event.button.button : 0u;
+        _buttons = consumed ? _buttons | bit : _buttons & ~bit;
         return consumed;
     }
     case SDL_MOUSEBUTTONUP: {
@@ -58,6 +59,7 @@ bool ImGuiEventFilter::Consumes(const SDL_Event& event, const ImGuiWants& wants,
         return consumed;
     }
     case SDL_FINGERDOWN:
+        std::erase(_fingers, event.tfinger.fingerId);
         if (wants.mouse || overWindow) {
             _fingers.push_back(event.tfinger.fingerId);
             return true;
@@ -72,8 +74,14 @@ bool ImGuiEventFilter::Consumes(const SDL_Event& event, const ImGuiWants& wants,
     case SDL_TEXTINPUT:
     case SDL_TEXTEDITING:
         return wants.text;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _buttons = 0; // the game releases everything too
+            _fingers.clear();
+        }
+        return false;
     default:
-        return false; // key ups, window and display events: everyone needs them
+        return false; // key ups, display events: everyone needs them
     }
 }
 
@@ -88,8 +96,15 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const std::string& f
     io.FontDefault = _fonts.developer;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(DeveloperFontPixels(dpi) / DeveloperFontPixels(96.0f));
-    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+        ImGui::DestroyContext(_context);
+        throw std::runtime_error("imgui: the SDL backend did not start");
+    }
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(_context);
+        throw std::runtime_error("imgui: the OpenGL 3 backend did not start");
+    }
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -43,7 +43,8 @@ public:
     // Sees events before ImGui does; true consumes the event.
     using EventHook = std::function<bool(const SDL_Event&)>;
 
-    // Needs the window's GL context current. `fontPath` as LoadImGuiFonts takes it.
+    // Needs the window's GL context current. `fontPath` as LoadImGuiFonts takes it. Throws
+    // std::runtime_error when a backend cannot start.
     ImGuiLayer(SDL_Window* window, void* glContext, const std::string& fontPath = kDefaultFontPath);
     ~ImGuiLayer() override;
     ImGuiLayer(const ImGuiLayer&) = delete;

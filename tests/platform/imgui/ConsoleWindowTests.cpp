@@ -47,6 +47,12 @@ SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger) {
     return event;
 }
 
+SDL_Event FocusLost() {
+    SDL_Event event = OfType(SDL_WINDOWEVENT);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    return event;
+}
+
 TEST(ImGuiEvents, ImGuiKeepsThePressesItWantsWithTheirMovesAndReleasesAndTheGameKeepsItsOwn) {
     const ImGuiWants none{};
     const ImGuiWants mouse{true, false, false};
@@ -82,6 +88,15 @@ TEST(ImGuiEvents, ImGuiKeepsThePressesItWantsWithTheirMovesAndReleasesAndTheGame
         {"a key while not typing", OfType(SDL_KEYDOWN), mouse, true, false},
         {"a key release, always the game's too", OfType(SDL_KEYUP), typing, true, false},
         {"window events", OfType(SDL_WINDOWEVENT), ImGuiWants{true, true, true}, true, false},
+        {"a press on a window", Button(SDL_MOUSEBUTTONDOWN), mouse, true, true},
+        {"focus goes", FocusLost(), mouse, true, false},
+        {"a release after focus came back", Button(SDL_MOUSEBUTTONUP), none, false, false},
+        {"a press on a window again", Button(SDL_MOUSEBUTTONDOWN), mouse, true, true},
+        {"a press on the game after focus came back", Button(SDL_MOUSEBUTTONDOWN), none, false, false},
+        {"its release is the game's", Button(SDL_MOUSEBUTTONUP), none, false, false},
+        {"a finger on a window", FingerEvent(SDL_FINGERDOWN, 3), mouse, true, true},
+        {"focus goes again", FocusLost(), none, false, false},
+        {"the lost finger's up is the game's", FingerEvent(SDL_FINGERUP, 3), none, false, false},
     };
     ImGuiEventFilter filter;
     for (const Step& step : steps) {

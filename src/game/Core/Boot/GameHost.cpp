@@ -158,6 +158,8 @@ int RunGameHost(const GameHostOptions& options) {
         for (IWindowLayer* layer : developer->layers()) {
             front->AddLayer(*layer);
         }
+    }
+    if (developer && developer->console) {
         ConsoleModel& consoleModel = developer->console->model();
         console.SetOutputSink([&consoleModel](std::string_view line) {
             std::cout << line << "\n";
