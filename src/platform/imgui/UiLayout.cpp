@@ -35,8 +35,9 @@ bool UnderEnabledCanvas(const SceneObject& object) {
 
 } // namespace
 
-std::vector<UiDrawItem> LayOutUi(glm::vec2 screenSize, glm::vec2 displaySize) {
-    std::vector<std::pair<GraphicDrawKey, const Graphic*>> graphics;
+const std::vector<UiDrawItem>& UiLayout::Build(glm::vec2 screenSize, glm::vec2 displaySize) {
+    std::vector<std::pair<GraphicDrawKey, const Graphic*>>& graphics = _graphics;
+    graphics.clear();
     for (const Graphic* graphic : Graphic::enabledGraphics()) {
         if (graphic->isDestroyed() || !graphic->isActiveAndEnabled() || graphic->rectTransform() == nullptr ||
             !UnderEnabledCanvas(graphic->sceneObject())) {
@@ -49,8 +50,8 @@ std::vector<UiDrawItem> LayOutUi(glm::vec2 screenSize, glm::vec2 displaySize) {
 
     const glm::vec2 toDisplay =
         screenSize.x > 0.0f && screenSize.y > 0.0f ? displaySize / screenSize : glm::vec2(1.0f);
-    std::vector<UiDrawItem> items;
-    items.reserve(graphics.size());
+    std::vector<UiDrawItem>& items = _items;
+    items.clear();
     for (const auto& [key, graphic] : graphics) {
         const RectTransform& rect = *graphic->rectTransform();
         const glm::vec2 corner = rect.min();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillon {
@@ -24,11 +26,22 @@ struct UiDrawItem {
     TextAlignment alignment = TextAlignment::Center;
 };
 
+class Graphic;
+
 // The retained interface as a list of draws, bottom first: every enabled graphic under an
 // enabled Canvas, canvases by sorting order and graphics in tree order. Images are their colour
 // (their sprites are not drawn yet), filled from the left up to `fillAmount`; labels are their
-// text. `screenSize` is the pixel space the interface lays out in (origin bottom left) and
-// `displaySize` ImGui's display, which is smaller on a high-density screen.
-std::vector<UiDrawItem> LayOutUi(glm::vec2 screenSize, glm::vec2 displaySize);
+// text. Keeps its buffers from frame to frame.
+class UiLayout {
+public:
+    // `screenSize` is the pixel space the interface lays out in (origin bottom left) and
+    // `displaySize` ImGui's display, which is smaller on a high-density screen. Valid until the
+    // next call.
+    const std::vector<UiDrawItem>& Build(glm::vec2 screenSize, glm::vec2 displaySize);
+
+private:
+    std::vector<std::pair<GraphicDrawKey, const Graphic*>> _graphics;
+    std::vector<UiDrawItem> _items;
+};
 
 } // namespace Quillon

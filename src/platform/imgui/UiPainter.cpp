@@ -40,7 +40,8 @@ void PaintUi(ImDrawList& drawList, ImFont& font, const std::vector<UiDrawItem>& 
 void UiPainter::Paint() {
     const ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    const std::vector<UiDrawItem> items = LayOutUi(screen, glm::vec2(io.DisplaySize.x, io.DisplaySize.y));
+    const std::vector<UiDrawItem>& items =
+        _layout.Build(screen, glm::vec2(io.DisplaySize.x, io.DisplaySize.y));
     ImFont* font = _font != nullptr ? _font : ImGui::GetFont();
     PaintUi(*ImGui::GetBackgroundDrawList(), *font, items);
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     ImFont* _font;
+    UiLayout _layout;
 };
 
 } // namespace Quillon

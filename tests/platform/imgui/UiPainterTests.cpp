@@ -123,8 +123,9 @@ protected:
         return object.AddComponent<G>();
     }
 
-    std::vector<UiDrawItem> Layout() const { return LayOutUi({1280, 720}, {1280, 720}); }
+    std::vector<UiDrawItem> Layout() { return layout.Build({1280, 720}, {1280, 720}); }
 
+    UiLayout layout;
     SceneLoop loop;
     BareImGui imgui;
 };
@@ -248,7 +249,7 @@ TEST_F(UiPainting, AScalingCanvasScalesLabelsAndAHighDensityDisplayMapsPixelsToP
     label.fontSize(30.0f);
 
     // The display is the window in points: half the pixels.
-    const std::vector<UiDrawItem> items = LayOutUi({2560, 1440}, {1280, 720});
+    const std::vector<UiDrawItem> items = layout.Build({2560, 1440}, {1280, 720});
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].fontSize, 30.0f) << "doubled by the canvas, halved to points";
     // 200x100 pixels around (1280, 720), flipped, then halved.
