@@ -83,8 +83,10 @@ void Disc(MeshGeometry& mesh, float y, float radius, bool up) {
 void Sphere(MeshGeometry& mesh, float radius, float yOffset, float from, float to, int rows) {
     Revolve(mesh, rows, [&](float t) {
         const float polar = glm::pi<float>() * (from + (to - from) * t) - glm::half_pi<float>();
-        const float r = std::cos(polar);
-        const float y = std::sin(polar);
+        // Exactly on the axis at the poles, so their triangles close without slivers.
+        const bool pole = std::abs(std::abs(polar) - glm::half_pi<float>()) < 1e-6f;
+        const float r = pole ? 0.0f : std::cos(polar);
+        const float y = pole ? (polar > 0 ? 1.0f : -1.0f) : std::sin(polar);
         return glm::vec4(radius * r, yOffset + radius * y, r, y);
     });
 }
