@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Quillon {
 namespace {
@@ -22,10 +24,32 @@ const PrimitiveCase kPrimitives[] = {
     {PrimitiveMesh::Plane, "Plane", {1, 0, 1}},       {PrimitiveMesh::Cone, "Cone", {1, 1, 1}},
 };
 
-TEST(PrimitiveGeometry, EveryMeshIsCentredAndHasTheDocumentedSize) {
+// Every mesh in both details.
+std::vector<std::pair<PrimitiveCase, MeshDetail>> Cases() {
+    std::vector<std::pair<PrimitiveCase, MeshDetail>> cases;
     for (const PrimitiveCase& c : kPrimitives) {
-        const MeshGeometry geometry = BuildPrimitiveGeometry(c.mesh);
-        ASSERT_FALSE(geometry.indices.empty()) << c.name;
+        cases.emplace_back(c, MeshDetail::Near);
+        cases.emplace_back(c, MeshDetail::Far);
+    }
+    return cases;
+}
+
+TEST(PrimitiveGeometry, TheFarDetailOfRoundMeshesHasFewerTriangles) {
+    for (const PrimitiveCase& c : kPrimitives) {
+        const std::size_t near = BuildPrimitiveGeometry(c.mesh, MeshDetail::Near).indices.size();
+        const std::size_t far = BuildPrimitiveGeometry(c.mesh, MeshDetail::Far).indices.size();
+        if (c.mesh == PrimitiveMesh::Box || c.mesh == PrimitiveMesh::Plane) {
+            EXPECT_EQ(far, near) << c.name;
+        } else {
+            EXPECT_LE(far * 2, near) << c.name << ": at most half the triangles";
+        }
+    }
+}
+
+TEST(PrimitiveGeometry, EveryMeshIsCentredAndHasTheDocumentedSize) {
+    for (const auto& [c, detail] : Cases()) {
+        const MeshGeometry geometry = BuildPrimitiveGeometry(c.mesh, detail);
+        ASSERT_FALSE(geometry.indices.empty()) << c.name << (detail == MeshDetail::Far ? " (far)" : "");
         glm::vec3 low(std::numeric_limits<float>::max());
         glm::vec3 high(std::numeric_limits<float>::lowest());
         for (const auto& vertex : geometry.vertices) {
@@ -33,11 +57,14 @@ TEST(PrimitiveGeometry, EveryMeshIsCentredAndHasTheDocumentedSize) {
             high = glm::max(high, vertex.position);
         }
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(high[axis] - low[axis], c.size[axis], 1e-3f) << c.name << " axis " << axis;
-            EXPECT_NEAR(high[axis] + low[axis], 0.0f, 1e-3f) << c.name << " is off centre on axis " << axis;
+            EXPECT_NEAR(high[axis] - low[axis], c.size[axis], 1e-3f)
+                << c.name << (detail == MeshDetail::Far ? " (far)" : "") << " axis " << axis;
+            EXPECT_NEAR(high[axis] + low[axis], 0.0f, 1e-3f)
+                << c.name << (detail == MeshDetail::Far ? " (far)" : "") << " is off centre on axis " << axis;
         }
         for (std::uint32_t index : geometry.indices) {
-            ASSERT_LT(index, geometry.vertices.size()) << c.name;
+            ASSERT_LT(index, geometry.vertices.size())
+                << c.name << (detail == MeshDetail::Far ? " (far)" : "");
         }
     }
 }
@@ -45,8 +72,8 @@ TEST(PrimitiveGeometry, EveryMeshIsCentredAndHasTheDocumentedSize) {
 // Back faces are culled: a triangle wound against its normal would vanish when seen from outside,
 // and a normal pointing inwards would light the wrong side.
 TEST(PrimitiveGeometry, TrianglesWindCounterClockwiseSeenFromOutsideWithOutwardUnitNormals) {
-    for (const PrimitiveCase& c : kPrimitives) {
-        const MeshGeometry geometry = BuildPrimitiveGeometry(c.mesh);
+    for (const auto& [c, detail] : Cases()) {
+        const MeshGeometry geometry = BuildPrimitiveGeometry(c.mesh, detail);
         int wrongWinding = 0;
         int inwardNormals = 0;
         for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
@@ -63,14 +90,15 @@ TEST(PrimitiveGeometry, TrianglesWindCounterClockwiseSeenFromOutsideWithOutwardU
             }
         }
         for (const auto& vertex : geometry.vertices) {
-            EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f) << c.name;
+            EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f)
+                << c.name << (detail == MeshDetail::Far ? " (far)" : "");
             // Every mesh is convex around its centre (the plane: its normal is up).
             if (c.mesh != PrimitiveMesh::Plane && glm::dot(vertex.normal, vertex.position) < -1e-4f) {
                 ++inwardNormals;
             }
         }
-        EXPECT_EQ(wrongWinding, 0) << c.name;
-        EXPECT_EQ(inwardNormals, 0) << c.name;
+        EXPECT_EQ(wrongWinding, 0) << c.name << (detail == MeshDetail::Far ? " (far)" : "");
+        EXPECT_EQ(inwardNormals, 0) << c.name << (detail == MeshDetail::Far ? " (far)" : "");
     }
 }
 
