@@ -150,6 +150,32 @@ TEST_F(OffscreenRender, DrawsEveryRendererOfAMeshKindInOneCall) {
     }
 }
 
+// What no camera can see costs nothing: behind it, beside it, beyond its far plane.
+TEST_F(OffscreenRender, LeavesOutRenderersOutsideTheView) {
+    struct Case {
+        const char* where;
+        const char* position;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"in front", "[0, 0, 10]", 1},
+        {"behind", "[0, 0, -10]", 0},
+        {"far to the side", "[60, 0, 10]", 0},
+        {"beyond the far plane", "[0, 0, 200]", 0},
+        {"centre just outside, corner inside", "[10.8, 0, 10]", 1},
+    };
+    for (const Case& c : cases) {
+        Scene& scene = world.LoadScene(
+            "View", std::string(R"({"objects": [
+            {"name": "Camera", "components": [{"type": "Camera", "isMain": true, "farClipPlane": 100}]},
+            {"name": "Box", "position": )") +
+                        c.position + R"(, "scale": [2, 2, 2], "components": [{"type": "MeshRenderer"}]}]})");
+        Draw();
+        EXPECT_EQ(front->drawCalls(), c.drawCalls) << c.where;
+        world.scenes().UnloadScene(scene);
+    }
+}
+
 // The gun camera (depth 1) draws only the gun's layer, over whatever the main camera drew; the
 // main camera leaves that layer out.
 const char* const kLayeredCameras = R"({"objects": [
