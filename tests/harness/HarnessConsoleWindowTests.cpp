@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 using namespace Quillon::Testing;
@@ -33,37 +31,11 @@ double MeanBrightness(const std::filesystem::path& png, int x0, int y0, int x1, 
     return sum / ((x1 - x0) * (y1 - y0));
 }
 
-// For the runs it makes: the GL driver (Mesa, loaded and unloaded by libEGL) leaves allocations
-// the leak checker of a sanitized build reports from a module already gone, so no suppression can
-// name them; the game's own leaks are the unit tests' to find.
-class DriverLeaksIgnored {
-public:
-    DriverLeaksIgnored() {
-        const char* options = std::getenv("ASAN_OPTIONS");
-        if (options != nullptr) {
-            _previous = options;
-        }
-        const std::string changed = _previous ? *_previous + ":detect_leaks=0" : "detect_leaks=0";
-        ::setenv("ASAN_OPTIONS", changed.c_str(), 1);
-    }
-    ~DriverLeaksIgnored() {
-        if (_previous) {
-            ::setenv("ASAN_OPTIONS", _previous->c_str(), 1);
-        } else {
-            ::unsetenv("ASAN_OPTIONS");
-        }
-    }
-
-private:
-    std::optional<std::string> _previous;
-};
-
 } // namespace
 
 // The console window's body is nearly black, whatever the menu shows behind it.
 TEST(Harness, TheConsoleFlagOpensTheConsoleWindowOverTheDrawnFrame) {
     auto dir = FreshDirectory("console-window");
-    DriverLeaksIgnored driverLeaks;
     double brightness[2] = {};
     for (int open = 0; open < 2; ++open) {
         const auto png = dir / (open ? "open.png" : "closed.png");

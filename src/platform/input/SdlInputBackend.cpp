@@ -102,11 +102,12 @@ void SdlInputBackend::ReadGeometry() {
 }
 
 void SdlInputBackend::ReadDpi() {
-    if (!_queries.displayDpi) {
-        return;
+    // Gesture thresholds are in inches. A display that gives no density (the offscreen driver)
+    // keeps the one Screen has, so screenshot runs play as headless ones do.
+    const std::optional<float> dpi = _queries.displayDpi ? _queries.displayDpi() : std::nullopt;
+    if (dpi) {
+        Screen::SetDpi(*dpi);
     }
-    // Unknown is 0, as Screen documents; the game has a floor for it.
-    Screen::SetDpi(_queries.displayDpi().value_or(0.0f));
 }
 
 glm::vec2 SdlInputBackend::ToScreen(glm::vec2 windowPoint) const {

@@ -15,7 +15,8 @@ struct SDL_Window;
 namespace Quillon {
 
 // Feeds Input and Screen from SDL's events: the mouse as the primary pointer, fingers as touches,
-// the keys the game knows, focus loss as a release of everything, and the display's density.
+// the keys the game knows, focus loss as a release of everything, and the display's density
+// (when the display knows it).
 // Positions are drawable pixels with the origin bottom left, whatever the window's own size is
 // (a high-density display's drawable is larger than the window).
 class SdlInputBackend final : public IWindowLayer {

@@ -208,7 +208,7 @@ TEST_F(SdlInput, LosingFocusReleasesEverythingHeld) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
 }
 
-TEST_F(SdlInput, TheDisplayDensityReachesTheScreenAtStartAndOnADisplayChange) {
+TEST_F(SdlInput, TheDisplayDensityReachesTheScreenAtStartAndOnADisplayChangeWhenTheDisplayKnowsIt) {
     SdlInputBackend backend = MakeBackend();
     EXPECT_EQ(Screen::dpi(), 220.0f);
     dpi = 96.0f;
@@ -216,7 +216,11 @@ TEST_F(SdlInput, TheDisplayDensityReachesTheScreenAtStartAndOnADisplayChange) {
     EXPECT_EQ(Screen::dpi(), 96.0f);
     dpi.reset();
     backend.HandleEvent(WindowEvent(SDL_WINDOWEVENT_DISPLAY_CHANGED));
-    EXPECT_EQ(Screen::dpi(), 0.0f) << "unknown, as the screen reports it";
+    EXPECT_EQ(Screen::dpi(), 96.0f) << "a display without a density keeps the last one";
+
+    Screen::Reset();
+    SdlInputBackend offscreen = MakeBackend();
+    EXPECT_EQ(Screen::dpi(), Screen::kHeadlessDpi) << "offscreen plays as headless does";
 }
 
 } // namespace

@@ -151,7 +151,9 @@ int RunGameHost(const GameHostOptions& options) {
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
-    // ImGui (the interface's drawing, the console window) sees events before the game's input.
+    // The window's layers (interface drawing, input backends) are made here, once the console and
+    // the project exist, and live until the run ends; the caller's hook comes after them. ImGui
+    // (the interface's drawing, the console window) sees events before the game's input.
     std::optional<DeveloperLayers> developer;
     if (front) {
         developer.emplace(MakeDeveloperLayers(front->sdlWindow(), front->glContext(), console));
@@ -219,7 +221,9 @@ int RunGameHost(const GameHostOptions& options) {
             ThrowIfStartUpFailed(application);
         }
         BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
-        if (!bootDone) {
+        if (!bootDone && application.isQuitting()) {
+            // The window was closed while loading: a normal end, nothing more to play.
+        } else if (!bootDone) {
             std::cerr << "quillon: start-up did not finish within " << kBootTimeLimitSeconds
                       << " simulated seconds (see the log above)\n";
             exitCode = 2;
