@@ -6,6 +6,8 @@
 #include "game/Features/Sound/GameSounds.h"
 #include "platform/di/DiContainer.h"
 
+#include <algorithm>
+
 namespace Quillon {
 
 ShotSoundSystem::ShotSoundSystem(Contexts& contexts)
@@ -53,32 +55,6 @@ void BarrelSoundSystem::Execute(std::span<GameEntity* const> players) {
     }
 }
 
-DeathSoundSystem::DeathSoundSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::Dead().Added())) {}
-
-void DeathSoundSystem::Inject(DiContainer& container) {
-    _sounds = container.TryResolve<GameSounds>();
-}
-
-bool DeathSoundSystem::Filter(GameEntity& entity) {
-    return entity.isDead() && (entity.isEnemy() || entity.isExplosive() || entity.isBuilding());
-}
-
-void DeathSoundSystem::Execute(std::span<GameEntity* const> dead) {
-    if (_sounds == nullptr) {
-        return;
-    }
-    for (GameEntity* entity : dead) {
-        if (entity->isExplosive()) {
-            GameSounds::PlayOn(_sounds->explosion);
-        } else if (entity->isBuilding()) {
-            GameSounds::PlayOn(_sounds->buildingCollapse);
-        } else {
-            GameSounds::PlayOn(_sounds->zombieDeath);
-        }
-    }
-}
-
 RiseSoundSystem::RiseSoundSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::Underground().Removed())) {}
 
@@ -96,33 +72,77 @@ void RiseSoundSystem::Execute(std::span<GameEntity* const> risen) {
     }
 }
 
-HitAndPickupSoundSystem::HitAndPickupSoundSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game->CreateCollector(
-          {GameMatcher::ShootableId().Added(), GameMatcher::Collected().Added()})) {}
+NotedSoundSystem::NotedSoundSystem(Group<GameEntity>& group, bool oncePerFrame)
+    : _group(group), _oncePerFrame(oncePerFrame) {
+    Activate();
+}
 
-void HitAndPickupSoundSystem::Inject(DiContainer& container) {
+NotedSoundSystem::~NotedSoundSystem() {
+    Deactivate();
+}
+
+void NotedSoundSystem::Inject(DiContainer& container) {
     _sounds = container.TryResolve<GameSounds>();
 }
 
-bool HitAndPickupSoundSystem::Filter(GameEntity& entity) {
-    return entity.hasShootableId() || entity.isCollected();
+void NotedSoundSystem::Activate() {
+    if (!_active) {
+        _group.AddObserver(this);
+        _active = true;
+    }
 }
 
-void HitAndPickupSoundSystem::Execute(std::span<GameEntity* const> entities) {
+void NotedSoundSystem::Deactivate() {
+    if (_active) {
+        _group.RemoveObserver(this);
+        _active = false;
+    }
+    Clear();
+}
+
+void NotedSoundSystem::OnEntityAdded(Group<GameEntity>&, GameEntity& entity, int, IComponent*) {
     if (_sounds == nullptr) {
         return;
     }
-    bool hit = false;
-    for (GameEntity* entity : entities) {
-        if (entity->isCollected()) {
-            GameSounds::PlayOn(_sounds->pickup);
-        } else {
-            hit = true;
+    if (Channel channel = ChannelOf(entity)) {
+        if (!_oncePerFrame || std::find(_noted.begin(), _noted.end(), channel) == _noted.end()) {
+            _noted.push_back(channel);
         }
     }
-    if (hit) {
-        GameSounds::PlayOn(_sounds->hit);
+}
+
+void NotedSoundSystem::Execute() {
+    for (Channel channel : _noted) {
+        GameSounds::PlayOn(_sounds->*channel);
     }
+    _noted.clear();
+}
+
+DeathSoundSystem::DeathSoundSystem(Contexts& contexts)
+    : NotedSoundSystem(contexts.game->GetGroup(GameMatcher::Dead()), false) {}
+
+NotedSoundSystem::Channel DeathSoundSystem::ChannelOf(const GameEntity& entity) const {
+    if (entity.isExplosive()) {
+        return &GameSounds::explosion;
+    }
+    if (entity.isBuilding()) {
+        return &GameSounds::buildingCollapse;
+    }
+    return entity.isEnemy() ? &GameSounds::zombieDeath : nullptr;
+}
+
+HitSoundSystem::HitSoundSystem(Contexts& contexts)
+    : NotedSoundSystem(contexts.game->GetGroup(GameMatcher::ShootableId()), true) {}
+
+NotedSoundSystem::Channel HitSoundSystem::ChannelOf(const GameEntity&) const {
+    return &GameSounds::hit;
+}
+
+PickupSoundSystem::PickupSoundSystem(Contexts& contexts)
+    : NotedSoundSystem(contexts.game->GetGroup(GameMatcher::Collected()), false) {}
+
+NotedSoundSystem::Channel PickupSoundSystem::ChannelOf(const GameEntity&) const {
+    return &GameSounds::pickup;
 }
 
 } // namespace Quillon

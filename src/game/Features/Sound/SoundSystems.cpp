@@ -9,7 +9,8 @@ SoundSystems::SoundSystems(Contexts& contexts) : InjectableFeature("SoundSystems
     Add<BarrelSoundSystem>(contexts);
     Add<DeathSoundSystem>(contexts);
     Add<RiseSoundSystem>(contexts);
-    Add<HitAndPickupSoundSystem>(contexts);
+    Add<HitSoundSystem>(contexts);
+    Add<PickupSoundSystem>(contexts);
 }
 
 } // namespace Quillon
