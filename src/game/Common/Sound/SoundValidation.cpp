@@ -12,13 +12,15 @@ namespace {
 
 void CheckPlayerClips(const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
     const std::string assetRoot = root.manager().assets().root();
+    for (Sound* channel : root.GetComponentsInChildren<Sound>(true)) {
+        if (channel->GetComponent<AudioSource>() == nullptr) {
+            errors.push_back(file + ": object \"" + channel->sceneObject().path() + "\": component \"" +
+                             channel->typeName() + "\" needs an AudioSource on its object");
+        }
+    }
     for (SoundPlayer* player : root.GetComponentsInChildren<SoundPlayer>(true)) {
         const std::string where =
             file + ": object \"" + player->sceneObject().path() + "\": component \"SoundPlayer\": field \"";
-        if (player->GetComponent<AudioSource>() == nullptr) {
-            errors.push_back(file + ": object \"" + player->sceneObject().path() +
-                             "\": component \"SoundPlayer\" needs an AudioSource on its object");
-        }
         if (player->bufferSize < 1) {
             errors.push_back(where + "bufferSize\": expected at least 1, got " +
                              std::to_string(player->bufferSize));
