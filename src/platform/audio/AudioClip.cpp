@@ -10,14 +10,15 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples)
     : _name(std::move(name)), _samples(std::move(samples)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path, std::string name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr) {
         throw AudioClipError(path + ": cannot read the WAV file (" + SDL_GetError() + ")");
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, kSampleRate) <
+        0) {
         const std::string error = SDL_GetError();
         SDL_FreeWAV(buffer);
         throw AudioClipError(path + ": cannot convert the WAV format (" + error + ")");
