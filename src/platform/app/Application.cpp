@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -85,6 +87,15 @@ Application::Application(ApplicationSettings settings)
     AddHook(LoopPhase::Tweens, "Tweens",
             [this] { Tween::manager().Update(deltaTime(), unscaledDeltaTime()); });
     AddHook(LoopPhase::AfterLateUpdate, "Cameras", [this] { CameraBrain::UpdateAll(deltaTime()); });
+    // Sound mixes once the frame's behaviours have started and stopped their clips, on the real
+    // frame length (it plays on while the game is paused). Headless, the null device keeps the
+    // audio clock in step with the simulated frames and no SDL device is opened.
+    AudioMixer::instance().Reset();
+    if (!_settings.headless) {
+        AudioMixer::instance().device(OpenSystemAudioDevice());
+    }
+    AddHook(
+        LoopPhase::EndOfFrame, "Audio", [this] { AudioMixer::instance().Frame(_unscaledDeltaTime); }, 1000);
 }
 
 double Application::StepFromSetting(float seconds) {
@@ -187,6 +198,7 @@ void Application::Shutdown() {
     }
     // Nothing they animate is left.
     Tween::manager().KillAll();
+    AudioMixer::instance().Reset();
 }
 
 void Application::NotifyPause(bool paused) {

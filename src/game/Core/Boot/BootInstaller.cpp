@@ -9,6 +9,7 @@
 #include "game/Features/GameState/PlayConsoleCommands.h"
 #include "game/Features/Level/LevelInstaller.h"
 #include "game/Features/Physics/GameLayers.h"
+#include "platform/app/Application.h"
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
 #include "platform/physics/Physics.h"

@@ -10,6 +10,7 @@
 #include "game/Features/Explosives/DegradeSystem.h"
 #include "game/Features/Input/InputSystems.h"
 #include "game/Features/Player/PlayerVariableStepSystems.h"
+#include "game/Features/Sound/SoundSystems.h"
 
 namespace Quillon {
 
@@ -18,6 +19,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) : InjectableFeature
     Add<PlayerVariableStepSystems>(contexts);
     Add<CameraSystems>(contexts);
     Add<DegradeSystem>(contexts);
+    Add<SoundSystems>(contexts);
     Add<GameEventSystems>(contexts);
     Add<InputEventSystems>(contexts);
     Add<MetaEventSystems>(contexts);
