@@ -1,10 +1,14 @@
 #include "game/Common/Utilities/SpriteDictionary.h"
 #include "game/Common/Utilities/SpriteDictionaryInstaller.h"
 #include "platform/di/DiContainer.h"
+#include "platform/scene/AssetValidator.h"
 #include "support/SceneTestWorld.h"
+#include "support/TempDirectory.h"
+#include "support/ValidationProblems.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -73,6 +77,28 @@ TEST_F(SpriteDictionaryTest, InstallerWithoutDictionarySaysWhichFieldIsMissing) 
                   std::string::npos)
             << error.what();
     }
+}
+
+TEST(SpriteDictionaryValidation, EntriesThatNoLookupReachesOrThatNameNothingAreReported) {
+    Testing::TempDirectory folder;
+    for (const char* dir : {"scenes", "config"}) {
+        std::filesystem::create_directories(folder.path() / dir);
+    }
+    Testing::WriteFile(folder.path() / "build.json", R"({"scenes": ["Boot"]})");
+    Testing::WriteFile(folder.path() / "scenes/Boot.json", R"({"objects": []})");
+    Testing::WriteFile(folder.path() / "config/Icons.json", R"({"type": "SpriteDictionary", "_list": [
+        {"id": "Coin", "sprite": "icon_coin"},
+        {"id": "", "sprite": "icon_blank"},
+        {"id": "Coin", "sprite": "icon_coin_2"},
+        {"id": "Gem", "sprite": ""}]})");
+    EXPECT_EQ(
+        Testing::ProblemsIn(ValidateAssets(folder.path().string()),
+                            folder.path().string() + "/config/Icons.json"),
+        (std::vector<std::string>{
+            "field \"_list[1].id\" is empty",
+            "field \"_list[2].id\" \"Coin\" is already the id of _list[0], which every lookup finds first",
+            "field \"_list[3].sprite\" is empty",
+        }));
 }
 
 } // namespace
