@@ -39,6 +39,7 @@ void UndergroundBehaviour::Init(Contexts& contexts) {
 }
 
 void UndergroundBehaviour::OnDisable() {
+    SettleDust(); // a body shot while rising leaves its dust to settle
     if (_riseRoutine.isValid()) {
         StopRoutine(_riseRoutine);
         _riseRoutine = Task<>();

@@ -56,6 +56,22 @@ TEST(RiseDust, ARisingBodyRaisesDustThatFadesAsItWalksOffAndGoesBackToItsPool) {
     EXPECT_EQ(body.world.log().errors(), std::vector<std::string>{});
 }
 
+TEST(RiseDust, ABodyShotWhileRisingLeavesItsDustToSettle) {
+    BodyTestWorld body;
+    body.world.AddTemplate("Dust", kDust);
+    body.world.AddTemplate("Digger", DustyBody("Digger", 1.5f));
+    GameEntity& enemy = body.Spawn("Digger", true);
+    body.RunUntil([&] { return DustPool(body) != nullptr; });
+    SceneObject& dust = DustPool(body)->transform().GetChild(0)->sceneObject();
+    body.world.RunFrames(6);
+    SceneObject& digger = BodyTestWorld::BodyOf(enemy);
+    body.Kill(enemy);
+    body.RunUntil([&] { return !digger.activeSelf(); });
+    EXPECT_FALSE(dust.GetComponent<ParticleSystem>()->isEmitting());
+    EXPECT_TRUE(dust.GetComponent<FadeParticles>()->isFading());
+    EXPECT_TRUE(dust.activeSelf()) << "the dust outlives the body a moment";
+}
+
 TEST(RiseDust, ABodyWithoutDustRaisesNone) {
     BodyTestWorld body;
     body.world.AddTemplate("Digger", BodyTemplate("Digger", 0.5f));
