@@ -2,6 +2,7 @@
 #include "game/Common/Pooling/FadeParticles.h"
 #include "game/Common/Pooling/ParticleSystemPooled.h"
 #include "game/Common/Pooling/PrewarmConfig.h"
+#include "game/Common/Pooling/PrewarmPools.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/AssetValidator.h"
@@ -26,6 +27,12 @@ void CheckPooledEffects(const std::string& file, SceneObject& root, std::vector<
                 file + ": object \"" + pooled->sceneObject().path() +
                 "\": component \"ParticleSystemPooled\": there is no ParticleSystem on the object "
                 "or below it to play");
+        }
+    }
+    for (PrewarmPools* prewarm : root.GetComponentsInChildren<PrewarmPools>(true)) {
+        if (!prewarm->prewarmConfig) {
+            errors.push_back(file + ": object \"" + prewarm->sceneObject().path() +
+                             "\": component \"PrewarmPools\": field \"prewarmConfig\" is not set");
         }
     }
     for (FadeParticles* fade : root.GetComponentsInChildren<FadeParticles>(true)) {

@@ -1,5 +1,6 @@
 // Lets --validate report sprite dictionary entries that no lookup could reach or that name nothing.
 #include "game/Common/Utilities/SpriteDictionary.h"
+#include "game/Common/Utilities/SpriteDictionaryInstaller.h"
 #include "platform/scene/AssetValidator.h"
 
 namespace Quillon {
@@ -7,6 +8,13 @@ namespace {
 
 void CheckSpriteDictionary(const std::string& file, ConfigAsset& config, AssetDatabase&,
                            std::vector<std::string>& errors) {
+    if (const auto* installer = dynamic_cast<const SpriteDictionaryInstaller*>(&config)) {
+        if (!installer->dictionary) {
+            errors.push_back(file +
+                             ": field \"dictionary\" is not set (start-up would stop at this installer)");
+        }
+        return;
+    }
     const auto* dictionary = dynamic_cast<const SpriteDictionary*>(&config);
     if (dictionary == nullptr) {
         return;

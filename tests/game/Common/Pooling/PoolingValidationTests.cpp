@@ -28,10 +28,11 @@ protected:
     Testing::TempDirectory folder;
 };
 
-TEST_F(PoolingValidation, PooledEffectsWithoutParticlesAndFadesOfNegativeTimesAreReported) {
+TEST_F(PoolingValidation, PooledEffectsWithoutParticlesFadesOfNegativeTimesAndEmptyPrewarmsAreReported) {
     Testing::WriteFile(folder.path() / "templates/Puff.json", R"({"name": "Puff",
         "components": [{"type": "ParticleSystemPooled"}],
-        "children": [{"name": "Glow", "components": [{"type": "FadeParticles", "_fadeTime": -1}]}]})");
+        "children": [{"name": "Glow", "components": [{"type": "FadeParticles", "_fadeTime": -1},
+                                                     {"type": "PrewarmPools"}]}]})");
     Testing::WriteFile(folder.path() / "templates/Fine.json", R"({"name": "Fine",
         "components": [{"type": "ParticleSystemPooled"}],
         "children": [{"name": "Smoke", "components": [{"type": "ParticleSystem"},
@@ -41,6 +42,7 @@ TEST_F(PoolingValidation, PooledEffectsWithoutParticlesAndFadesOfNegativeTimesAr
         (std::vector<std::string>{
             "object \"Puff\": component \"ParticleSystemPooled\": there is no ParticleSystem on the "
             "object or below it to play",
+            "object \"Puff/Glow\": component \"PrewarmPools\": field \"prewarmConfig\" is not set",
             "object \"Puff/Glow\": component \"FadeParticles\": there is no ParticleSystem on the object "
             "to fade",
             "object \"Puff/Glow\": component \"FadeParticles\": field \"_fadeTime\": expected a number of "

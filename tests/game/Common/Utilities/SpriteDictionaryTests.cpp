@@ -91,6 +91,12 @@ TEST(SpriteDictionaryValidation, EntriesThatNoLookupReachesOrThatNameNothingAreR
         {"id": "", "sprite": "icon_blank"},
         {"id": "Coin", "sprite": "icon_coin_2"},
         {"id": "Gem", "sprite": ""}]})");
+    Testing::WriteFile(folder.path() / "config/IconsInstaller.json",
+                       R"({"type": "SpriteDictionaryInstaller"})");
+    EXPECT_EQ(
+        Testing::ProblemsIn(ValidateAssets(folder.path().string()),
+                            folder.path().string() + "/config/IconsInstaller.json"),
+        std::vector<std::string>{"field \"dictionary\" is not set (start-up would stop at this installer)"});
     EXPECT_EQ(
         Testing::ProblemsIn(ValidateAssets(folder.path().string()),
                             folder.path().string() + "/config/Icons.json"),
