@@ -11,6 +11,8 @@ ARRIVAL_MARGIN = 2.0
 ARRIVAL_HEIGHT = 2.0
 # Attackers stand round the building, so its damage box reaches past its walls.
 DAMAGE_BOX_MARGIN = 3.0
+# The pooled dust burst a building raises when it falls.
+COLLAPSE_EFFECT = "CollapsePuff"
 
 
 def obj(name, components=None, children=None, id=None, position=None, layer=None):
@@ -86,6 +88,7 @@ def building_object(building, id, building_ids):
         {"type": "AddSectorIdComponent"},
         {"type": "AddBuildingDamageBoxComponent", "boxCollider": ref(damage, "BoxCollider")},
         {"type": "AddNavPathGeneratorComponent", "agentsRoot": ref(agents)},
+        {"type": "BuildingCollapseView", "collapseEffectTemplate": {"template": COLLAPSE_EFFECT}},
     ]
     children = [
         obj("DamageBox", id=damage, position=(0.0, h / 2, 0.0), components=[

@@ -1,5 +1,6 @@
 #include "game/Features/Enemies/EnemyCounts.h"
 
+#include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Game/GameEntity.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 

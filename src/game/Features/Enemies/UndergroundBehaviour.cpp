@@ -1,5 +1,8 @@
 #include "game/Features/Enemies/UndergroundBehaviour.h"
 
+#include "game/Common/Pooling/FadeParticles.h"
+#include "game/Common/Pooling/IObjectPoolService.h"
+#include "game/Common/Pooling/ParticleSystemPooled.h"
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/SceneBinding/SceneObjectEntity.h"
 #include "platform/animation/Animator.h"
@@ -15,13 +18,16 @@ namespace Quillon {
 QUILLON_REFLECT(UndergroundBehaviour, field("view", &UndergroundBehaviour::view),
                 field("timeToRise", &UndergroundBehaviour::timeToRise),
                 field("disableCollidersUntilUp", &UndergroundBehaviour::disableCollidersUntilUp),
-                field("disableObjectsUntilUp", &UndergroundBehaviour::disableObjectsUntilUp))
+                field("disableObjectsUntilUp", &UndergroundBehaviour::disableObjectsUntilUp),
+                field("riseDustTemplate", &UndergroundBehaviour::riseDustTemplate))
 
 const int UndergroundBehaviour::UNDERGROUND = Animator::StringToHash("Underground");
 const int UndergroundBehaviour::RISE = Animator::StringToHash("Rise");
 
 void UndergroundBehaviour::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>());
+    // Only a body with dust needs the pools.
+    _objectPoolService = riseDustTemplate.empty() ? nullptr : &container.Resolve<IObjectPoolService>();
 }
 
 // Once per instance: the rise delay is kept for every take from the pool. The walk delay is the
@@ -33,6 +39,7 @@ void UndergroundBehaviour::Init(Contexts& contexts) {
 }
 
 void UndergroundBehaviour::OnDisable() {
+    SettleDust(); // a body shot while rising leaves its dust to settle
     if (_riseRoutine.isValid()) {
         StopRoutine(_riseRoutine);
         _riseRoutine = Task<>();
@@ -83,6 +90,7 @@ Task<> UndergroundBehaviour::RiseDelay() {
     if (Animator* animator = _animator.get()) {
         animator->SetTrigger(RISE);
     }
+    RaiseDust();
     if (_riseRoutine.isValid()) {
         StopRoutine(_riseRoutine);
     }
@@ -91,6 +99,7 @@ Task<> UndergroundBehaviour::RiseDelay() {
 
 Task<> UndergroundBehaviour::MoveAfterRise() {
     co_await Seconds(timeToRise, Clock::Scaled);
+    SettleDust();
     // The body may have lost its entity meanwhile (a level reset): nothing to move then.
     GameEntity* entity = _goe != nullptr ? _goe->Entity() : nullptr;
     if (entity == nullptr) {
@@ -110,6 +119,32 @@ void UndergroundBehaviour::ShowParts(bool shown) {
         if (Collider* collider = listed.get()) {
             collider->enabled(shown);
         }
+    }
+}
+
+// The dust stays where the body rose; it goes back to its pool by itself once faded.
+void UndergroundBehaviour::RaiseDust() {
+    if (_objectPoolService == nullptr || riseDustTemplate.empty()) {
+        return;
+    }
+    SceneObject& dust = _objectPoolService->Create(riseDustTemplate, transform().position(),
+                                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    _riseDust = dust;
+    if (auto* pooled = dust.GetComponent<ParticleSystemPooled>()) {
+        const auto* fade = dust.GetComponent<FadeParticles>();
+        const float fadeLength = fade != nullptr ? fade->_startDelay + fade->_fadeTime : 0.0f;
+        pooled->Play(timeToRise + fadeLength + pooled->Lifetime());
+    }
+}
+
+void UndergroundBehaviour::SettleDust() {
+    SceneObject* dust = _riseDust.get();
+    _riseDust = Ref<SceneObject>();
+    if (dust == nullptr || !dust->activeSelf()) {
+        return; // back in its pool already (a pool clean)
+    }
+    if (auto* fade = dust->GetComponent<FadeParticles>()) {
+        fade->FadeOut();
     }
 }
 

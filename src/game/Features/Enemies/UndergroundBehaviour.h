@@ -8,6 +8,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/TemplateRef.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace Quillon {
 
 class Animator;
 class Collider;
+class IObjectPoolService;
 
 // The rise of a body: an underground body lies buried with some parts hidden, rises a random 0 to
 // 1 seconds after its start, and walks off `timeToRise` seconds after that. Every body runs the
@@ -34,6 +36,9 @@ public:
     float timeToRise = 0.0f;
     std::vector<Ref<Collider>> disableCollidersUntilUp;
     std::vector<Ref<SceneObject>> disableObjectsUntilUp;
+    // A pooled dust effect (ParticleSystemPooled) raised where the body rises, faded out (its
+    // FadeParticles) as the body walks off. Optional.
+    TemplateRef riseDustTemplate;
 
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
@@ -58,8 +63,12 @@ private:
     Task<> RiseDelay();
     Task<> MoveAfterRise();
     void ShowParts(bool shown);
+    void RaiseDust();
+    void SettleDust();
 
     Ref<Animator> _animator;
+    IObjectPoolService* _objectPoolService = nullptr;
+    Ref<SceneObject> _riseDust;
     Contexts* _contexts = nullptr;
     SceneObjectEntity* _goe = nullptr;
     Task<> _riseRoutine;

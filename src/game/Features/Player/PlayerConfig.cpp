@@ -16,6 +16,7 @@ QUILLON_REFLECT_STRUCT(WeaponConfig, field("sphereCastRadius", &WeaponConfig::sp
                        field("gizmoRotationSpeed", &WeaponConfig::gizmoRotationSpeed),
                        field("hitExplosionTemplate", &WeaponConfig::hitExplosionTemplate),
                        field("hitExplosionDuration", &WeaponConfig::hitExplosionDuration),
+                       field("enemyHitExplosionTemplate", &WeaponConfig::enemyHitExplosionTemplate),
                        field("shootInterval", &WeaponConfig::shootInterval),
                        field("spread", &WeaponConfig::spread), field("damage", &WeaponConfig::damage),
                        field("rotationAngles", &WeaponConfig::rotationAngles))

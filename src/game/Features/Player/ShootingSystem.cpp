@@ -98,8 +98,18 @@ void ShootingSystem::Fire() {
     if (!weapon.hitExplosionTemplate.empty() &&
         Physics::Raycast(ray.origin, direction, _effectHit, kMaxShotDistance, weapon.shootDetectionLayers,
                          QueryTriggerInteraction::Ignore)) {
-        _hitExplosions->Spawn(weapon.hitExplosionTemplate, _effectHit.point(), weapon.hitExplosionDuration);
+        const TemplateRef& effect = !weapon.enemyHitExplosionTemplate.empty() && HitsEnemy(_effectHit)
+                                        ? weapon.enemyHitExplosionTemplate
+                                        : weapon.hitExplosionTemplate;
+        _hitExplosions->Spawn(effect, _effectHit.point(), weapon.hitExplosionDuration);
     }
+}
+
+bool ShootingSystem::HitsEnemy(const RaycastHit& hit) {
+    const Collider* collider = hit.collider();
+    SceneObjectEntity* binding = collider != nullptr ? BindingInParents(*collider) : nullptr;
+    const GameEntity* target = binding != nullptr ? binding->Entity() : nullptr;
+    return target != nullptr && target->isEnemy();
 }
 
 glm::vec3 ShootingSystem::ScatteredDirection(const Ray& ray) const {

@@ -37,6 +37,8 @@ private:
     void ArmNextShot(GameEntity& player);
     void Fire();
     glm::vec3 ScatteredDirection(const Ray& ray) const;
+    // Whether the hit collider belongs to an enemy's body.
+    static bool HitsEnemy(const RaycastHit& hit);
 
     Contexts& _contexts;
     PlayerConfig* _playerConfig = nullptr;

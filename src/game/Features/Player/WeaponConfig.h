@@ -21,6 +21,8 @@ public:
     float gizmoRotationSpeed = 0.0f; // kept for the designers' files; nothing reads it
     // Placed where a shot lands, taken from the pool.
     TemplateRef hitExplosionTemplate;
+    // Placed instead where a shot lands on an enemy (blood); the plain hit effect when not set.
+    TemplateRef enemyHitExplosionTemplate;
     // Seconds before the hit effect goes back to the pool.
     float hitExplosionDuration = 0.0f;
     // Seconds between two shots.

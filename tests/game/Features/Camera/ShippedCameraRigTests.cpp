@@ -22,6 +22,7 @@ protected:
     void LoadShippedRig() {
         world.AddConfig("CameraConfig", ReadAsset("config/CameraConfig.json"));
         world.AddTemplate("HitExplosion", ReadAsset("templates/HitExplosion.json"));
+        world.AddTemplate("HitBlood", ReadAsset("templates/HitBlood.json"));
         world.AddConfig("PlayerConfig", ReadAsset("config/PlayerConfig.json"));
         auto camera = std::dynamic_pointer_cast<CameraConfig>(world.assets().GetConfig("CameraConfig"));
         auto player = std::dynamic_pointer_cast<PlayerConfig>(world.assets().GetConfig("PlayerConfig"));
