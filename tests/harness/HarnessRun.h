@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Quillon::Testing {
 
 // Runs the built game binary the way a tool or CI step would, and reads what it left.
@@ -35,7 +37,9 @@ inline std::string Quote(const std::string& text) {
 
 // A fresh folder under the test's temporary directory.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quillon-harness-" + name);
+    // The process id keeps suites run at once from different build trees out of each other's way.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("quillon-harness-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
