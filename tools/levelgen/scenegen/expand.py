@@ -6,6 +6,7 @@ from .model import TEMPLATE_BUILDING_KINDS
 from .objects import binding, building_object, ground_object, obj, ref, route_objects
 from .placed import prop_object, templated_building, wall_object
 from .routes import player_objects
+from .scenery import scenery_object
 
 # Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
 GROUND_MARGIN = 12.0
@@ -13,9 +14,9 @@ GROUND_MARGIN = 12.0
 
 def expand(level, templates):
     big_types = ["Zombie", "BigZombie"]
-    sectors = [sector_object(level, i, sector, big_types, templates)
-               for i, sector in enumerate(level.sectors, start=1)]
     center, size = ground_bounds(level)
+    sectors = [sector_object(level, i, sector, big_types, templates, sector_ground(sector, center, size))
+               for i, sector in enumerate(level.sectors, start=1)]
     return {"objects": [
         obj("LevelContext", components=[{"type": "SceneContext", "parentScene": "Core"}, {"type": "LevelNavMesh"}]),
         ground_object(center, size),
@@ -26,7 +27,14 @@ def expand(level, templates):
     ] + player_objects(level, templates)}
 
 
-def sector_object(level, i, sector, big_types, templates):
+def sector_ground(sector, center, size):
+    """The ground's extent (low x, high x, low z, high z) in the sector's space."""
+    x, _, z = sector.position
+    return (center[0] - size[0] / 2 - x, center[0] + size[0] / 2 - x,
+            center[1] - size[1] / 2 - z, center[1] + size[1] / 2 - z)
+
+
+def sector_object(level, i, sector, big_types, templates, ground):
     s = "sector%d" % i
     # Apart from the sector's own ids ("sector1hideouts"), whatever the building is called.
     building_ids = {b.name: "%s_building_%s" % (s, b.name.lower()) for b in sector.buildings}
@@ -58,7 +66,8 @@ def sector_object(level, i, sector, big_types, templates):
         obj("Hideouts", id=s + "hideouts", children=hideouts),
         obj("DefensiveStructures", id=s + "structures", children=structures),
         obj("Stages", id=s + "stages", children=stages),
-    ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else []))
+    ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else [])
+      + [scenery_object(level.name, i, sector, ground)])
 
 
 def stage_object(level, s, i, j, stage, building_ids, big_types):
