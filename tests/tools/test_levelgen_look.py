@@ -36,7 +36,8 @@ class LookTest(unittest.TestCase):
         scene = self.generate(SMALL)
         sector = find(scene, "GameBoard/Sectors/Sector1")
         scenery = find(sector, "Scenery")
-        placed = [o for o in scenery["children"] if o["name"] != "Road"]
+        placed = [o for o in scenery["children"] if o["name"] != "Road" and not o["name"].startswith("Far")]
+        far = [o for o in scenery["children"] if o["name"].startswith("Far")]
         self.assertGreaterEqual(len(placed), 8, "room enough round one small sector")
         # The walked legs of SMALL: spawn point, its point, the hideout; the hideout on to the wall.
         legs = [((-4, 0, -18), (-2, 0, -8)), ((-2, 0, -8), (0, 0, 6)), ((0, 0, 6), (6, 0, 6)), ((6, 0, 6), (8, 0, 6))]
@@ -53,6 +54,15 @@ class LookTest(unittest.TestCase):
                                  "%s inside a building" % thing["name"])
             self.assertLess(abs(p[0] + sx - ground["position"][0]), size[0] / 2, thing["name"])
             self.assertLess(abs(p[2] + sz - ground["position"][2]), size[2] / 2, thing["name"])
+        road = find(scenery, "Road/Asphalt")
+        for thing in placed + far:
+            self.assertGreater(abs(thing["position"][2] - road["position"][2]), road["scale"][2] / 2,
+                               "%s stands on the road" % thing["name"])
+        self.assertGreater(len(far), 0)
+        for tree in far:
+            p = tree["position"]
+            self.assertTrue(abs(p[0] + sx - ground["position"][0]) > size[0] / 2
+                            or abs(p[2] + sz - ground["position"][2]) > size[2] / 2, "%s off the ground" % tree["name"])
 
     def test_scenery_is_only_drawn_it_neither_blocks_shots_nor_shapes_the_navmesh(self):
         scenery = find(self.generate(SMALL), "GameBoard/Sectors/Sector1/Scenery")

@@ -9,6 +9,7 @@ import math
 # name: (normal, ruined)
 PALETTE = {
     "ground": ("#6B6A55", None),
+    "field": ("#5F5E4B", None),
     "road": ("#3E3F41", None),
     "roadLine": ("#C9B458", None),
     "kerb": ("#9C978A", None),
@@ -97,6 +98,14 @@ def structure_view(size):
 def ground_view(size):
     w, d = size
     return part("View", "Box", (0, 0, 0), (w, 1.0, d), "ground")
+
+
+def backdrop_object(center, size, margin):
+    """Fields round the playable ground out to the horizon: drawn only, a little below the floor so
+    the ground covers it where both are."""
+    w, d = size
+    return {"name": "Backdrop", "position": [float(center[0]), -0.15, float(center[1])],
+            "children": [part("View", "Box", (0, 0, 0), (w + 2 * margin, 0.1, d + 2 * margin), "field")]}
 
 
 def wall_view(size):

@@ -25,7 +25,14 @@ COUNTS = (("tree", 7), ("fence", 3), ("crates", 4), ("rubble", 5))
 ATTEMPTS = 40
 # Footprint radius of each kind, for keeping them apart and off the routes.
 RADIUS = {"tree": 1.4, "fence": 2.2, "crates": 0.9, "rubble": 1.0}
+# Tall trees on the fields past the ground's edge, for a horizon.
+FAR_TREES = 12
+FAR_AREA_X = (-60.0, 60.0)
+FAR_AREA_Z = (-70.0, 12.0)
+FAR_RADIUS = 3.0
 ROAD_WIDTH = 6.0
+# The road runs on over the fields this far past the ground on either side.
+ROAD_RUN_ON = 60.0
 ROAD_DASH = 2.0
 
 
@@ -76,6 +83,21 @@ class Clearance:
         self.view_front = min(fronts) - 1.0 if fronts else 0.0
         self.ground = sector_ground  # (low x, high x, low z, high z) in sector space
         self.placed = []
+        self.roads = []  # z of every road in the level, in this sector's space
+
+    def far_free(self, p, radius):
+        """Off the ground (where nothing walks) and out of the view's middle."""
+        low_x, high_x, low_z, high_z = self.ground
+        if low_x - radius < p[0] < high_x + radius and low_z - radius < p[2] < high_z + radius:
+            return False
+        if abs(p[0]) < VIEW_HALF_WIDTH and p[2] > self.view_front:
+            return False
+        if self.on_road(p, radius):
+            return False
+        return all(math.hypot(p[0] - c[0], p[2] - c[2]) >= r + radius for c, r in self.placed)
+
+    def on_road(self, p, radius):
+        return any(abs(p[2] - z) < ROAD_WIDTH / 2 + radius + 0.5 for z in self.roads)
 
     def free(self, p, radius):
         low_x, high_x, low_z, high_z = self.ground
@@ -83,6 +105,8 @@ class Clearance:
                 and low_z + radius + GROUND_INSET <= p[2] <= high_z - radius - GROUND_INSET):
             return False
         if abs(p[0]) < VIEW_HALF_WIDTH and p[2] > self.view_front:
+            return False
+        if self.on_road(p, radius):
             return False
         if any(segment_distance(p, a, b) < ROUTE_CLEARANCE + radius for a, b in self.segments):
             return False
@@ -94,11 +118,19 @@ class Clearance:
         return all(math.hypot(p[0] - c[0], p[2] - c[2]) >= r + radius for c, r in self.placed)
 
 
-def scenery_object(level_name, index, sector, sector_ground):
-    """The sector's Scenery object, or None when nothing found a place."""
+def road_z(sector, sector_ground):
+    """Where the sector's road runs (z in its space): behind its spawn points, on the ground."""
+    low_z = sector_ground[2]
+    spawn_z = [p.position[2] - p.radius for stage in sector.stages for p in stage.spawn_points]
+    return max(low_z + ROAD_WIDTH, (min(spawn_z) if spawn_z else -20.0) - ROAD_WIDTH / 2 - 1.5)
+
+
+def scenery_object(level_name, index, sector, sector_ground, roads):
+    """The sector's Scenery object. `roads` holds the world z of every sector's road."""
     rng = random.Random("%s/sector%d" % (level_name, index))
     clearance = Clearance(sector, sector_ground)
-    children = [road(sector_ground, clearance)]
+    clearance.roads = [z - sector.position[2] for z in roads]
+    children = [road(sector_ground, road_z(sector, sector_ground))]
     counts = {}
     for kind, count in COUNTS:
         for _ in range(count):
@@ -110,15 +142,20 @@ def scenery_object(level_name, index, sector, sector_ground):
                     name = "%s%d" % (kind[0].upper() + kind[1:], counts[kind])
                     children.append(MAKERS[kind](name, p, rng))
                     break
+    for n in range(FAR_TREES):
+        for _ in range(ATTEMPTS):
+            p = (round(rng.uniform(*FAR_AREA_X), 1), 0.0, round(rng.uniform(*FAR_AREA_Z), 1))
+            if clearance.far_free(p, FAR_RADIUS):
+                clearance.placed.append((p, FAR_RADIUS))
+                children.append(tree("FarTree%d" % (n + 1), p, rng, scale=rng.uniform(1.5, 2.2)))
+                break
     return obj("Scenery", children=children)
 
 
-def road(sector_ground, clearance):
-    """A road across the sector behind the spawn points, kerbs on both sides and a dashed line."""
-    low_x, high_x, low_z, _ = sector_ground
-    spawn_z = [c[2] - r for c, r in clearance.spawns]
-    z = max(low_z + ROAD_WIDTH, (min(spawn_z) if spawn_z else -20.0) - ROAD_WIDTH / 2 - 1.5)
-    length = high_x - low_x
+def road(sector_ground, z):
+    """A road across the sector and the fields, kerbs on both sides and a dashed line."""
+    low_x, high_x = sector_ground[0], sector_ground[1]
+    length = high_x - low_x + 2 * ROAD_RUN_ON
     cx = (low_x + high_x) / 2
     children = [
         part("Asphalt", "Box", (cx, 0.01, z), (length, 0.02, ROAD_WIDTH), "road"),
@@ -133,14 +170,14 @@ def road(sector_ground, clearance):
     return obj("Road", children=children)
 
 
-def tree(name, p, rng):
-    height = rng.uniform(2.2, 3.2)
-    crown = rng.uniform(1.8, 2.6)
+def tree(name, p, rng, scale=1.0):
+    height = rng.uniform(2.2, 3.2) * scale
+    crown = rng.uniform(1.8, 2.6) * scale
     paint = "canopy" if rng.random() < 0.6 else "canopyDark"
     top = ("Crown", "Sphere", (0, height + crown * 0.35, 0), (crown, crown * 0.9, crown)) if rng.random() < 0.5 \
         else ("Crown", "Cone", (0, height + crown * 0.5, 0), (crown, crown * 1.6, crown))
     return obj(name, position=p, children=[
-        part("Trunk", "Cylinder", (0, height / 2, 0), (0.35, height, 0.35), "trunk"),
+        part("Trunk", "Cylinder", (0, height / 2, 0), (0.35 * scale, height, 0.35 * scale), "trunk"),
         part(top[0], top[1], top[2], top[3], paint),
         part("Tuft", "Sphere", (crown * 0.3, height + 0.1, 0.2), (crown * 0.6, crown * 0.5, crown * 0.6), paint),
     ])
