@@ -4,6 +4,10 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# The renderer: GL through GLVND (no loader needed on Linux), PNG writing from libstb.
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour)

@@ -1,6 +1,7 @@
 // quillon: the game, and its harness for tests and tools.
 #include "game/Core/Boot/GameHost.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,11 +34,6 @@ std::string CheckSeconds(std::string& text) {
     return {};
 }
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,8 +45,12 @@ int main(int argc, char** argv) {
     std::string assetRoot;
     std::uint32_t seed = 0;
     std::string dump;
+    std::string screenshot;
 
     app.add_flag("--headless", headless, "run without a window, on a simulated clock");
+    app.add_option("--screenshot", screenshot,
+                   "after the run, write the next frame to this PNG file (works without a display)");
+    app.add_flag("--realtime", options.realtime, "pace the run to the wall clock, with real frame times");
     auto* secondsOption = app.add_option("--seconds", seconds, "simulated seconds to play after start-up")
                               ->check(CLI::Validator(CheckSeconds, "SECONDS"));
     app.add_option("--exec", options.exec, "a developer-console command, run after start-up (repeatable)");
@@ -74,11 +74,8 @@ int main(int argc, char** argv) {
         return app.exit(error);
     }
 
-    options.headless = headless || !HasDisplay();
-    if (!options.headless) {
-        std::cerr << "quillon: windowed play is not built yet; running headless\n";
-        options.headless = true;
-    }
+    options.headless = headless || !Quillon::Window::DisplayAvailable();
+    options.screenshot = screenshot;
     if (*secondsOption) {
         options.seconds = seconds;
     }

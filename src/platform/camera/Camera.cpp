@@ -17,7 +17,7 @@ namespace Quillon {
 QUILLON_REFLECT(Camera, field("fieldOfView", &Camera::_fieldOfView),
                 field("nearClipPlane", &Camera::_nearClipPlane),
                 field("farClipPlane", &Camera::_farClipPlane), field("isMain", &Camera::_isMain),
-                field("depth", &Camera::_depth))
+                field("depth", &Camera::_depth), field("cullingMask", &Camera::_cullingMask))
 
 namespace {
 
@@ -40,6 +40,10 @@ Camera* Camera::main() {
         }
     }
     return nullptr;
+}
+
+const std::vector<Camera*>& Camera::enabledCameras() {
+    return EnabledCameras();
 }
 
 void Camera::fieldOfView(float degrees) {

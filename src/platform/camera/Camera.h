@@ -6,6 +6,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <vector>
+
 namespace Quillon {
 
 // A perspective camera looking along its object's forward (+z), drawing to the whole screen.
@@ -14,6 +17,8 @@ class Camera final : public Behaviour {
 public:
     // The enabled camera marked isMain that was enabled first, or null.
     static Camera* main();
+    // Every enabled camera, in the order they were enabled.
+    static const std::vector<Camera*>& enabledCameras();
 
     float fieldOfView() const { return _fieldOfView; } // vertical, degrees
     void fieldOfView(float degrees);
@@ -39,6 +44,11 @@ public:
     float _farClipPlane = 1000.0f;
     bool _isMain = false;
     int _depth = 0; // draw order: higher draws over lower (the gun camera over the main camera)
+    std::uint32_t _cullingMask = ~0u; // the layers it draws, bit n for layer n
+
+    bool DrawsLayer(int layer) const {
+        return layer >= 0 && layer < 32 && ((_cullingMask >> layer) & 1u) != 0;
+    }
 };
 
 } // namespace Quillon

@@ -14,14 +14,14 @@ namespace Quillon {
 const bool ParticleSystem::kRegistered = [] {
     using namespace reflection;
     using P = ParticleSystem;
-    internal::RegisterType<P>("ParticleSystem", field("duration", &P::_duration),
-                            field("looping", &P::_looping), field("playOnAwake", &P::_playOnAwake),
-                            field("startLifetime", &P::_startLifetime), field("startSpeed", &P::_startSpeed),
-                            field("startSize", &P::_startSize), field("startColor", &P::_startColor),
-                            field("gravityModifier", &P::_gravityModifier),
-                            field("emissionRate", &P::_emissionRate), field("burstCount", &P::_burstCount),
-                            field("maxParticles", &P::_maxParticles), field("randomSeed", &P::_randomSeed),
-                            field("shapeAngle", &P::_shapeAngle), field("shapeRadius", &P::_shapeRadius));
+    internal::RegisterType<P>(
+        "ParticleSystem", field("duration", &P::_duration), field("looping", &P::_looping),
+        field("playOnAwake", &P::_playOnAwake), field("startLifetime", &P::_startLifetime),
+        field("startSpeed", &P::_startSpeed), field("startSize", &P::_startSize),
+        field("startColor", &P::_startColor), field("gravityModifier", &P::_gravityModifier),
+        field("emissionRate", &P::_emissionRate), field("burstCount", &P::_burstCount),
+        field("maxParticles", &P::_maxParticles), field("randomSeed", &P::_randomSeed),
+        field("shapeAngle", &P::_shapeAngle), field("shapeRadius", &P::_shapeRadius));
     return true;
 }();
 
@@ -47,7 +47,22 @@ std::uint64_t Seeded(int seed) {
     return state;
 }
 
+std::vector<ParticleSystem*>& SystemRegistry() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
 } // namespace
+
+ParticleSystem::~ParticleSystem() {
+    if (_registered) {
+        std::erase(SystemRegistry(), this);
+    }
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() {
+    return SystemRegistry();
+}
 
 void ParticleSystem::Awake() {
     _random = Seeded(_randomSeed);
@@ -55,6 +70,10 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    if (!_registered) {
+        SystemRegistry().push_back(this);
+        _registered = true;
+    }
     _clock.Restart();
     if (_playOnAwake) {
         PlaySelf();
@@ -62,6 +81,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+    if (_registered) {
+        std::erase(SystemRegistry(), this);
+        _registered = false;
+    }
     StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 

@@ -33,6 +33,12 @@ class ParticleSystem final : public Behaviour {
 public:
     static constexpr int kMaxParticlesLimit = 100000;
 
+    ~ParticleSystem() override;
+
+    // Every enabled system on an active object (only those can hold live particles), in the
+    // order they were enabled: what the renderer draws without walking the scene.
+    static const std::vector<ParticleSystem*>& enabledSystems();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +63,8 @@ public:
 
     // Copies up to buffer.size() live particles into `buffer`; returns how many.
     int GetParticles(std::span<Particle> buffer) const;
+    // The live particles, read in place (valid until the system next changes).
+    std::span<const Particle> particles() const { return _particles; }
     // The live particles become the first `size` of `buffer` (at most maxParticles).
     void SetParticles(std::span<const Particle> buffer, int size);
     void SetParticles(std::span<const Particle> buffer) {
@@ -124,6 +132,7 @@ private:
     float _shapeRadius = 0.0f;
 
     std::vector<Particle> _particles;
+    bool _registered = false;
     bool _playing = false;
     bool _emitting = false;
     bool _burstDue = false;

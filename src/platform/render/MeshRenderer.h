@@ -4,6 +4,8 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/scene/Behaviour.h"
 
+#include <vector>
+
 namespace Quillon {
 
 // What the renderer draws for an object: a primitive mesh in a flat colour, or in its ruined
@@ -12,6 +14,15 @@ namespace Quillon {
 // active and enabled.
 class MeshRenderer final : public Behaviour {
 public:
+    ~MeshRenderer() override;
+
+    // Every enabled renderer on an active object, in no particular order: what the renderer draws
+    // without walking the scene tree each frame.
+    static const std::vector<MeshRenderer*>& enabledRenderers();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     PrimitiveMesh mesh() const { return _mesh; }
     void mesh(PrimitiveMesh value) { _mesh = value; }
     const Color& color() const { return _color; }
@@ -27,6 +38,10 @@ public:
 
 private:
     static const bool kRegistered;
+
+    void Unregister();
+
+    int _registryIndex = -1; // place in enabledRenderers(), -1 when not in it
 
     PrimitiveMesh _mesh = PrimitiveMesh::Box;
     Color _color = Color::white();

@@ -20,12 +20,15 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/WindowFront.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -109,10 +112,33 @@ int RunGameHost(const GameHostOptions& options) {
     }
     PrefsStore& prefs = *store;
 
+    // A window for play, or an offscreen context only when pixels were asked for: the plain
+    // headless path never touches the video system.
+    const bool wantsScreenshot = !options.screenshot.empty();
+    const bool windowed = !options.headless;
     ApplicationSettings settings;
     settings.assetRoot = options.assetRoot.string();
-    settings.headless = options.headless;
+    settings.headless = !windowed;
     Application application(settings);
+
+    const bool interactive = windowed && !options.seconds && !options.levels && !options.autoplay;
+    std::unique_ptr<WindowFront> front;
+    if (windowed || wantsScreenshot) {
+        WindowFrontOptions frontOptions;
+        frontOptions.window.offscreen = !windowed;
+        frontOptions.drawEveryFrame = windowed;
+        frontOptions.pace = windowed && (interactive || options.realtime);
+        try {
+            front = std::make_unique<WindowFront>(application, frontOptions);
+        } catch (...) {
+            const std::string reason = DescribeException(std::current_exception());
+            if (wantsScreenshot) {
+                std::cerr << "quillon: cannot take a screenshot: " << reason << "\n";
+                return 2;
+            }
+            std::cerr << "quillon: cannot open a window (" << reason << "); running headless\n";
+        }
+    }
 
     QlnLogger::PersistentDataPath(options.dataDir);
     Console console;
@@ -123,6 +149,24 @@ int RunGameHost(const GameHostOptions& options) {
     project.container().BindInstance(console);
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
+
+    if (front && options.onWindow) {
+        options.onWindow(*front, application);
+    }
+    // Realtime frames measure the wall clock; headless nothing else paces them, so this does.
+    FramePacer pacer(application.targetFrameRate());
+    const bool realFrames = options.realtime;
+    const bool hostPaces = options.realtime && (front == nullptr || !windowed);
+    auto runFrame = [&] {
+        if (realFrames) {
+            application.RunFrame(pacer.TakeElapsedSeconds());
+        } else {
+            application.RunFrame();
+        }
+        if (hostPaces) {
+            pacer.Wait();
+        }
+    };
 
     RoundReport roundReport(
         Contexts::sharedInstance(), [&application] { return application.time(); },
@@ -193,16 +237,38 @@ int RunGameHost(const GameHostOptions& options) {
                                                      : std::numeric_limits<double>::max();
                 while (roundReport.roundsReported() < *options.levels && application.unscaledTime() < limit &&
                        !application.isQuitting()) {
-                    application.RunFrame();
+                    runFrame();
                 }
                 // The next level's load, which stores the position reached, finishes before the run ends.
                 if (roundReport.roundsReported() >= *options.levels) {
                     Settle(application, contexts);
                 }
             } else if (options.seconds && *options.seconds > 0) {
-                application.RunFor(*options.seconds);
-            } else if (options.autoplay) {
-                application.Run();
+                if (realFrames) {
+                    const double end = application.unscaledTime() + *options.seconds;
+                    while (application.unscaledTime() < end && !application.isQuitting()) {
+                        runFrame();
+                    }
+                } else {
+                    application.RunFor(*options.seconds);
+                }
+            } else if (options.autoplay || (front && interactive)) {
+                // Until quit: the window closed, or a console command.
+                if (front && interactive && !realFrames) {
+                    front->RunUntilQuit();
+                } else {
+                    while (!application.isQuitting()) {
+                        runFrame();
+                    }
+                }
+            }
+            if (front && wantsScreenshot) {
+                front->RequestScreenshot(options.screenshot);
+                application.RunFrame();
+                if (front->screenshotError()) {
+                    std::cerr << "quillon: " << *front->screenshotError() << "\n";
+                    exitCode = exitCode == 0 ? 1 : exitCode;
+                }
             }
         }
     } catch (...) {
@@ -219,6 +285,10 @@ int RunGameHost(const GameHostOptions& options) {
     if (!options.dump.empty()) {
         try {
             snapshot = WriteGameSnapshot(Contexts::sharedInstance(), FindEnemyTally(application, project));
+            if (front) {
+                snapshot["render"] = {{"framesDrawn", front->framesDrawn()},
+                                      {"drawCalls", front->drawCalls()}};
+            }
         } catch (...) {
             std::cerr << "quillon: cannot take the snapshot: " << DescribeException(std::current_exception())
                       << "\n";
@@ -226,6 +296,7 @@ int RunGameHost(const GameHostOptions& options) {
         }
     }
     application.Shutdown();
+    front.reset();
     project.ReleaseRetiredContainers();
     try {
         prefs.Save();

@@ -10,6 +10,7 @@
 namespace Quillon {
 
 class Application;
+class WindowFront;
 
 struct GameHostOptions {
     bool headless = true;
@@ -27,11 +28,24 @@ struct GameHostOptions {
     // Called once start-up is done, before the console commands: benchmarks and tools attach to
     // the running application here (loop hooks, counters).
     std::function<void(Application&)> onStarted;
+    // Pace the run to the wall clock with real frame times (headless or windowed). Without it, runs
+    // with seconds or autoplay stay on the simulated clock and give the same results every time.
+    bool realtime = false;
+    // After the run, one more frame is drawn and written here as a PNG (with no display through
+    // an offscreen context).
+    std::filesystem::path screenshot;
+    // Called once the window front exists (windowed or offscreen), before start-up: the place to
+    // add window layers (interface, input backends) with WindowFront::AddLayer. Layers must
+    // outlive the run; the front removes nothing itself.
+    std::function<void(WindowFront&, Application&)> onWindow;
 };
 
 // Runs the game from the command line: boots through the build's first scene, runs the
 // console commands given, plays the simulated time asked for, writes the store out and,
-// when asked, a JSON snapshot. Returns the process exit code; messages go to stderr.
+// when asked, a JSON snapshot. With `headless` off it plays in a window (falling back to headless
+// with one line if none can be opened, unless a screenshot was asked for); windowed play without
+// seconds, levels or autoplay runs on real frame times until the window is closed. Returns the
+// process exit code; messages go to stderr.
 int RunGameHost(const GameHostOptions& options);
 
 } // namespace Quillon

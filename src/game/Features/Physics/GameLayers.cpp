@@ -12,6 +12,7 @@ void Apply(PhysicsWorld& world) {
     world.SetLayerName(Explosive, "Explosive");
     world.SetLayerName(Route, "Route");
     world.SetLayerName(EnemyHit, "EnemyHit");
+    world.SetLayerName(Gun, "Gun");
     for (int layer = 0; layer < kLayerCount; ++layer) {
         world.IgnoreLayerCollision(Enemy, layer, layer != Route);
         world.IgnoreLayerCollision(Route, layer, layer != Enemy);

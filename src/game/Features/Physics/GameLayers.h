@@ -15,8 +15,9 @@ constexpr int Building = 10;  // buildings, gates and turrets
 constexpr int Explosive = 11; // explosive props and loose debris
 constexpr int Route = 12;     // route triggers: path points and the arrival triggers of buildings
 constexpr int EnemyHit = 13;  // what shots hit on an enemy: found by queries only, meets nothing
+constexpr int Gun = 14;       // the player's gun: drawn by the gun camera only, no colliders
 
-// Names the layers above ("Ground", "Enemy", "Building", "Explosive", "Route", "EnemyHit") and
+// Names the layers above ("Ground", "Enemy", "Building", "Explosive", "Route", "EnemyHit", "Gun") and
 // sets the collision matrix: enemy bodies and route triggers meet only each other and hit
 // colliders meet nothing, so a crowd makes no enemy-enemy or enemy-solid pairs and one pair per
 // enemy and trigger (shots, explosions and detection find enemies by query); every other layer
