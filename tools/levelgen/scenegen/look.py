@@ -1,8 +1,9 @@
 """The palette and the primitive models the generator shapes itself: ground, hideouts, defensive
 structures, walls and the scenery around the sectors. docs/look.md lists the palette.
 
-Primitives are unit-sized and centred on their object (see src/platform/render/PrimitiveMesh.h);
-cylinders, capsules and cones stand along their local y axis."""
+Primitives are centred on their object and stand along its local y axis (see
+src/platform/render/PrimitiveMesh.h): 1 m across, cylinders and capsules 2 m tall, the rest 1 m.
+Sizes given to `part` are metres; it scales the taller meshes to match."""
 
 import math
 
@@ -46,8 +47,14 @@ def ruined(name):
     return PALETTE[name][1]
 
 
+# Meshes 2 m tall rather than 1.
+TALL_MESHES = ("Cylinder", "Capsule")
+
+
 def part(name, mesh, position, scale, paint, rotation=None):
-    """One renderer on an object of its own; `paint` names a palette entry."""
+    """One renderer on an object of its own, `scale` its size in metres; `paint` names a palette entry."""
+    if mesh in TALL_MESHES:
+        scale = (scale[0], scale[1] / 2, scale[2])
     renderer = {"type": "MeshRenderer", "mesh": mesh, "color": color(paint)}
     if ruined(paint) is not None:
         renderer["ruinedColor"] = ruined(paint)
