@@ -64,6 +64,26 @@ class LookTest(unittest.TestCase):
             self.assertTrue(abs(p[0] + sx - ground["position"][0]) > size[0] / 2
                             or abs(p[2] + sz - ground["position"][2]) > size[2] / 2, "%s off the ground" % tree["name"])
 
+    def test_no_scenery_stands_between_any_sector_and_the_helicopters_stop_over_it(self):
+        level = copy.deepcopy(SMALL)
+        second = copy.deepcopy(level["sectors"][0])
+        second["position"] = [0, 0, 70]
+        level["sectors"].append(second)
+        scene = self.generate(level)
+        # Each sector's front building face is 4 m into it; the helicopter stops 20 m behind it.
+        views = [(40 + 4, 40 + 20), (70 + 4, 70 + 20)]
+        sectors = find(scene, "GameBoard/Sectors")["children"]
+        self.assertEqual(len(sectors), 2)
+        for sector in sectors:
+            for thing in find(sector, "Scenery")["children"]:
+                if thing["name"] == "Road":
+                    continue
+                x = thing["position"][0] + sector["position"][0]
+                z = thing["position"][2] + sector["position"][2]
+                for low, high in views:
+                    self.assertFalse(abs(x) < 16 and low < z < high,
+                                     "%s/%s at %s, %s blocks a view" % (sector["name"], thing["name"], x, z))
+
     def test_scenery_is_only_drawn_it_neither_blocks_shots_nor_shapes_the_navmesh(self):
         scenery = find(self.generate(SMALL), "GameBoard/Sectors/Sector1/Scenery")
         kinds = {c["type"] for o in walk(scenery) for c in o.get("components", [])}

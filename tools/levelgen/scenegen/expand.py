@@ -7,7 +7,7 @@ from .look import backdrop_object
 from .objects import binding, building_object, ground_object, obj, ref, route_objects
 from .placed import prop_object, templated_building, wall_object
 from .routes import player_objects
-from .scenery import road_z, scenery_object
+from .scenery import road_z, scenery_object, view_corridor
 
 # Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
 GROUND_MARGIN = 12.0
@@ -20,7 +20,8 @@ def expand(level, templates):
     center, size = ground_bounds(level)
     grounds = [sector_ground(sector, center, size) for sector in level.sectors]
     roads = [sector.position[2] + road_z(sector, ground) for sector, ground in zip(level.sectors, grounds)]
-    sectors = [sector_object(level, i, sector, big_types, templates, grounds[i - 1], roads)
+    views = [view_corridor(sector) for sector in level.sectors]
+    sectors = [sector_object(level, i, sector, big_types, templates, grounds[i - 1], roads, views)
                for i, sector in enumerate(level.sectors, start=1)]
     return {"objects": [
         obj("LevelContext", components=[{"type": "SceneContext", "parentScene": "Core"}, {"type": "LevelNavMesh"}]),
@@ -40,7 +41,7 @@ def sector_ground(sector, center, size):
             center[1] - size[1] / 2 - z, center[1] + size[1] / 2 - z)
 
 
-def sector_object(level, i, sector, big_types, templates, ground, roads):
+def sector_object(level, i, sector, big_types, templates, ground, roads, views):
     s = "sector%d" % i
     # Apart from the sector's own ids ("sector1hideouts"), whatever the building is called.
     building_ids = {b.name: "%s_building_%s" % (s, b.name.lower()) for b in sector.buildings}
@@ -73,7 +74,7 @@ def sector_object(level, i, sector, big_types, templates, ground, roads):
         obj("DefensiveStructures", id=s + "structures", children=structures),
         obj("Stages", id=s + "stages", children=stages),
     ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else [])
-      + [scenery_object(level.name, i, sector, ground, roads)])
+      + [scenery_object(level.name, i, sector, ground, roads, views)])
 
 
 def stage_object(level, s, i, j, stage, building_ids, big_types):

@@ -8,6 +8,7 @@ import random
 
 from .look import part
 from .objects import obj
+from .routes import VIEW_OFFSET
 
 # Sector-space area the scenery is scattered over (x and z ranges).
 AREA_X = (-24.0, 24.0)
@@ -79,8 +80,8 @@ class Clearance:
             size = prop.size or (1.0, 1.0, 1.0)
             self.buildings.append((prop.position, size[0] / 2, size[2] / 2))
         self.spawns = [(p.position, p.radius) for stage in sector.stages for p in stage.spawn_points]
-        fronts = [b.position[2] - (b.size or (3.0, 3.0, 3.0))[2] / 2 for b in sector.buildings]
-        self.view_front = min(fronts) - 1.0 if fronts else 0.0
+        self.origin = sector.position
+        self.views = []  # (x, low z, high z) of every sector's view, world space
         self.ground = sector_ground  # (low x, high x, low z, high z) in sector space
         self.placed = []
         self.roads = []  # z of every road in the level, in this sector's space
@@ -90,11 +91,16 @@ class Clearance:
         low_x, high_x, low_z, high_z = self.ground
         if low_x - radius < p[0] < high_x + radius and low_z - radius < p[2] < high_z + radius:
             return False
-        if abs(p[0]) < VIEW_HALF_WIDTH and p[2] > self.view_front:
+        if self.in_view(p):
             return False
         if self.on_road(p, radius):
             return False
         return all(math.hypot(p[0] - c[0], p[2] - c[2]) >= r + radius for c, r in self.placed)
+
+    def in_view(self, p):
+        """Between some sector's buildings and the helicopter's stop over it."""
+        x, z = p[0] + self.origin[0], p[2] + self.origin[2]
+        return any(abs(x - vx) < VIEW_HALF_WIDTH and low < z < high for vx, low, high in self.views)
 
     def on_road(self, p, radius):
         return any(abs(p[2] - z) < ROAD_WIDTH / 2 + radius + 0.5 for z in self.roads)
@@ -104,7 +110,7 @@ class Clearance:
         if not (low_x + radius + GROUND_INSET <= p[0] <= high_x - radius - GROUND_INSET
                 and low_z + radius + GROUND_INSET <= p[2] <= high_z - radius - GROUND_INSET):
             return False
-        if abs(p[0]) < VIEW_HALF_WIDTH and p[2] > self.view_front:
+        if self.in_view(p):
             return False
         if self.on_road(p, radius):
             return False
@@ -125,11 +131,22 @@ def road_z(sector, sector_ground):
     return max(low_z + ROAD_WIDTH, (min(spawn_z) if spawn_z else -20.0) - ROAD_WIDTH / 2 - 1.5)
 
 
-def scenery_object(level_name, index, sector, sector_ground, roads):
-    """The sector's Scenery object. `roads` holds the world z of every sector's road."""
+def view_corridor(sector):
+    """(x, low z, high z), world space: what lies between the sector's front buildings and the
+    helicopter's stop over it, seen across the middle of the view."""
+    fronts = [b.position[2] - (b.size or (3.0, 3.0, 3.0))[2] / 2 for b in sector.buildings]
+    front = min(fronts) - 1.0 if fronts else 0.0
+    x, _, z = sector.position
+    return (x + VIEW_OFFSET[0], z + front, z + VIEW_OFFSET[2] + 4.0)
+
+
+def scenery_object(level_name, index, sector, sector_ground, roads, views):
+    """The sector's Scenery object. `roads` holds the world z of every sector's road, `views` the
+    view corridor of every sector."""
     rng = random.Random("%s/sector%d" % (level_name, index))
     clearance = Clearance(sector, sector_ground)
     clearance.roads = [z - sector.position[2] for z in roads]
+    clearance.views = list(views)
     children = [road(sector_ground, road_z(sector, sector_ground))]
     counts = {}
     for kind, count in COUNTS:
