@@ -59,5 +59,13 @@ function(quillon_tests name)
     quillon_grant_internals(${name} ${ARG_INTERNALS_OF})
     # Test fixtures live in anonymous namespaces; batched together that is only noise.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    # A folder whose tests drive a third-party library that keeps memory to the end (the GL
+    # driver) holds LeakSanitizer suppressions for that library's own allocations in lsan.supp.
+    # The test's own ENVIRONMENT holds one variable only (gtest_discover_tests splits a list), so
+    # the suppressions come through `cmake -E env` in front of every run of the program.
+    if(EXISTS ${ARG_DIR}/lsan.supp)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+            "${CMAKE_COMMAND};-E;env;LSAN_OPTIONS=suppressions=${ARG_DIR}/lsan.supp")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     std::string screenshot;
 
     app.add_flag("--headless", headless, "run without a window, on a simulated clock");
-    app.add_option("--screenshot", screenshot,
-                   "after the run, write the next frame to this PNG file (works without a display)");
+    auto* screenshotOption =
+        app.add_option("--screenshot", screenshot,
+                       "after the run, write the next frame to this PNG file (works without a display)");
     app.add_flag("--realtime", options.realtime, "pace the run to the wall clock, with real frame times");
     auto* secondsOption = app.add_option("--seconds", seconds, "simulated seconds to play after start-up")
                               ->check(CLI::Validator(CheckSeconds, "SECONDS"));
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     }
 
     options.headless = headless || !Quillon::Window::DisplayAvailable();
+    if (*screenshotOption && screenshot.empty()) {
+        std::cerr << "quillon: --screenshot needs a file name\n";
+        return 1;
+    }
     options.screenshot = screenshot;
     if (*secondsOption) {
         options.seconds = seconds;

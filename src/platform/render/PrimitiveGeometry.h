@@ -19,6 +19,9 @@ struct MeshGeometry {
     std::vector<std::uint32_t> indices; // counter-clockwise seen from outside
 };
 
-MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh mesh);
+// Near: what the camera sees up close; Far: fewer segments for objects that cover few pixels.
+enum class MeshDetail { Near, Far };
+
+MeshGeometry BuildPrimitiveGeometry(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Near);
 
 } // namespace Quillon

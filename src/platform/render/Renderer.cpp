@@ -81,8 +81,18 @@ void InstanceAttribute(GLuint location, GLint size, GLenum type, GLboolean norma
     glVertexAttribDivisor(location, 1);
 }
 
+// Beyond this many times its size an object covers few pixels: it gets the far detail.
+constexpr float kFarDetailDistance = 30.0f;
+// The unit meshes fit in a sphere of this radius (the 2 m tall capsule and cylinder).
+constexpr float kMeshBoundingRadius = 1.12f;
+
+bool HasFarDetail(PrimitiveMesh mesh) {
+    return mesh != PrimitiveMesh::Box && mesh != PrimitiveMesh::Plane;
+}
+
 struct CameraView {
     glm::mat4 viewProjection{1.0f};
+    std::array<glm::vec4, 6> planes{}; // inward: dot(plane, (p, 1)) >= -radius is inside
     glm::vec3 position{0.0f};
     glm::vec3 right{1, 0, 0};
     glm::vec3 up{0, 1, 0};
@@ -104,14 +114,24 @@ CameraView ViewOf(const Camera& camera, int width, int height) {
     const float nearPlane = std::max(camera.nearClipPlane(), 1e-3f);
     const float farPlane = std::max(camera.farClipPlane(), nearPlane * 1.01f);
     view.viewProjection = glm::perspective(fov, aspect, nearPlane, farPlane) * worldToView;
+    // The frustum's planes from the rows of the projection (left, right, bottom, top, near, far).
+    const glm::mat4 m = glm::transpose(view.viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        view.planes[static_cast<std::size_t>(2 * i)] = m[3] + m[i];
+        view.planes[static_cast<std::size_t>(2 * i + 1)] = m[3] - m[i];
+    }
+    for (glm::vec4& plane : view.planes) {
+        plane /= glm::length(glm::vec3(plane));
+    }
     return view;
 }
 
 } // namespace
 
 struct Renderer::Impl {
-    std::array<render::GpuMesh, kPrimitiveMeshCount> meshes{};
-    std::array<std::vector<MeshInstance>, kPrimitiveMeshCount> batches;
+    // Near and far detail of each mesh kind: index kind * 2 + far.
+    std::array<render::GpuMesh, kPrimitiveMeshCount * 2> meshes{};
+    std::array<std::vector<MeshInstance>, kPrimitiveMeshCount * 2> batches;
 
     GLuint meshProgram = 0;
     GLint meshViewProjection = -1, toSun = -1, sunColor = -1, skyColor = -1, groundColor = -1, ambient = -1,
@@ -149,9 +169,10 @@ void Renderer::Impl::Build() {
     occlusion = glGetUniformLocation(meshProgram, "uOcclusion");
     cameraPosition = glGetUniformLocation(meshProgram, "uCameraPosition");
 
-    for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
-        const MeshGeometry geometry = BuildPrimitiveGeometry(static_cast<PrimitiveMesh>(kind));
-        render::GpuMesh& mesh = meshes[static_cast<std::size_t>(kind)];
+    for (int slot = 0; slot < kPrimitiveMeshCount * 2; ++slot) {
+        const MeshGeometry geometry = BuildPrimitiveGeometry(
+            static_cast<PrimitiveMesh>(slot / 2), slot % 2 == 0 ? MeshDetail::Near : MeshDetail::Far);
+        render::GpuMesh& mesh = meshes[static_cast<std::size_t>(slot)];
         glGenVertexArrays(1, &mesh.vao);
         glGenBuffers(1, &mesh.vertices);
         glGenBuffers(1, &mesh.indices);
@@ -245,8 +266,27 @@ int Renderer::Impl::DrawMeshes(const Camera& camera, const CameraView& view, con
         if (!camera.DrawsLayer(object.layer())) {
             continue;
         }
-        batches[static_cast<std::size_t>(renderer->mesh())].push_back(
-            {object.transform().localToWorldMatrix(), ToVec4(renderer->currentColor())});
+        const glm::mat4& model = object.transform().localToWorldMatrix();
+        const glm::vec4 centre = model[3];
+        const float scale2 = std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                       glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                       glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))});
+        const float radius = kMeshBoundingRadius * std::sqrt(scale2);
+        bool inside = true;
+        for (const glm::vec4& plane : view.planes) {
+            if (glm::dot(plane, centre) < -radius) {
+                inside = false;
+                break;
+            }
+        }
+        if (!inside) {
+            continue;
+        }
+        const glm::vec3 offset = glm::vec3(centre) - view.position;
+        const bool far = HasFarDetail(renderer->mesh()) &&
+                         glm::dot(offset, offset) > kFarDetailDistance * kFarDetailDistance * scale2;
+        batches[static_cast<std::size_t>(renderer->mesh()) * 2 + (far ? 1 : 0)].push_back(
+            {model, ToVec4(renderer->currentColor())});
     }
     glUseProgram(meshProgram);
     glUniformMatrix4fv(meshViewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -263,12 +303,12 @@ int Renderer::Impl::DrawMeshes(const Camera& camera, const CameraView& view, con
     glUniform2f(occlusion, std::max(settings.occlusionHeight, 1e-3f), settings.occlusionStrength);
     glUniform3fv(cameraPosition, 1, glm::value_ptr(view.position));
     int calls = 0;
-    for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
-        const auto& batch = batches[static_cast<std::size_t>(kind)];
+    for (std::size_t slot = 0; slot < batches.size(); ++slot) {
+        const auto& batch = batches[slot];
         if (batch.empty()) {
             continue;
         }
-        const render::GpuMesh& mesh = meshes[static_cast<std::size_t>(kind)];
+        const render::GpuMesh& mesh = meshes[slot];
         glBindVertexArray(mesh.vao);
         Upload(mesh.instances, batch);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -376,6 +416,10 @@ void Renderer::Render(int width, int height) {
     DebugDraw::Clear();
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+void Renderer::Finish() const {
+    glFinish();
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) const {

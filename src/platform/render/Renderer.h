@@ -44,6 +44,8 @@ public:
     void Render(int width, int height);
     // Draw calls of the last Render.
     int drawCalls() const { return _drawCalls; }
+    // Waits until everything drawn so far is in the framebuffer (for timing a frame honestly).
+    void Finish() const;
     // The framebuffer as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 

@@ -63,7 +63,11 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Transforms are rotation and scale: the inverse transpose is the model's own 3x3 with each
+    // axis divided by its squared length, far cheaper per vertex than an inverse.
+    mat3 axes = mat3(model);
+    vec3 squared = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    vNormal = axes * (aNormal / max(squared, vec3(1e-12)));
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }

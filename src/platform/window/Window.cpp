@@ -30,6 +30,10 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(SdlError("cannot start SDL video"));
     }
+    // The GL driver stays loaded for the life of the process, however many windows come and go:
+    // unloading it gains nothing, and what it keeps would show as leaks without symbols.
+    static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverHeld;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

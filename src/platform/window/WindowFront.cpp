@@ -54,6 +54,12 @@ void WindowFront::RequestScreenshot(std::filesystem::path path) {
 void WindowFront::Resize() {
     const glm::ivec2 size = _window->drawableSize();
     Screen::SetSize(size.x, size.y);
+    // Gesture thresholds are in inches; the offscreen driver knows no density and keeps the default.
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window->sdlWindow());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+        Screen::SetDpi(dpi);
+    }
 }
 
 void WindowFront::PumpEvents() {

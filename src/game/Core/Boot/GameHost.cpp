@@ -150,6 +150,8 @@ int RunGameHost(const GameHostOptions& options) {
 
     Random::InitState(options.seed.value_or(std::random_device{}()));
 
+    // The window's layers (interface drawing, input backends) are made here, once the console and
+    // the project exist, and live until the run ends; the caller's hook comes after them.
     if (front && options.onWindow) {
         options.onWindow(*front, application);
     }
@@ -202,7 +204,9 @@ int RunGameHost(const GameHostOptions& options) {
             ThrowIfStartUpFailed(application);
         }
         BootStrapper::BootDone().Remove(&watch, &BootWatch::Done);
-        if (!bootDone) {
+        if (!bootDone && application.isQuitting()) {
+            // The window was closed while loading: a normal end, nothing more to play.
+        } else if (!bootDone) {
             std::cerr << "quillon: start-up did not finish within " << kBootTimeLimitSeconds
                       << " simulated seconds (see the log above)\n";
             exitCode = 2;
