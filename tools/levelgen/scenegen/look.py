@@ -67,12 +67,12 @@ def part(name, mesh, position, scale, paint, rotation=None):
 
 
 def hideout_view(size):
-    """A house: walls, a pitched roof of two slabs, a door and two windows on the front (-z, the
-    side the zombies come from)."""
+    """A house: walls, a pitched roof of two slabs, a door and two windows on the front (+z, the
+    side the helicopter watches from)."""
     w, h, d = size
     wall_h = h * 0.72
     roof_h = h - wall_h
-    front = -d / 2 - 0.02
+    front = d / 2 + 0.02
     slab = ((w / 2) ** 2 + roof_h ** 2) ** 0.5 + 0.25
     pitch = math.degrees(math.atan2(roof_h, w / 2))
     return {"name": "View", "children": [
