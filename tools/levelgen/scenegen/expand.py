@@ -3,22 +3,30 @@
 import math
 
 from .model import TEMPLATE_BUILDING_KINDS
+from .look import backdrop_object
 from .objects import binding, building_object, ground_object, obj, ref, route_objects
 from .placed import prop_object, templated_building, wall_object
 from .routes import player_objects
+from .scenery import road_z, scenery_object, view_corridor
 
 # Ground reaches this far past the outermost object of the level, so edge spawns stand on it.
 GROUND_MARGIN = 12.0
+# The fields round the ground reach this much further.
+BACKDROP_MARGIN = 90.0
 
 
 def expand(level, templates):
     big_types = ["Zombie", "BigZombie"]
-    sectors = [sector_object(level, i, sector, big_types, templates)
-               for i, sector in enumerate(level.sectors, start=1)]
     center, size = ground_bounds(level)
+    grounds = [sector_ground(sector, center, size) for sector in level.sectors]
+    roads = [sector.position[2] + road_z(sector, ground) for sector, ground in zip(level.sectors, grounds)]
+    views = [view_corridor(sector) for sector in level.sectors]
+    sectors = [sector_object(level, i, sector, big_types, templates, grounds[i - 1], roads, views)
+               for i, sector in enumerate(level.sectors, start=1)]
     return {"objects": [
         obj("LevelContext", components=[{"type": "SceneContext", "parentScene": "Core"}, {"type": "LevelNavMesh"}]),
         ground_object(center, size),
+        backdrop_object(center, size, BACKDROP_MARGIN),
         obj("GameBoard", components=[
             binding("AddGameBoardComponent"),
             {"type": "AddSectorsOrderComponent", "sectorsRoot": ref("sectors")},
@@ -26,7 +34,14 @@ def expand(level, templates):
     ] + player_objects(level, templates)}
 
 
-def sector_object(level, i, sector, big_types, templates):
+def sector_ground(sector, center, size):
+    """The ground's extent (low x, high x, low z, high z) in the sector's space."""
+    x, _, z = sector.position
+    return (center[0] - size[0] / 2 - x, center[0] + size[0] / 2 - x,
+            center[1] - size[1] / 2 - z, center[1] + size[1] / 2 - z)
+
+
+def sector_object(level, i, sector, big_types, templates, ground, roads, views):
     s = "sector%d" % i
     # Apart from the sector's own ids ("sector1hideouts"), whatever the building is called.
     building_ids = {b.name: "%s_building_%s" % (s, b.name.lower()) for b in sector.buildings}
@@ -58,7 +73,8 @@ def sector_object(level, i, sector, big_types, templates):
         obj("Hideouts", id=s + "hideouts", children=hideouts),
         obj("DefensiveStructures", id=s + "structures", children=structures),
         obj("Stages", id=s + "stages", children=stages),
-    ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else []))
+    ] + ([obj("Props", children=props)] if props else []) + ([obj("Walls", children=walls)] if walls else [])
+      + [scenery_object(level.name, i, sector, ground, roads, views)])
 
 
 def stage_object(level, s, i, j, stage, building_ids, big_types):

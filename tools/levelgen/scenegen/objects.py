@@ -3,6 +3,7 @@
 import math
 
 from . import layers
+from .look import HIDEOUT_RUINED, STRUCTURE_RUINED, ground_view, hideout_view, structure_view
 from .model import BUILDING_KINDS
 
 # Trigger sizes: wide enough that a walking enemy cannot pass a point or arrive unseen.
@@ -89,8 +90,12 @@ def building_object(building, id, building_ids):
         {"type": "AddBuildingDamageBoxComponent", "boxCollider": ref(damage, "BoxCollider")},
         {"type": "AddNavPathGeneratorComponent", "agentsRoot": ref(agents)},
         {"type": "BuildingCollapseView", "collapseEffectTemplate": {"template": COLLAPSE_EFFECT}},
+        # A dead hideout or structure turns sooty.
+        {"type": "AddDegradableMaterialComponent",
+         "degradableMaterial": HIDEOUT_RUINED if building.kind == "hideout" else STRUCTURE_RUINED},
     ]
     children = [
+        hideout_view(building.size) if building.kind == "hideout" else structure_view(building.size),
         obj("DamageBox", id=damage, position=(0.0, h / 2, 0.0), components=[
             {"type": "BoxCollider", "isTrigger": True,
              "size": [w + DAMAGE_BOX_MARGIN, h, d + DAMAGE_BOX_MARGIN]}]),
@@ -115,4 +120,4 @@ def ground_object(center, size):
     return obj("Ground", layer=layers.GROUND, position=(center[0], -0.5, center[1]), components=[
         {"type": "NavMeshSource", "shape": "Box", "kind": "Walkable", "size": [w, 1.0, d]},
         {"type": "BoxCollider", "size": [w, 1.0, d]},
-    ])
+    ], children=[ground_view(size)])

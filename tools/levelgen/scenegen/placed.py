@@ -2,14 +2,11 @@
 props and walls."""
 
 from .errors import LevelError
+from .look import PROP_RUINED, color, wall_view
 from .model import TEMPLATE_BUILDING_KINDS, PROP_KINDS
 from .objects import binding, obj, ref, route_objects
 from .templates import component
 
-# The look a degradable prop takes once its buildings are down.
-RUINED_COLOR = [0.2, 0.19, 0.17]
-PROP_COLOR = "#7D6B55"
-WALL_COLOR = "#6E6A63"
 
 
 def templated_building(building, id, building_ids, templates):
@@ -43,10 +40,10 @@ def prop_object(prop, name, id, building_ids, templates):
         binding(*processors),
         {"type": "AddBuildingIdComponent",
          "buildingGoes": [ref(building_ids[b], "SceneObjectEntity") for b in prop.buildings]},
-        {"type": "AddDegradableMaterialComponent", "degradableMaterial": list(RUINED_COLOR)},
+        {"type": "AddDegradableMaterialComponent", "degradableMaterial": list(PROP_RUINED)},
         {"type": "BoxCollider", "center": [0.0, h / 2, 0.0], "size": [w, h, d]},
     ], children=[
-        box_view((0.0, h / 2, 0.0), prop.size, PROP_COLOR),
+        box_view((0.0, h / 2, 0.0), prop.size, color("degradable")),
     ])
 
 
@@ -63,7 +60,7 @@ def wall_object(wall, name):
     return obj(name, position=position, components=[
         {"type": "NavMeshSource", "shape": "Box", "kind": "Solid", "size": [w, h, d]},
         {"type": "BoxCollider", "size": [w, h, d]},
-    ], children=[box_view((0.0, 0.0, 0.0), wall.size, WALL_COLOR)])
+    ], children=[wall_view(wall.size)])
 
 
 def raise_missing(templates, template, what):
