@@ -23,6 +23,7 @@
 #include "game/Features/Timer/TimerSystem.h"
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/prefs/PrefsStore.h"
 #include "support/SceneTestWorld.h"
 #include "support/TempDirectory.h"
@@ -137,6 +138,8 @@ public:
                             const std::function<void(LevelTestWorld&)>& extend = {},
                             const std::function<void(LevelTestWorld&)>& beforeStages = {})
         : world(Settings(std::move(assetRoot))) {
+        // The navmesh is process-wide: one baked by an earlier test must not snap this world's agents.
+        NavMesh::RemoveAllNavMeshData();
         zoneList->assetName("ZoneList");
         enemyConfig.stageDelay = 0.1f;
         // Every stage can deploy its whole kill target, so the kill targets alone end the stages.
