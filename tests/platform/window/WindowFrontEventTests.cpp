@@ -1,11 +1,13 @@
 #include "platform/input/Screen.h"
 #include "platform/window/WindowFront.h"
 #include "support/SceneTestWorld.h"
+#include "support/TempDirectory.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,6 +93,32 @@ TEST_F(WindowFrontEvents, LayersSeeEventsInOrderUntilOneConsumesItThenBeginAndDr
     world.RunFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"console event 2", "console begin", "input begin",
                                                  "console draw", "input draw"}));
+}
+
+// Offscreen for a screenshot only that frame is drawn; layers begin exactly the frames they draw.
+TEST_F(WindowFrontEvents, WithoutDrawingEveryFrameOnlyTheScreenshotFrameBeginsAndDraws) {
+    front.reset();
+    WindowFrontOptions options;
+    options.window.offscreen = true;
+    options.window.width = 200;
+    options.window.height = 100;
+    options.drawEveryFrame = false;
+    front = std::make_unique<WindowFront>(world.app(), options);
+    std::vector<std::string> journal;
+    RecordingLayer layer("ui", journal);
+    front->AddLayer(layer);
+
+    world.RunFrames(3);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(front->framesDrawn(), 0);
+
+    Testing::TempDirectory folder;
+    front->RequestScreenshot(folder.path() / "shot.png");
+    world.RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ui begin", "ui draw"}));
+    EXPECT_EQ(front->framesDrawn(), 1);
+    EXPECT_FALSE(front->screenshotPending());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "shot.png"));
 }
 
 TEST_F(WindowFrontEvents, QuitFocusAndResizeReachTheApplicationAndTheScreen) {
