@@ -25,9 +25,9 @@ bool Window::DisplayAvailable() {
 }
 
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
-    if (_offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
+    // A window needs a display server; without one SDL would fall back to a driver that shows
+    // nothing. Offscreen is asked for by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, _offscreen ? "offscreen" : "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(SdlError("cannot start SDL video"));
     }

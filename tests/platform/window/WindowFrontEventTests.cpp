@@ -39,12 +39,14 @@ private:
 
 class WindowFrontEvents : public ::testing::Test {
 protected:
+    virtual bool DrawEveryFrame() const { return true; }
+
     void SetUp() override {
         WindowFrontOptions options;
         options.window.offscreen = true;
         options.window.width = 200;
         options.window.height = 100;
-        options.drawEveryFrame = true;
+        options.drawEveryFrame = DrawEveryFrame();
         try {
             front = std::make_unique<WindowFront>(world.app(), options);
         } catch (const std::runtime_error& error) {
@@ -96,14 +98,12 @@ TEST_F(WindowFrontEvents, LayersSeeEventsInOrderUntilOneConsumesItThenBeginAndDr
 }
 
 // Offscreen for a screenshot only that frame is drawn; layers begin exactly the frames they draw.
-TEST_F(WindowFrontEvents, WithoutDrawingEveryFrameOnlyTheScreenshotFrameBeginsAndDraws) {
-    front.reset();
-    WindowFrontOptions options;
-    options.window.offscreen = true;
-    options.window.width = 200;
-    options.window.height = 100;
-    options.drawEveryFrame = false;
-    front = std::make_unique<WindowFront>(world.app(), options);
+class ScreenshotOnlyFront : public WindowFrontEvents {
+protected:
+    bool DrawEveryFrame() const override { return false; }
+};
+
+TEST_F(ScreenshotOnlyFront, DrawsOnlyTheScreenshotFrameAndLayersBeginOnlyWhatIsDrawn) {
     std::vector<std::string> journal;
     RecordingLayer layer("ui", journal);
     front->AddLayer(layer);
