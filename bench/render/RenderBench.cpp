@@ -1,14 +1,15 @@
 // Frame time of the renderer with a crowd on screen, on whatever GL the machine has (software
 // llvmpipe on CI-like machines).
 //
-//   quillon_bench_render [--zombies N] [--frames F] [--width W] [--height H] [--window]
+//   quillon_bench_render [--zombies N] [--frames F] [--width W] [--height H] [--window] [--screenshot FILE]
 //
 // Builds a street of N zombies (a capsule body, a sphere head, two box arms and a blob shadow
 // each, 300 by default) in front of the camera, with buildings, a ground plane and a few hundred
 // particles, all in view at 1280x720. The zombies turn every frame, so their matrices change as
 // in play. It draws F frames (after a warm-up) through the window front offscreen (--window: a
 // real window where there is a display) and reports the mean and 95th-percentile frame time, the
-// frame rate and the draw calls per frame against the 60 fps goal.
+// frame rate and the draw calls per frame against the 60 fps goal; --screenshot writes the last
+// frame, to see what was measured.
 #include "platform/app/Application.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     int width = 1280;
     int height = 720;
     bool window = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--zombies") {
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
             height = IntArgument(argc, argv, i);
         } else if (argument == "--window") {
             window = true;
+        } else if (argument == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
         } else {
             std::fprintf(stderr, "usage: quillon_bench_render [--zombies N] [--frames F] [--width W] "
                                  "[--height H] [--window]\n");
@@ -187,5 +191,13 @@ int main(int argc, char** argv) {
     std::printf("render: frame %.2f ms mean, %.2f ms p95, %.1f fps, %d draw calls per frame\n", mean, p95,
                 1000.0 / mean, front->drawCalls());
     std::printf("render: goal 60 fps (16.7 ms): %s\n", mean <= 1000.0 / 60.0 ? "met" : "missed");
+    if (!screenshot.empty()) {
+        front->RequestScreenshot(screenshot);
+        frame(30 + frames);
+        if (front->screenshotError()) {
+            std::fprintf(stderr, "quillon_bench_render: %s\n", front->screenshotError()->c_str());
+            return 1;
+        }
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Quillon::Testing {
@@ -35,13 +36,25 @@ inline std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-// A fresh folder under the test's temporary directory.
+// A fresh folder under the test's temporary directory, of this process alone: runs of the suite
+// from several build trees at once must not share (or remove) each other's stores.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-    // The process id keeps suites run at once from different build trees out of each other's way.
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quillon-harness-" + std::to_string(::getpid()) + "-" + name);
+                                ("quillon-harness-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // Removed when the test program ends, so per-process names do not pile up.
+    struct Cleanup {
+        std::vector<std::filesystem::path> dirs;
+        ~Cleanup() {
+            std::error_code ignored;
+            for (const auto& made : dirs) {
+                std::filesystem::remove_all(made, ignored);
+            }
+        }
+    };
+    static Cleanup cleanup;
+    cleanup.dirs.push_back(dir);
     return dir;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -71,4 +72,29 @@ TEST(HarnessScreenshots, AScreenshotThatCannotBeWrittenIsAClearErrorAndANonZeroE
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("cannot write the screenshot " + shot.string()), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// A display that does not answer: play goes on headless with one line, and a screenshot is still
+// taken offscreen.
+TEST(HarnessScreenshots, AWindowThatCannotOpenFallsBackToHeadlessAndScreenshotsStillWork) {
+    auto dir = FreshDirectory("screenshot-no-window");
+    ASSERT_EQ(::setenv("DISPLAY", ":987", 1), 0); // this test's process only: nothing listens there
+    HarnessResult play = RunQuillon(
+        {"--seconds", "1", "--data-dir", (dir / "data").string(), "--dump", (dir / "out.json").string()},
+        dir);
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    EXPECT_NE(play.err.find("quillon: cannot open a window ("), std::string::npos) << play.err;
+    EXPECT_NE(play.err.find("); running headless\n"), std::string::npos) << play.err;
+    EXPECT_FALSE(ReadJson(dir / "out.json").contains("render")) << "nothing was drawn";
+
+    const auto shot = dir / "shot.png";
+    HarnessResult screenshot = RunQuillon(
+        {"--seconds", "1", "--screenshot", shot.string(), "--data-dir", (dir / "data").string()}, dir);
+    if (screenshot.err.find("cannot take a screenshot:") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << screenshot.err;
+    }
+    EXPECT_EQ(screenshot.exitCode, 0) << screenshot.err;
+    const PngSize size = ReadPngSize(shot);
+    EXPECT_TRUE(size.valid) << screenshot.err;
+    EXPECT_EQ(size.width, 1280u);
 }

@@ -13,17 +13,17 @@ namespace Quillon {
 // The look of the lighting every camera shares.
 struct RenderSettings {
     Color sky{0.55f, 0.70f, 0.86f, 1.0f};    // the main camera's clear colour and the upper ambient
-    Color ground{0.36f, 0.33f, 0.28f, 1.0f}; // the lower ambient
-    Color sun{1.0f, 0.95f, 0.85f, 1.0f};
+    Color ground{0.52f, 0.48f, 0.42f, 1.0f}; // the lower ambient
+    Color sun{0.85f, 0.80f, 0.70f, 1.0f};
     glm::vec3 sunDirection{-0.35f, -0.8f, 0.45f}; // the way the light travels
-    float ambient = 0.45f;                        // share of the hemispheric ambient
+    float ambient = 0.75f;                        // share of the hemispheric ambient
     Color fog{0.62f, 0.74f, 0.86f, 1.0f};
     float fogStart = 60.0f; // metres from the camera
     float fogEnd = 260.0f;
     // Vertical faces darken towards the ground up to this height (metres): objects read as
     // standing on it rather than floating.
     float occlusionHeight = 1.2f;
-    float occlusionStrength = 0.45f;
+    float occlusionStrength = 0.35f;
 };
 
 // A forward renderer of the scene's MeshRenderers (instanced per mesh kind), particles and

@@ -91,7 +91,7 @@ out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    const float wrap = 0.25;
+    const float wrap = 0.4;
     float diffuse = max((dot(n, uToSun) + wrap) / (1.0 + wrap), 0.0);
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
     float upright = 1.0 - max(n.y, 0.0);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace Quillon {
 
@@ -24,11 +25,20 @@ bool Window::DisplayAvailable() {
 }
 
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
-    if (_offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
+    // A window needs a display server; without one SDL would fall back to a driver that shows
+    // nothing. Offscreen is asked for by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, _offscreen ? "offscreen" : "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(SdlError("cannot start SDL video"));
+    }
+    // With a display that does not answer SDL falls back to a driver that shows nothing: a
+    // window nobody can see or close is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string driverName = driver != nullptr ? driver : "";
+    if (!_offscreen && (driverName == "offscreen" || driverName == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display answered (SDL fell back to its " + driverName +
+                                 " video driver)");
     }
     // The GL driver stays loaded for the life of the process, however many windows come and go:
     // unloading it gains nothing, and what it keeps would show as leaks without symbols.

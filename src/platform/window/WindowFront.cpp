@@ -95,15 +95,21 @@ void WindowFront::PumpEvents() {
             break;
         }
     }
-    for (IWindowLayer* layer : _layers) {
-        layer->BeginFrame();
+    // Layers begin only frames that will be drawn, so every BeginFrame has its Draw (an interface
+    // layer must not start a frame it never finishes).
+    _drawing = _options.drawEveryFrame || _screenshotPath.has_value();
+    if (_drawing) {
+        for (IWindowLayer* layer : _layers) {
+            layer->BeginFrame();
+        }
     }
 }
 
 void WindowFront::DrawFrame() {
-    if (!_options.drawEveryFrame && !_screenshotPath) {
+    if (!_drawing) {
         return;
     }
+    _drawing = false;
     const int width = Screen::width();
     const int height = Screen::height();
     _renderer->Render(width, height);

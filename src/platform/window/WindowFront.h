@@ -49,7 +49,7 @@ public:
     int drawCalls() const;
     std::int64_t framesDrawn() const { return _framesDrawn; }
 
-    // The next drawn frame is also written to `path` as a PNG.
+    // The next frame is drawn and written to `path` as a PNG (asked before the frame starts).
     void RequestScreenshot(std::filesystem::path path);
     bool screenshotPending() const { return _screenshotPath.has_value(); }
     // Why the last screenshot failed, if it did.
@@ -74,6 +74,7 @@ private:
     std::optional<std::filesystem::path> _screenshotPath;
     std::optional<std::string> _screenshotError;
     std::int64_t _framesDrawn = 0;
+    bool _drawing = false; // decided when the frame's events are pumped
 };
 
 } // namespace Quillon

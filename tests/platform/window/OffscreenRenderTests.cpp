@@ -88,6 +88,22 @@ TEST_F(OffscreenRender, ShowsALitBoxInItsColourAgainstTheSky) {
     EXPECT_EQ(front->drawCalls(), 1);
 }
 
+// Back faces are culled with the right winding: what hides inside a closed mesh stays hidden.
+// (With the wrong one the near faces go and the far inside shows, the hidden box in front of it.)
+TEST_F(OffscreenRender, ClosedMeshesShowTheirOutsideAndHideWhatIsInside) {
+    for (const char* mesh : {"Box", "Sphere", "Cylinder", "Capsule", "Cone"}) {
+        Scene& scene = world.LoadScene("Shell", std::string(R"({"objects": [
+            {"name": "Camera", "position": [0, 0, -6], "components": [{"type": "Camera", "isMain": true}]},
+            {"name": "Shell", "scale": [3, 3, 3], "components": [{"type": "MeshRenderer", "mesh": ")") +
+                                                    mesh + R"(", "color": "#D02020"}]},
+            {"name": "Inside", "scale": [0.3, 0.3, 0.3], "components": [{"type": "MeshRenderer", "color": "#20C020"}]}]})");
+        const auto pixels = Draw();
+        const Rgb centre = At(pixels, kWidth / 2, kHeight / 2);
+        EXPECT_TRUE(Reddish(centre)) << mesh << ": " << centre.r << "," << centre.g << "," << centre.b;
+        world.scenes().UnloadScene(scene);
+    }
+}
+
 // Rows come back top first: a box above the view's centre shows in the upper half of the image
 // and of the written PNG.
 TEST_F(OffscreenRender, ScreenshotsKeepTheImageUpright) {

@@ -124,22 +124,31 @@ int RunGameHost(const GameHostOptions& options) {
 
     const bool interactive = windowed && !options.seconds && !options.levels && !options.autoplay;
     std::unique_ptr<WindowFront> front;
-    if (windowed || wantsScreenshot) {
+    auto makeFront = [&](bool window) {
         WindowFrontOptions frontOptions;
-        frontOptions.window.offscreen = !windowed;
-        frontOptions.drawEveryFrame = windowed;
-        frontOptions.pace = windowed && (interactive || options.realtime);
+        frontOptions.window.offscreen = !window;
+        frontOptions.drawEveryFrame = window;
+        frontOptions.pace = window && (interactive || options.realtime);
+        front = std::make_unique<WindowFront>(application, frontOptions);
+    };
+    if (windowed) {
         try {
-            front = std::make_unique<WindowFront>(application, frontOptions);
+            makeFront(true);
         } catch (...) {
-            const std::string reason = DescribeException(std::current_exception());
-            if (wantsScreenshot) {
-                std::cerr << "quillon: cannot take a screenshot: " << reason << "\n";
-                return 2;
-            }
-            std::cerr << "quillon: cannot open a window (" << reason << "); running headless\n";
+            std::cerr << "quillon: cannot open a window (" << DescribeException(std::current_exception())
+                      << "); running headless\n";
         }
     }
+    if (!front && wantsScreenshot) {
+        try {
+            makeFront(false);
+        } catch (...) {
+            std::cerr << "quillon: cannot take a screenshot: " << DescribeException(std::current_exception())
+                      << "\n";
+            return 2;
+        }
+    }
+    const bool shownInWindow = front && windowed && !front->window().offscreen();
 
     QlnLogger::PersistentDataPath(options.dataDir);
     Console console;
@@ -175,7 +184,7 @@ int RunGameHost(const GameHostOptions& options) {
     // Realtime frames measure the wall clock; headless nothing else paces them, so this does.
     FramePacer pacer(application.targetFrameRate());
     const bool realFrames = options.realtime;
-    const bool hostPaces = options.realtime && (front == nullptr || !windowed);
+    const bool hostPaces = options.realtime && !shownInWindow;
     auto runFrame = [&] {
         if (realFrames) {
             application.RunFrame(pacer.TakeElapsedSeconds());
@@ -273,9 +282,9 @@ int RunGameHost(const GameHostOptions& options) {
                 } else {
                     application.RunFor(*options.seconds);
                 }
-            } else if (options.autoplay || (front && interactive)) {
+            } else if (options.autoplay || (shownInWindow && interactive)) {
                 // Until quit: the window closed, or a console command.
-                if (front && interactive && !realFrames) {
+                if (shownInWindow && interactive && !realFrames) {
                     front->RunUntilQuit();
                 } else {
                     while (!application.isQuitting()) {

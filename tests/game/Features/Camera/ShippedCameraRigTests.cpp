@@ -1,5 +1,9 @@
 #include "CameraRigWorld.h"
 
+#include "game/Features/Physics/GameLayers.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/MaterialSwap.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetDatabase.h"
 
 #include <nlohmann/json.hpp>
@@ -82,6 +86,31 @@ TEST_F(ShippedCameraRig, RegistersItsEntitiesAndShowsThePlayersViewWithTheGunCam
     contexts.game->Reset();
     Frame(3);
     EXPECT_EQ(world.log().errors(), std::vector<std::string>{});
+}
+
+// The gun rides under the gun camera on a layer of its own: the gun camera draws it and nothing
+// else, the main camera everything but it, so the gun shows over the world in its own view.
+TEST_F(ShippedCameraRig, TheGunIsDrawnByTheGunCameraAloneOverTheWorld) {
+    LoadShippedRig();
+    const Camera& main = world.Get<Camera>("MainCamera");
+    const Camera& gunCamera = world.Get<Camera>("MainCamera/GunCamera");
+    const SceneObject& gun = world.Find("MainCamera/GunCamera/Gun");
+    std::vector<Ref<MeshRenderer>> renderers;
+    MaterialSwap::CollectRenderers(gun, renderers);
+    ASSERT_FALSE(renderers.empty());
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        const int layer = renderer->sceneObject().layer();
+        EXPECT_EQ(layer, GameLayers::Gun) << renderer->sceneObject().name();
+        EXPECT_TRUE(gunCamera.DrawsLayer(layer));
+        EXPECT_FALSE(main.DrawsLayer(layer));
+    }
+    const auto& muzzle = world.Get<ParticleSystem>("MainCamera/GunCamera/Gun/Gizmo/GunPoint/MuzzleParticles");
+    EXPECT_EQ(muzzle.sceneObject().layer(), GameLayers::Gun) << "the muzzle flash is drawn with the gun";
+    for (int layer : {GameLayers::Default, GameLayers::Ground, GameLayers::Enemy, GameLayers::Building,
+                      GameLayers::Explosive}) {
+        EXPECT_TRUE(main.DrawsLayer(layer)) << layer;
+        EXPECT_FALSE(gunCamera.DrawsLayer(layer)) << layer;
+    }
 }
 
 } // namespace
