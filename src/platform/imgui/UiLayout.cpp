@@ -1,7 +1,6 @@
 #include "platform/imgui/UiLayout.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
@@ -15,18 +14,6 @@
 namespace Quillon {
 
 namespace {
-
-// The product of every enabled group from the graphic up; a disabled group does nothing.
-float GroupAlpha(const SceneObject& object) {
-    float alpha = 1.0f;
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->sceneObject().GetComponent<CanvasGroup>();
-        if (group != nullptr && group->isActiveAndEnabled()) {
-            alpha *= group->alpha();
-        }
-    }
-    return alpha;
-}
 
 bool UnderEnabledCanvas(const SceneObject& object) {
     const Canvas* canvas = object.GetComponentInParent<Canvas>(false);
@@ -62,7 +49,7 @@ const std::vector<UiDrawItem>& UiLayout::Build(glm::vec2 screenSize, glm::vec2 d
         glm::vec2 high = glm::max(corner, corner + extent);
         UiDrawItem item;
         item.color = graphic->color();
-        item.color.a *= GroupAlpha(graphic->sceneObject());
+        item.color.a *= CanvasGroup::AlphaAt(graphic->sceneObject());
         if (item.color.a <= 0.0f) {
             continue;
         }

@@ -16,14 +16,15 @@ void CanvasGroup::alpha(float value) {
     _alpha = std::clamp(value, 0.0f, 1.0f);
 }
 
-float CanvasGroup::effectiveAlpha() const {
-    float result = _alpha;
-    for (Transform* parent = transform().parent(); parent != nullptr; parent = parent->parent()) {
-        if (auto* group = parent->sceneObject().GetComponent<CanvasGroup>()) {
-            result *= group->_alpha;
+float CanvasGroup::AlphaAt(const SceneObject& object) {
+    float alpha = 1.0f;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const auto* group = t->sceneObject().GetComponent<CanvasGroup>();
+        if (group != nullptr && group->isActiveAndEnabled()) {
+            alpha *= group->_alpha;
         }
     }
-    return result;
+    return alpha;
 }
 
 } // namespace Quillon

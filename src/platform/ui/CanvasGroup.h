@@ -4,6 +4,8 @@
 
 namespace Quillon {
 
+class SceneObject;
+
 // Opacity and input switches for a subtree of the interface; children inherit them.
 class CanvasGroup final : public Behaviour {
 public:
@@ -14,8 +16,9 @@ public:
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void blocksRaycasts(bool value) { _blocksRaycasts = value; }
 
-    // The product of this group's alpha and every enclosing group's.
-    float effectiveAlpha() const;
+    // The opacity `object` inherits: the product of every enabled group on it and above it (a
+    // disabled group changes nothing).
+    static float AlphaAt(const SceneObject& object);
 
     float _alpha = 1.0f;
     bool _interactable = true;

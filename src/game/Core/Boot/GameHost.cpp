@@ -183,10 +183,9 @@ int RunGameHost(const GameHostOptions& options) {
     }
     // Realtime frames measure the wall clock; headless nothing else paces them, so this does.
     FramePacer pacer(application.targetFrameRate());
-    const bool realFrames = options.realtime;
     const bool hostPaces = options.realtime && !shownInWindow;
     auto runFrame = [&] {
-        if (realFrames) {
+        if (options.realtime) {
             application.RunFrame(pacer.TakeElapsedSeconds());
         } else {
             application.RunFrame();
@@ -274,7 +273,7 @@ int RunGameHost(const GameHostOptions& options) {
                     Settle(application, contexts);
                 }
             } else if (options.seconds && *options.seconds > 0) {
-                if (realFrames) {
+                if (options.realtime) {
                     const double end = application.unscaledTime() + *options.seconds;
                     while (application.unscaledTime() < end && !application.isQuitting()) {
                         runFrame();
@@ -284,7 +283,7 @@ int RunGameHost(const GameHostOptions& options) {
                 }
             } else if (options.autoplay || (shownInWindow && interactive)) {
                 // Until quit: the window closed, or a console command.
-                if (shownInWindow && interactive && !realFrames) {
+                if (shownInWindow && interactive && !options.realtime) {
                     front->RunUntilQuit();
                 } else {
                     while (!application.isQuitting()) {
