@@ -16,6 +16,7 @@
 //   QUILLON_REFLECT(BoxCollider, field("size", &BoxCollider::size), field("center", &BoxCollider::center))
 //   QUILLON_REFLECT(SceneObjectEntity, executionOrder(-1000), field("componentProcessors", ...))
 //   QUILLON_REFLECT(FancyCollider, base<BoxCollider>(), field("glow", &FancyCollider::glow))
+//   QUILLON_REFLECT(Door, method("Open", &Door::Open))      (callable from designer-bound actions)
 //
 // Behaviours (anything derived from Reflectable) get a factory by name; ConfigAsset types load from
 // assets/config; other classes are nested plain structs (QUILLON_REFLECT_STRUCT reads better).
@@ -61,6 +62,25 @@ struct FieldSpec {
 
 template <class C, class M>
 FieldSpec<C, M> field(const char* name, M C::*member) {
+    return {name, member};
+}
+
+template <class C>
+struct MethodSpec {
+    const char* name;
+    void (C::*member)();
+
+    template <class T>
+    void Apply(TypeInfo& info) const {
+        static_assert(std::is_base_of_v<C, T>, "method: the member belongs to another class");
+        auto member = this->member;
+        info.AddMethod(MethodInfo(name, [member](void* self) { (static_cast<T*>(self)->*member)(); }));
+    }
+};
+
+// A method designers may bind to actions (buttons' click lists, animation and signal events).
+template <class C>
+MethodSpec<C> method(const char* name, void (C::*member)()) {
     return {name, member};
 }
 

@@ -68,6 +68,40 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+    for (const MethodInfo& method : _ownMethods) {
+        if (method.name() == name) {
+            return &method;
+        }
+    }
+    if (!_methodsBuilt) {
+        // Built on first use, like the fields: the base may register after this type.
+        _inheritedMethods.clear();
+        for (const TypeInfo* type = base(); type != nullptr; type = type->base()) {
+            for (const MethodInfo& method : type->_ownMethods) {
+                std::vector<const TypeInfo*> chain; // this type's bases down to `type`
+                for (const TypeInfo* step = this; step != type; step = step->base()) {
+                    chain.push_back(step);
+                }
+                MethodInfo inherited = method;
+                _inheritedMethods.emplace_back(method.name(), [chain, inherited](void* self) {
+                    for (const TypeInfo* step : chain) {
+                        self = step->_toBase(self);
+                    }
+                    inherited.Invoke(self);
+                });
+            }
+        }
+        _methodsBuilt = true;
+    }
+    for (const MethodInfo& method : _inheritedMethods) {
+        if (method.name() == name) {
+            return &method;
+        }
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Reflectable> TypeInfo::Create() const {
     if (!_factory) {
         throw std::logic_error("type \"" + _name + "\" cannot be created (abstract or not a component)");

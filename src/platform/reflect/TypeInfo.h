@@ -42,6 +42,20 @@ private:
     Accessor _accessor;
 };
 
+// A designer-callable method without arguments (the target of designer-bound actions).
+class MethodInfo {
+public:
+    using Invoker = std::function<void(void* self)>;
+    MethodInfo(std::string name, Invoker invoker) : _name(std::move(name)), _invoker(std::move(invoker)) {}
+    const std::string& name() const { return _name; }
+    // `self` points at the object as the type that lists this method (TypeInfo::Self).
+    void Invoke(void* self) const { _invoker(self); }
+
+private:
+    std::string _name;
+    Invoker _invoker;
+};
+
 struct EnumEntry {
     std::string name;
     std::int64_t value;
@@ -61,6 +75,9 @@ public:
 
     const std::vector<FieldInfo>& fields() const;
     const FieldInfo* FindField(std::string_view name) const;
+    // The method by that name on this type or a registered base; null when there is none.
+    // The returned method takes `self` as this type (it converts to the base itself).
+    const MethodInfo* FindMethod(std::string_view name) const;
 
     // Behaviours run in ascending order; ties in creation order. Default 0.
     int executionOrder() const { return _executionOrder; }
@@ -79,6 +96,7 @@ public:
 
     // --- registration (the builder in Reflect.h) ---
     void AddField(FieldInfo field) { _ownFields.push_back(std::move(field)); }
+    void AddMethod(MethodInfo method) { _ownMethods.push_back(std::move(method)); }
     void SetFactory(std::function<std::unique_ptr<Reflectable>()> factory) { _factory = std::move(factory); }
     void SetSelf(std::function<void*(Reflectable&)> self) { _self = std::move(self); }
     // `toBase` converts a pointer to this type into a pointer to the base type.
@@ -92,6 +110,7 @@ private:
     TypeCategory _category;
     const std::type_info& _cppType;
     std::vector<FieldInfo> _ownFields;
+    std::vector<MethodInfo> _ownMethods;
     std::function<std::unique_ptr<Reflectable>()> _factory;
     std::function<void*(Reflectable&)> _self;
     const std::type_info* _baseType = nullptr;
@@ -100,6 +119,8 @@ private:
     int _executionOrder = 0;
     mutable std::vector<FieldInfo> _fields;
     mutable bool _fieldsBuilt = false;
+    mutable std::vector<MethodInfo> _inheritedMethods;
+    mutable bool _methodsBuilt = false;
 };
 
 // Every registered type, by name and by C++ type. Types register themselves during static

@@ -27,4 +27,14 @@ float CanvasGroup::AlphaAt(const SceneObject& object) {
     return alpha;
 }
 
+bool CanvasGroup::InteractableAt(const SceneObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const auto* group = t->sceneObject().GetComponent<CanvasGroup>();
+        if (group != nullptr && group->isActiveAndEnabled() && !group->_interactable) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace Quillon

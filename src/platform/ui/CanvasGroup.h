@@ -19,6 +19,8 @@ public:
     // The opacity `object` inherits: the product of every enabled group on it and above it (a
     // disabled group changes nothing).
     static float AlphaAt(const SceneObject& object);
+    // Whether every enabled group on `object` and above it is interactable.
+    static bool InteractableAt(const SceneObject& object);
 
     float _alpha = 1.0f;
     bool _interactable = true;

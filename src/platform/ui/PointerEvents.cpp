@@ -61,13 +61,7 @@ bool BlocksRaycasts(const SceneObject& object) {
 }
 
 bool Interactable(const SceneObject& object) {
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->sceneObject().GetComponent<CanvasGroup>();
-        if (group != nullptr && group->isActiveAndEnabled() && !group->interactable()) {
-            return false;
-        }
-    }
-    return true;
+    return CanvasGroup::InteractableAt(object);
 }
 
 template <class Handler>
@@ -248,6 +242,28 @@ void PointerEvents::Dispatch() {
         FlushDrag(PointerFor(id));
     }
     std::erase_if(Pointers(), [](const PointerState& pointer) { return !pointer.pressed; });
+}
+
+bool PointerEvents::Submit(SceneObject& object) {
+    if (object.isDestroyed() || !object.activeInHierarchy()) {
+        return false;
+    }
+    std::vector<Ref<Behaviour>> receivers;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        Behaviour& behaviour = object.GetComponentAt(i);
+        if (dynamic_cast<ISubmitHandler*>(&behaviour) != nullptr) {
+            receivers.emplace_back(&behaviour);
+        }
+    }
+    bool taken = false;
+    for (const Ref<Behaviour>& receiver : receivers) {
+        Behaviour* behaviour = receiver.get();
+        if (behaviour != nullptr && behaviour->isActiveAndEnabled()) {
+            dynamic_cast<ISubmitHandler*>(behaviour)->OnSubmit();
+            taken = true;
+        }
+    }
+    return taken;
 }
 
 void PointerEvents::Reset() {

@@ -7,6 +7,7 @@
 namespace Quillon {
 
 class Graphic;
+class SceneObject;
 
 // The interface's pointer dispatch. Once per frame (the Application runs it after the fixed steps
 // and before the behaviours' Update) it takes the frame's pointer events from Input in input order:
@@ -29,6 +30,8 @@ public:
     static Graphic* Raycast(glm::vec2 screenPoint);
 
     static void Dispatch();
+    // Sends a submit to every active, enabled ISubmitHandler on `object`; false when none took it.
+    static bool Submit(SceneObject& object);
     // Forgets every pressed or dragged pointer, without events (a new application, between tests).
     static void Reset();
 };

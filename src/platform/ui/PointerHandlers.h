@@ -60,4 +60,11 @@ public:
     virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
 
+// A "press" without a pointer: the back key routed to a button, a keyboard confirm.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+
 } // namespace Quillon
