@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/scene/ConfigRef.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiMaterial.h"
 
+#include <memory>
 #include <string>
 
 namespace Quillon {
@@ -12,8 +15,20 @@ public:
     float fillAmount() const { return _fillAmount; }
     void fillAmount(float value);
 
+    // The material drawn with: the instance when one was made, else the asset (may be null).
+    UiMaterial* material() const { return _materialInstance ? _materialInstance.get() : _material.get(); }
+    // Uses `material` (null for none); drops any instance.
+    void material(ConfigRef<UiMaterial> material);
+    // Gives the image its own copy of its material, to animate without touching the shared
+    // asset; returns it (an empty plain material when the image had none).
+    UiMaterial& InstanceMaterial();
+
     std::string _sprite;
     float _fillAmount = 1.0f;
+    ConfigRef<UiMaterial> _material;
+
+private:
+    std::shared_ptr<UiMaterial> _materialInstance;
 };
 
 } // namespace Quillon
