@@ -9,6 +9,9 @@
 
 namespace Quillon {
 
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
 // A coloured rectangle or sprite; `fillAmount` (0 to 1) shows part of it, as bars and timers do.
 class Image final : public Graphic {
 public:
@@ -23,8 +26,18 @@ public:
     // asset; returns it (an empty plain material when the image had none).
     UiMaterial& InstanceMaterial();
 
+    ImageType type() const { return _type; }
+    FillMethod fillMethod() const { return _fillMethod; }
+
     std::string _sprite;
     float _fillAmount = 1.0f;
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    // 0 fills from the left (bottom, or the top for radial), 1 from the right (top).
+    int _fillOrigin = 0;
+    // Sliced: the unscaled corner sizes in pixels (left, bottom, right, top).
+    glm::vec4 _border{0.0f};
+    bool _preserveAspect = false;
     ConfigRef<UiMaterial> _material;
 
 private:
