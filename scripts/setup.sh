@@ -8,7 +8,7 @@ packages=(
     libbullet-dev librecast-dev libsdl2-dev libimgui-dev libstb-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libglm-dev libcli11-dev
     libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core fonts-wqy-microhei
     clang-14 libclang-rt-14-dev llvm-14
 )
 

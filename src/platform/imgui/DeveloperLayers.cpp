@@ -26,7 +26,7 @@ DeveloperLayers MakeDeveloperLayers(SDL_Window* window, void* glContext, Console
         Log::Error(std::string(error.what()) + "; no interface drawing or console window");
     }
     if (layers.imgui) {
-        layers.painter = std::make_unique<UiPainter>(layers.imgui->fonts().interface);
+        layers.painter = std::make_unique<UiPainter>(&layers.imgui->fonts());
         layers.console = std::make_unique<ConsoleWindow>(console);
         // The interface first: it goes into the background list, under every window anyway.
         layers.imgui->AddPanel("interface", [painter = layers.painter.get()] { painter->Paint(); });

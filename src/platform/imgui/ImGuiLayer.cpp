@@ -6,6 +6,8 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include "platform/ui/TextMetrics.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -85,15 +87,16 @@ bool ImGuiEventFilter::Consumes(const SDL_Event& event, const ImGuiWants& wants,
     }
 }
 
-ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const std::string& fontPath) {
+ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const std::string& fontPath)
+    : _fontPath(fontPath) {
     IMGUI_CHECKVERSION();
     _context = ImGui::CreateContext();
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // no imgui.ini beside the binary; the game keeps no window layout
     const float dpi = WindowDpi(window).value_or(0.0f);
-    _fonts = LoadImGuiFonts(*io.Fonts, dpi, fontPath);
-    io.FontDefault = _fonts.developer;
+    _dpi = dpi;
+    LoadFonts();
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(DeveloperFontPixels(dpi) / DeveloperFontPixels(96.0f));
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
@@ -135,8 +138,22 @@ bool ImGuiLayer::HandleEvent(const SDL_Event& event) {
                             overWindow);
 }
 
+void ImGuiLayer::LoadFonts() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    const std::vector<char32_t>& requested = TextMetrics::requestedGlyphs();
+    _fonts = LoadImGuiFonts(*io.Fonts, _dpi, _fontPath, kFallbackFontPath, requested);
+    _fontsBuiltFor = requested.size();
+    io.FontDefault = _fonts.developer;
+}
+
 void ImGuiLayer::Draw() {
     ImGui::SetCurrentContext(_context);
+    if (TextMetrics::requestedGlyphs().size() != _fontsBuiltFor) {
+        // New letters to carry: a new atlas, uploaded by the backend's next frame.
+        LoadFonts();
+        ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

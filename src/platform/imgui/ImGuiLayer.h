@@ -58,11 +58,18 @@ public:
     void RemovePanel(const std::string& name);
     void AddEventHook(EventHook hook) { _hooks.push_back(std::move(hook)); }
 
+    // Rebuilt in place when glyphs are requested: hold the reference, not the font pointers.
     const ImGuiFonts& fonts() const { return _fonts; }
 
 private:
+    // Fills the atlas again with the glyphs requested so far.
+    void LoadFonts();
+
     ImGuiContext* _context = nullptr;
+    std::string _fontPath;
+    float _dpi = 0.0f;
     ImGuiFonts _fonts;
+    std::size_t _fontsBuiltFor = 0;
     std::vector<std::pair<std::string, Panel>> _panels;
     std::vector<EventHook> _hooks;
     ImGuiEventFilter _filter;

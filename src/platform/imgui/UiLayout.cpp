@@ -6,7 +6,9 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMaterial.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,9 +17,53 @@ namespace Quillon {
 
 namespace {
 
+// The rounded sprite's corner when the image gives no border, in reference pixels.
+constexpr float kDefaultCornerRadius = 16.0f;
+
 bool UnderEnabledCanvas(const SceneObject& object) {
     const Canvas* canvas = object.GetComponentInParent<Canvas>(false);
     return canvas != nullptr && canvas->isActiveAndEnabled();
+}
+
+// Fills `item` from `image`; false when nothing of it shows.
+bool DescribeImage(const Image& image, float scale, glm::vec2& low, glm::vec2& high, UiDrawItem& item) {
+    const UiMaterial* material = image.material();
+    if (material != nullptr) {
+        item.color *= material->tint;
+    }
+    if (material != nullptr && material->shader == "ui/wipe") {
+        item.kind = UiDrawKind::Wipe;
+        item.transition = std::clamp(material->GetFloat("_Transition"), 0.0f, 1.0f);
+        return item.transition > 0.0f;
+    }
+    item.kind = UiDrawKind::Rect;
+    item.sprite = SpriteNamed(image._sprite);
+    item.type = image.type();
+    item.fillMethod = image.fillMethod();
+    item.fillOrigin = image._fillOrigin;
+    item.fill = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+    if (item.fill <= 0.0f) {
+        return false;
+    }
+    if (item.type != ImageType::Filled && item.fill < 1.0f) {
+        high.x = low.x + (high.x - low.x) * item.fill;
+        item.fill = 1.0f;
+    }
+    const glm::vec4 border = image._border;
+    const float corner = std::max(std::max(border.x, border.y), std::max(border.z, border.w));
+    item.cornerRadius = (corner > 0.0f ? corner : kDefaultCornerRadius) * scale;
+    if (item.type == ImageType::Simple && corner <= 0.0f) {
+        // Stretched rather than sliced: the corner follows the size.
+        item.cornerRadius = std::min(high.x - low.x, high.y - low.y) * 0.25f;
+    }
+    if ((KeepsAspect(item.sprite) || image._preserveAspect) && item.sprite != UiSprite::Bar &&
+        item.sprite != UiSprite::Rounded) {
+        const glm::vec2 centre = (low + high) * 0.5f;
+        const float half = std::min(high.x - low.x, high.y - low.y) * 0.5f;
+        low = centre - glm::vec2(half);
+        high = centre + glm::vec2(half);
+    }
+    return true;
 }
 
 } // namespace
@@ -43,8 +89,7 @@ const std::vector<UiDrawItem>& UiLayout::Build(glm::vec2 screenSize, glm::vec2 d
         const RectTransform& rect = *graphic->rectTransform();
         const glm::vec2 corner = rect.min();
         const glm::vec2 extent = rect.size();
-        // Pixels from the bottom left to display units from the top left; a negative size is a
-        // rectangle drawn the other way.
+        // A negative size is a rectangle drawn the other way.
         glm::vec2 low = glm::min(corner, corner + extent);
         glm::vec2 high = glm::max(corner, corner + extent);
         UiDrawItem item;
@@ -54,12 +99,11 @@ const std::vector<UiDrawItem>& UiLayout::Build(glm::vec2 screenSize, glm::vec2 d
             continue;
         }
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            const float fill = std::clamp(image->fillAmount(), 0.0f, 1.0f);
-            if (fill <= 0.0f) {
+            if (!DescribeImage(*image, rect.scaleFactor(), low, high, item)) {
                 continue;
             }
-            high.x = low.x + (high.x - low.x) * fill;
-            item.kind = UiDrawKind::Rect;
+        } else if (dynamic_cast<const RawImage*>(graphic) != nullptr) {
+            item.kind = UiDrawKind::Rect; // no textures: its colour
         } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
             if (label->text().empty()) {
                 continue;
@@ -68,11 +112,21 @@ const std::vector<UiDrawItem>& UiLayout::Build(glm::vec2 screenSize, glm::vec2 d
             item.text = label->text();
             item.fontSize = label->fontSize() * rect.scaleFactor() * toDisplay.y;
             item.alignment = label->alignment();
+            item.verticalAlignment = label->verticalAlignment();
+            const float wrapWidth = label->wrap() ? (high.x - low.x) * toDisplay.x : 0.0f;
+            TextMetrics::Block block = TextMetrics::Layout(item.text, item.fontSize, wrapWidth);
+            item.lines = std::move(block.lines);
+            item.lineHeight = block.lineHeight;
+            item.linePitch = block.lineHeight * std::max(0.0f, label->_lineSpacing);
         } else {
             continue; // a graphic kind the painter does not know
         }
+        // Pixels from the bottom left to display units from the top left.
         item.min = glm::vec2(low.x, screenSize.y - high.y) * toDisplay;
         item.max = glm::vec2(high.x, screenSize.y - low.y) * toDisplay;
+        if (item.kind == UiDrawKind::Rect) {
+            item.cornerRadius *= toDisplay.y;
+        }
         items.push_back(std::move(item));
     }
     return items;

@@ -1,3 +1,4 @@
+#include "PaintRecording.h"
 #include "platform/async/Log.h"
 #include "platform/imgui/ImGuiFonts.h"
 #include "platform/imgui/UiLayout.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "support/SceneLoop.h"
 
@@ -21,114 +23,6 @@
 
 namespace Quillon::Testing {
 namespace {
-
-// ImGui without any backend: a display size, a built font atlas, NewFrame and Render. Enough to
-// see the vertices the painter emits.
-class BareImGui {
-public:
-    BareImGui() {
-        _context = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280.0f, 720.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        fonts = LoadImGuiFonts(*io.Fonts, 96.0f);
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    }
-    ~BareImGui() { ImGui::DestroyContext(_context); }
-
-    // One frame with the interface painted; the background list's vertices afterwards.
-    const ImDrawList& Paint(const std::vector<UiDrawItem>& items) {
-        ImGui::NewFrame();
-        PaintUi(*ImGui::GetBackgroundDrawList(), *fonts.interface, items);
-        ImGui::Render();
-        return *ImGui::GetBackgroundDrawList();
-    }
-
-    ImGuiFonts fonts;
-
-private:
-    ImGuiContext* _context = nullptr;
-};
-
-struct Box {
-    ImVec2 min{1e9f, 1e9f};
-    ImVec2 max{-1e9f, -1e9f};
-    int vertices = 0;
-    void Add(ImVec2 p) {
-        min = ImVec2(std::min(min.x, p.x), std::min(min.y, p.y));
-        max = ImVec2(std::max(max.x, p.x), std::max(max.y, p.y));
-        ++vertices;
-    }
-};
-
-// Vertices on the atlas's white pixel are filled shapes; the others are glyphs.
-struct Painted {
-    std::vector<Box> rects; // one per 4 solid vertices, in order
-    std::vector<ImU32> rectColours;
-    Box glyphs;
-};
-
-Painted Split(const ImDrawList& list) {
-    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-    Painted painted;
-    for (int i = 0; i < list.VtxBuffer.Size; ++i) {
-        const ImDrawVert& v = list.VtxBuffer[i];
-        if (v.uv.x == white.x && v.uv.y == white.y) {
-            if (painted.rects.empty() || painted.rects.back().vertices == 4) {
-                painted.rects.emplace_back();
-                painted.rectColours.push_back(v.col);
-            }
-            painted.rects.back().Add(v.pos);
-        } else {
-            painted.glyphs.Add(v.pos);
-        }
-    }
-    return painted;
-}
-
-class UiPainting : public ::testing::Test {
-protected:
-    UiPainting() {
-        Screen::Reset(); // 1280x720, as the bare ImGui display
-        loop.EmptyScene();
-    }
-    ~UiPainting() override { Screen::Reset(); }
-
-    SceneObject& Object(const std::string& name, SceneObject* parent = nullptr) {
-        SceneObject& object = loop.scenes().CreateObject(name);
-        if (parent != nullptr) {
-            object.transform().SetParent(&parent->transform(), false);
-        }
-        return object;
-    }
-
-    SceneObject& CanvasObject(const std::string& name, int sortingOrder = 0) {
-        SceneObject& object = Object(name);
-        object.AddComponent<Canvas>().sortingOrder(sortingOrder);
-        object.AddComponent<RectTransform>();
-        return object;
-    }
-
-    // Centre and size in screen pixels, origin bottom left.
-    template <class G>
-    G& Element(const std::string& name, SceneObject& parent, glm::vec2 centre, glm::vec2 size) {
-        SceneObject& object = Object(name, &parent);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchoredPosition(centre);
-        rect.sizeDelta(size);
-        return object.AddComponent<G>();
-    }
-
-    std::vector<UiDrawItem> Layout() { return layout.Build({1280, 720}, {1280, 720}); }
-
-    UiLayout layout;
-    SceneLoop loop;
-    BareImGui imgui;
-};
 
 TEST_F(UiPainting, AnImageIsAFilledRectangleAtItsPlaceWithTheYAxisFlipped) {
     SceneObject& canvas = CanvasObject("Canvas");
@@ -238,6 +132,81 @@ TEST_F(UiPainting, CanvasesDrawBySortingOrderAndOnlyEnabledOnesDraw) {
         order.push_back(item.min.x);
     }
     EXPECT_EQ(order, (std::vector<float>{29, 9, 19}));
+}
+
+TEST_F(UiPainting, CanvasesPaintBySortingOrderThenParentsBeforeChildrenThenSiblingsInOrder) {
+    SceneObject& front = CanvasObject("Front", 5);
+    SceneObject& back = CanvasObject("Back", 1);
+    auto& parent = Element<Image>("parent", front, {100, 100}, {80, 80});
+    parent._sprite = "circle";
+    parent.color({1, 0, 0, 1});
+    auto& child = Element<Image>("child", parent.sceneObject(), {0, 0}, {40, 40});
+    child._sprite = "star";
+    child.color({0, 1, 0, 1});
+    auto& sibling = Element<Label>("sibling", front, {300, 100}, {200, 60});
+    sibling.text("Hi");
+    sibling.color({0, 0, 1, 1});
+    auto& under = Element<Image>("under", back, {100, 100}, {300, 300});
+    under._sprite = "rounded";
+    under.color({1, 1, 0, 1});
+
+    const std::vector<ImU32> expected = {IM_COL32(255, 255, 0, 0), IM_COL32(255, 0, 0, 0),
+                                         IM_COL32(0, 255, 0, 0), IM_COL32(0, 0, 255, 0)};
+    EXPECT_EQ(ColourRuns(imgui.Paint(Layout())), expected);
+
+    front.GetComponent<Canvas>()->sortingOrder(0);
+    const std::vector<ImU32> swapped = {IM_COL32(255, 0, 0, 0), IM_COL32(0, 255, 0, 0),
+                                        IM_COL32(0, 0, 255, 0), IM_COL32(255, 255, 0, 0)};
+    EXPECT_EQ(ColourRuns(imgui.Paint(Layout())), swapped);
+}
+
+TEST_F(UiPainting, NothingIsPaintedUnderAGroupAtAlphaZeroWhateverItHolds) {
+    SceneObject& canvas = CanvasObject("Canvas");
+    canvas.AddComponent<CanvasGroup>().alpha(0.0f);
+    int x = 50;
+    for (const char* sprite : {"", "rounded", "circle", "ring", "skull", "warning", "star"}) {
+        auto& image = Element<Image>(sprite, canvas, {x, 300}, {60, 60});
+        image._sprite = sprite;
+        image._type = ImageType::Filled;
+        image._fillMethod = FillMethod::Radial360;
+        image.fillAmount(0.6f);
+        x += 80;
+    }
+    auto& wipe = Element<Image>("wipe", canvas, {640, 360}, {1280, 720});
+    wipe.InstanceMaterial().shader = "ui/wipe";
+    wipe.InstanceMaterial().SetFloat("_Transition", 1.0f);
+    Element<Label>("label", canvas, {640, 100}, {400, 80}).text("Level 3");
+    Element<RawImage>("raw", canvas, {900, 500}, {100, 100});
+
+    EXPECT_EQ(imgui.Paint(Layout()).VtxBuffer.Size, 0);
+
+    canvas.GetComponent<CanvasGroup>()->alpha(1.0f);
+    EXPECT_GT(imgui.Paint(Layout()).VtxBuffer.Size, 0) << "the same tree does paint when visible";
+}
+
+TEST_F(UiPainting, WrappedLinesStackFromTheTopOfTheRectangleAtTheirAlignment) {
+    SceneObject& canvas = CanvasObject("Canvas");
+    auto& label = Element<Label>("Story", canvas, {640, 360}, {300, 400}); // x 490..790, display y 160..560
+    label.text("one two three four five six seven eight nine ten");
+    label.fontSize(30.0f);
+    label.wrap(true);
+    label.verticalAlignment(VerticalAlignment::Top);
+    label.alignment(TextAlignment::Left);
+
+    const std::vector<UiDrawItem> items = Layout();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_GE(items[0].lines.size(), 3u) << "too wide for one line";
+    const Painted painted = Split(imgui.Paint(items));
+    EXPECT_GE(painted.glyphs.min.x, 490.0f);
+    EXPECT_LE(painted.glyphs.max.x, 790.0f);
+    EXPECT_GE(painted.glyphs.min.y, 160.0f);
+    EXPECT_LT(painted.glyphs.min.y, 175.0f) << "from the top";
+    EXPECT_GT(painted.glyphs.max.y - painted.glyphs.min.y, 2.5f * 30.0f) << "several lines";
+
+    label.verticalAlignment(VerticalAlignment::Bottom);
+    const Painted bottom = Split(imgui.Paint(Layout()));
+    EXPECT_LE(bottom.glyphs.max.y, 560.0f);
+    EXPECT_GT(bottom.glyphs.max.y, 540.0f) << "down to the bottom";
 }
 
 TEST_F(UiPainting, AScalingCanvasScalesLabelsAndAHighDensityDisplayMapsPixelsToPoints) {

@@ -17,6 +17,7 @@
 #include "platform/console/Console.h"
 #include "platform/di/DiContainer.h"
 #include "platform/imgui/DeveloperLayers.h"
+#include "platform/imgui/InterfaceFontMetrics.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/AssetValidator.h"
@@ -121,6 +122,9 @@ int RunGameHost(const GameHostOptions& options) {
     settings.assetRoot = options.assetRoot.string();
     settings.headless = !windowed;
     Application application(settings);
+    // Text measures with the drawn font's advances in every mode: headless layout and
+    // hit-testing agree with what a window shows.
+    InstallInterfaceFontMetrics();
 
     const bool interactive = windowed && !options.seconds && !options.levels && !options.autoplay;
     std::unique_ptr<WindowFront> front;
