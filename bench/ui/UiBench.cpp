@@ -114,7 +114,21 @@ Hud BuildHud(Testing::SceneLoop& loop, int icons) {
     return hud;
 }
 
-void Frame(Hud& hud, int frame, ImFont* font) {
+using BenchClock = std::chrono::steady_clock;
+
+double Milliseconds(BenchClock::time_point from, BenchClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The frame's phases in milliseconds: layout, hit-testing, drawing.
+struct Phases {
+    double layout = 0.0;
+    double raycast = 0.0;
+    double paint = 0.0;
+};
+
+Phases Frame(Hud& hud, int frame, ImFont* font) {
+    Phases phases;
     // What play changes from frame to frame: health, progress, counters, markers.
     for (std::size_t i = 0; i < hud.fills.size(); ++i) {
         hud.fills[i]->fillAmount(static_cast<float>((frame + 7 * static_cast<int>(i)) % 100) / 100.0f);
@@ -128,21 +142,29 @@ void Frame(Hud& hud, int frame, ImFont* font) {
     hud.counters[counters - 3]->text("Wave " + std::to_string(frame / 600 + 1));
 
     // The layout pass: every element's rectangle.
+    const BenchClock::time_point start = BenchClock::now();
     float sink = 0.0f;
     for (const RectTransform* rect : hud.rects) {
         sink += rect->min().x + rect->size().y;
     }
+    const BenchClock::time_point laidOut = BenchClock::now();
     for (int i = 0; i < 10; ++i) {
         const glm::vec2 point{64.0f + 128.0f * static_cast<float>(i), 100.0f + 60.0f * static_cast<float>(i)};
         sink += static_cast<float>(PointerEvents::RaycastAll(point).size());
     }
+    const BenchClock::time_point hit = BenchClock::now();
     ImGui::NewFrame();
     static UiLayout layout;
     PaintUi(*ImGui::GetBackgroundDrawList(), *font, layout.Build({1280, 720}, {1280, 720}));
     ImGui::Render();
+    const BenchClock::time_point painted = BenchClock::now();
     if (sink < -1.0f) {
         std::printf("%f\n", sink); // keeps the pass from being optimised away
     }
+    phases.layout = Milliseconds(start, laidOut);
+    phases.raycast = Milliseconds(laidOut, hit);
+    phases.paint = Milliseconds(hit, painted);
+    return phases;
 }
 
 int Number(int argc, char** argv, int& i) {
@@ -195,11 +217,14 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     int vertices = 0;
+    Phases sums;
     for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        Frame(hud, 200 + i, fonts.interface);
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        const BenchClock::time_point start = BenchClock::now();
+        const Phases phases = Frame(hud, 200 + i, fonts.interface);
+        times.push_back(Milliseconds(start, BenchClock::now()));
+        sums.layout += phases.layout;
+        sums.raycast += phases.raycast;
+        sums.paint += phases.paint;
         vertices = ImGui::GetDrawData()->TotalVtxCount;
     }
     double total = 0.0;
@@ -211,6 +236,9 @@ int main(int argc, char** argv) {
     const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
     std::printf("ui: %d icons, %zu elements, %d frames, %d vertices per frame\n", icons, hud.rects.size(),
                 frames, vertices);
+    const double n = static_cast<double>(frames);
+    std::printf("ui: layout %.4f ms, 10 raycasts %.4f ms, draw lists %.4f ms (means)\n", sums.layout / n,
+                sums.raycast / n, sums.paint / n);
     std::printf("ui: mean %.4f ms, p95 %.4f ms per frame (goal under %.1f ms): %s\n", mean, p95,
                 kGoalMilliseconds, p95 < kGoalMilliseconds ? "met" : "NOT met");
     ImGui::DestroyContext();

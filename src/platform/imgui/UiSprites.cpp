@@ -38,9 +38,14 @@ void Rect(ImDrawList& list, const Box& box, float u0, float v0, float u1, float 
     list.AddRectFilled(box.At(u0, v0), box.At(u1, v1), color);
 }
 
-// About one segment per two units of arc.
+// Enough segments that the chords stray at most a third of a unit from the curve.
 int SegmentsFor(float radius, float sweep) {
-    return std::clamp(static_cast<int>(std::ceil(radius * sweep * 0.5f)), 6, 96);
+    constexpr float kMaxError = 0.3f;
+    if (radius <= kMaxError) {
+        return 4;
+    }
+    const float step = 2.0f * std::acos(1.0f - kMaxError / radius);
+    return std::clamp(static_cast<int>(std::ceil(sweep / step)), 4, 64);
 }
 
 // Points on the ellipse inscribed in `box` shrunk by `inset`, from `from` over `sweep` radians.
