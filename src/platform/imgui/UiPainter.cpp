@@ -6,6 +6,8 @@
 
 #include <imgui.h>
 
+#include <imgui_internal.h> // the draw list's shared data: the white pixel
+
 #include <algorithm>
 #include <array>
 #include <cfloat>

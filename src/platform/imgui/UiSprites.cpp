@@ -2,6 +2,8 @@
 
 #include "platform/async/Log.h"
 
+#include <imgui_internal.h> // the draw list's shared data: the white pixel
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -263,15 +265,11 @@ void DrawSprite(ImDrawList& list, UiSprite sprite, ImVec2 min, ImVec2 max, ImU32
         return;
     }
     case UiSprite::House:
+        // The eaves' undersides slant so the fan's centre sees every edge from inside.
         Polygon(list, box,
-                {{0.5f, 0.06f},
-                 {0.96f, 0.48f},
-                 {0.82f, 0.48f},
-                 {0.82f, 0.94f},
-                 {0.18f, 0.94f},
-                 {0.18f, 0.48f},
-                 {0.04f, 0.48f}},
-                ImVec2(0.5f, 0.6f), color);
+                {{0.5f, 0.06f}, {0.96f, 0.5f}, {0.82f, 0.58f}, {0.82f, 0.94f}, {0.18f, 0.94f}, {0.18f, 0.58f},
+                 {0.04f, 0.5f}},
+                ImVec2(0.5f, 0.7f), color);
         return;
     case UiSprite::Shield:
         Polygon(list, box,
