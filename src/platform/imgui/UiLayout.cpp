@@ -20,8 +20,10 @@ namespace {
 // The rounded sprite's corner when the image gives no border, in reference pixels.
 constexpr float kDefaultCornerRadius = 16.0f;
 
+// For an active object every parent is active, so the cached lookup (inactive ones included)
+// finds the same canvas.
 bool UnderEnabledCanvas(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponentInParent<Canvas>(false);
+    const Canvas* canvas = object.CachedComponentInParent<Canvas>();
     return canvas != nullptr && canvas->isActiveAndEnabled();
 }
 
