@@ -38,6 +38,19 @@ TEST_F(UiPainting, AnImageIsAFilledRectangleAtItsPlaceWithTheYAxisFlipped) {
     EXPECT_EQ(painted.rectColours[0], IM_COL32(0, 255, 0, 255));
 }
 
+TEST_F(UiPainting, ARawImageIsItsColouredRectangleWithoutATexture) {
+    SceneObject& canvas = CanvasObject("Canvas");
+    auto& raw = Element<RawImage>("Picture", canvas, {200, 100}, {100, 40});
+    raw.texture("photo");
+    raw.color({1, 0, 1, 1});
+
+    const Painted painted = Split(imgui.Paint(Layout()));
+    ASSERT_EQ(painted.rects.size(), 1u);
+    EXPECT_EQ(painted.rects[0].min.x, 150.0f);
+    EXPECT_EQ(painted.rects[0].max.y, 640.0f);
+    EXPECT_EQ(painted.rectColours[0], IM_COL32(255, 0, 255, 255));
+}
+
 TEST_F(UiPainting, FillAmountAndCanvasGroupAlphaShapeTheRectangle) {
     struct Case {
         const char* what;
