@@ -16,6 +16,10 @@ QUILLON_REFLECT_ENUM(LevelLabel::Mode, Absolute, WithinZone)
 QUILLON_REFLECT(LevelLabel, field("mode", &LevelLabel::mode), field("offset", &LevelLabel::offset))
 QUILLON_REFLECT(ZoneLabel, field("offset", &ZoneLabel::offset))
 
+LevelLabel::~LevelLabel() {
+    DestroyListenerEntity(_listener);
+}
+
 void LevelLabel::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>(), container.Resolve<LevelService>());
 }
@@ -53,6 +57,10 @@ void LevelLabel::UpdateLabel() {
 }
 
 void LevelLabel::OnDestroy() {
+    DestroyListenerEntity(_listener);
+}
+
+ZoneLabel::~ZoneLabel() {
     DestroyListenerEntity(_listener);
 }
 

@@ -19,6 +19,8 @@ class LevelLabel final : public Behaviour, public IAnyCurrentLevelListener, publ
 public:
     enum class Mode { Absolute = 0, WithinZone = 1 };
 
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~LevelLabel() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts, LevelService& levelService);
     void OnDestroy() override;
@@ -39,6 +41,8 @@ private:
 // Writes the zone number plus `offset` into the first Label on its object or below.
 class ZoneLabel final : public Behaviour, public IAnyCurrentZoneListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~ZoneLabel() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
     void OnDestroy() override;

@@ -14,6 +14,10 @@ namespace Quillon {
 
 QUILLON_REFLECT(LevelProgressView, field("fill", &LevelProgressView::fill))
 
+LevelProgressView::~LevelProgressView() {
+    DestroyListenerEntity(_listener);
+}
+
 void LevelProgressView::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>());
 }

@@ -15,6 +15,8 @@ class Image;
 // Fills `fill` to the level's progress: empty at load, then each progress change.
 class LevelProgressView final : public Behaviour, public IAnyLevelProgressListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~LevelProgressView() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
     void OnDestroy() override;

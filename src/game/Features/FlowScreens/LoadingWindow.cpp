@@ -11,6 +11,10 @@ namespace Quillon {
 
 QUILLON_REFLECT(LoadingWindow)
 
+LoadingWindow::~LoadingWindow() {
+    DestroyListenerEntity(_listener);
+}
+
 void LoadingWindow::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>());
 }

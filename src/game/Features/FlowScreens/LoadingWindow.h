@@ -16,6 +16,8 @@ class Contexts;
 // load starts, closed when the latest load ends, whether it succeeded or failed.
 class LoadingWindow final : public Behaviour, public IAnyLevelLoadingListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~LoadingWindow() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
     void OnDestroy() override;

@@ -23,6 +23,10 @@ Window& RequireWindow(const Behaviour& behaviour) {
     return *window;
 }
 
+GameStateWindow::~GameStateWindow() {
+    DestroyListenerEntity(_listener);
+}
+
 void GameStateWindow::Inject(DiContainer& container) {
     _contexts = &container.Resolve<Contexts>();
 }
@@ -49,6 +53,10 @@ void GameStateWindow::OnAnyGameState(MetaEntity&, GameState current, GameState) 
 }
 
 void GameStateWindow::OnDestroy() {
+    DestroyListenerEntity(_listener);
+}
+
+GameResultWindow::~GameResultWindow() {
     DestroyListenerEntity(_listener);
 }
 

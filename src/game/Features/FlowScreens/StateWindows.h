@@ -21,6 +21,8 @@ Window& RequireWindow(const Behaviour& behaviour);
 // state is current. It never closes it on later state changes.
 class GameStateWindow final : public Behaviour, public IAnyGameStateListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~GameStateWindow() override;
     void Inject(DiContainer& container) override;
     void Start() override;
     void OnDestroy() override;
@@ -38,6 +40,8 @@ private:
 // when another result is current.
 class GameResultWindow final : public Behaviour, public IAnyGameResultListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~GameResultWindow() override;
     void Inject(DiContainer& container) override;
     void Start() override;
     void OnDestroy() override;

@@ -135,6 +135,13 @@ void TransitionEffectView::BlockInput(bool block) {
     }
 }
 
+TransitionEffectView::~TransitionEffectView() {
+    DestroyListenerEntity(_myEntity);
+    if (_sequence.IsActive()) {
+        _sequence.Kill(); // its callbacks reach this view
+    }
+}
+
 void TransitionEffectView::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>());
 }

@@ -25,6 +25,8 @@ class UiMaterial;
 class TransitionEffectView final : public Behaviour, public IAnyLevelLoadingListener, public IInjectable {
 public:
     void Awake() override;
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~TransitionEffectView() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
     void Update() override;

@@ -12,6 +12,10 @@ namespace Quillon {
 
 QUILLON_REFLECT(ZoneProgressBar, field("stageWidgets", &ZoneProgressBar::stageWidgets))
 
+ZoneProgressBar::~ZoneProgressBar() {
+    DestroyListenerEntity(_selfMeta);
+}
+
 void ZoneProgressBar::Inject(DiContainer& container) {
     Init(container.Resolve<Contexts>());
 }

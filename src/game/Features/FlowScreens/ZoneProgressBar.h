@@ -22,6 +22,8 @@ class ZoneProgressBar final : public Behaviour,
                               public IAnyCurrentZoneListener,
                               public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~ZoneProgressBar() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
     void OnDestroy() override;
