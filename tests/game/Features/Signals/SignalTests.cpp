@@ -4,6 +4,8 @@
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
 #include "game/Features/Signals/ActivateOnSignal.h"
 #include "game/Features/Signals/InvokeOnSignal.h"
+#include "game/Features/Signals/MoveInOutAnimation.h"
+#include "platform/ui/CanvasGroup.h"
 #include "game/Features/Signals/ParamSignal.h"
 #include "game/Features/Signals/SignalButton.h"
 #include "game/Features/Signals/SignalEvent.h"
@@ -164,6 +166,37 @@ TEST_F(SignalTest, DestroyedListenersTakeTheirListenerEntitiesWithThemEvenIfNeve
     world.Get<SignalEvent>("Event").Signal();
     EndFrame(); // nothing left to call
     EXPECT_EQ(SignalEntities(), 0);
+}
+
+} // namespace
+} // namespace Quillon
+
+namespace Quillon {
+namespace {
+
+TEST(MoveInOutAnimationTest, HidesItsObjectOnceAtLoadThenMovesInFromTheStartAndOutBackwards) {
+    Testing::SceneTestWorld world;
+    DiContainer container;
+    world.LoadScene("Move", R"({"objects": [{"name": "Panel", "components": [{"type": "CanvasGroup", "alpha": 0.5},
+        {"type": "TweenAnimation", "_property": "Alpha", "_from": [0, 0, 0, 0], "_to": [1, 0, 0, 0],
+         "_duration": 0.2, "_ease": "Linear", "_autoplay": false},
+        {"type": "MoveInOutAnimation"}]}]})");
+    auto& move = world.Get<MoveInOutAnimation>("Panel");
+    container.Inject(static_cast<Behaviour&>(move));
+    SceneObject& panel = world.Find("Panel");
+    EXPECT_FALSE(panel.activeSelf()) << "hidden at load";
+    container.Inject(static_cast<Behaviour&>(move));
+    move.MoveIn();
+    world.RunFrames(2);
+    EXPECT_TRUE(panel.activeSelf()) << "its first activation does not hide it again";
+    world.RunFor(0.3);
+    EXPECT_FLOAT_EQ(world.Get<CanvasGroup>("Panel").alpha(), 1.0f);
+    move.MoveOut();
+    world.RunFor(0.3);
+    EXPECT_FLOAT_EQ(world.Get<CanvasGroup>("Panel").alpha(), 0.0f) << "played back to its start";
+    move.MoveIn();
+    world.RunFrame();
+    EXPECT_LT(world.Get<CanvasGroup>("Panel").alpha(), 0.5f) << "again from the start";
 }
 
 } // namespace
