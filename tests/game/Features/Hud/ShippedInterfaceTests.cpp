@@ -113,27 +113,43 @@ protected:
 
 TEST_F(ShippedInterface, InTheMainMenuThePlayButtonTakesItsTapsAndTheRestGoesToTheDragArea) {
     Enter(GameState::MainMenu);
-    ASSERT_TRUE(world.Get<Window>("Screens/MainMenuWindow").IsActive());
-    const char* play = "Screens/MainMenuWindow/PlayButton";
+    ASSERT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive());
+    const char* play = "Screens/MainMenu/MainMenuWindow/PlayButton";
     Graphic* hit = PointerEvents::Raycast(world.Get<RectTransform>(play).position());
     ASSERT_NE(hit, nullptr);
     ASSERT_NE(hit->sceneObject().GetComponentInParent<GameStateButton>(), nullptr) << hit->ToString();
     EXPECT_EQ(world.Get<GameStateButton>(play).dstState, GameState::Gameplay);
     EXPECT_EQ(world.Get<Label>(std::string(play) + "/Text").text(), "PLAY");
-    EXPECT_EQ(world.Get<Label>("Screens/MainMenuWindow/Title").text(), "QUILLON");
+    EXPECT_EQ(world.Get<Label>("Screens/MainMenu/MainMenuWindow/Title").text(), "QUILLON");
     ExpectTapsReach<DragInputDetector>("drag area"); // corners and centre of the screen
     EXPECT_FALSE(world.Find("Hud/Panel").activeInHierarchy());
 }
 
 TEST_F(ShippedInterface, InPlayTheHudAndTheCrosshairLeaveEveryTapToTheDragArea) {
     Enter(GameState::MainMenu);
-    Tap("Screens/MainMenuWindow/PlayButton");
+    Tap("Screens/MainMenu/MainMenuWindow/PlayButton");
     Enter(GameState::Gameplay);
     ASSERT_TRUE(world.Find("Hud/Panel").activeInHierarchy());
     ASSERT_TRUE(world.Get<Window>("Hud/Panel").IsActive());
-    ASSERT_FALSE(world.Get<Window>("Screens/MainMenuWindow").IsActive()) << "closed by the play signal";
+    ASSERT_FALSE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive())
+        << "closed by the play signal";
     ExpectTapsReach<DragInputDetector>("drag area", "Hud");
     ExpectTapsReach<DragInputDetector>("drag area", "CrosshairCanvas");
+}
+
+TEST_F(ShippedInterface, TheMainMenuGoesWithTheMainMenuStateHoweverTheRoundStartedAndComesBackOpen) {
+    Enter(GameState::MainMenu);
+    Enter(GameState::Gameplay); // as the console's Play does, without the button
+    EXPECT_FALSE(world.Find("Screens/MainMenu/MainMenuWindow").activeInHierarchy());
+    Enter(GameState::GameOver);
+    Enter(GameState::MainMenu);
+    EXPECT_TRUE(world.Find("Screens/MainMenu/MainMenuWindow").activeInHierarchy());
+    EXPECT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive());
+    Tap("Screens/MainMenu/MainMenuWindow/PlayButton");
+    Enter(GameState::Gameplay);
+    Enter(GameState::MainMenu);
+    EXPECT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive())
+        << "opened again after the play signal";
 }
 
 TEST_F(ShippedInterface, AResultOpensItsWindowWhoseButtonAsksForTheNextLevelAndClosesIt) {
