@@ -5,7 +5,6 @@
 #include "game/Features/Signals/ActivateOnSignal.h"
 #include "game/Features/Signals/InvokeOnSignal.h"
 #include "game/Features/Signals/MoveInOutAnimation.h"
-#include "platform/ui/CanvasGroup.h"
 #include "game/Features/Signals/ParamSignal.h"
 #include "game/Features/Signals/SignalButton.h"
 #include "game/Features/Signals/SignalEvent.h"
@@ -13,6 +12,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/SceneTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +177,8 @@ namespace {
 TEST(MoveInOutAnimationTest, HidesItsObjectOnceAtLoadThenMovesInFromTheStartAndOutBackwards) {
     Testing::SceneTestWorld world;
     DiContainer container;
-    world.LoadScene("Move", R"({"objects": [{"name": "Panel", "components": [{"type": "CanvasGroup", "alpha": 0.5},
+    world.LoadScene("Move",
+                    R"({"objects": [{"name": "Panel", "components": [{"type": "CanvasGroup", "alpha": 0.5},
         {"type": "TweenAnimation", "_property": "Alpha", "_from": [0, 0, 0, 0], "_to": [1, 0, 0, 0],
          "_duration": 0.2, "_ease": "Linear", "_autoplay": false},
         {"type": "MoveInOutAnimation"}]}]})");
