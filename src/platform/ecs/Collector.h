@@ -73,6 +73,9 @@ public:
 
     void ClearCollectedEntities() { ReleaseAll(); }
 
+    // Whether the entity is collected and not yet taken.
+    bool Holds(const TEntity& entity) const { return _retains.Holds(entity.slot()); }
+
     // Passes the collected entities that `keep` accepts on to `owner`, with the collector's retain,
     // then lets go of the rest. `keep` may throw: everything is released and the collector is empty.
     template <class Keep>

@@ -171,7 +171,33 @@ public:
     void HoldComponent(const IComponent* component) { _store.HoldComponent(component); }
     void ReleaseComponent(const IComponent* component) noexcept { _store.ReleaseComponent(component); }
 
+    // Event systems name the collectors whose entities still wait for them, per component, so the
+    // cleanup of a one-frame component keeps an entity made after its event system ran this pass:
+    // it is heard in the next pass instead of never.
+    void AddPendingDelivery(int index, const Collector<TEntity>& collector) {
+        CheckIndex(index);
+        _pendingDeliveries.push_back({index, &collector});
+    }
+    void RemovePendingDelivery(int index, const Collector<TEntity>& collector) {
+        std::erase_if(_pendingDeliveries, [&](const PendingDelivery& pending) {
+            return pending.index == index && pending.collector == &collector;
+        });
+    }
+    bool IsPendingDelivery(int index, const TEntity& entity) const {
+        for (const PendingDelivery& pending : _pendingDeliveries) {
+            if (pending.index == index && pending.collector->Holds(entity)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    struct PendingDelivery {
+        int index;
+        const Collector<TEntity>* collector;
+    };
+
     static int CheckedTotal(int totalComponents, const ContextInfo& info) {
         if (!info.componentNames.empty() && static_cast<int>(info.componentNames.size()) != totalComponents) {
             throw EcsException("Invalid ContextInfo for '" + info.name + "'!\nExpected " +
@@ -355,6 +381,7 @@ private:
     ContextInfo _info;
     ComponentStore _store; // before everything that refers to it, so it goes last
     RetainSet _retains{this};
+    std::vector<PendingDelivery> _pendingDeliveries;
     std::vector<Chunk> _chunks;
     int _entityObjects = 0;
     std::vector<TEntity*> _reusable;

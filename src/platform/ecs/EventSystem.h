@@ -86,7 +86,20 @@ public:
     explicit EventSystem(Context<TEntity>& context)
         : Base(context.CreateCollector(kAdded ? Matcher::AllOf({Index}).Added()
                                               : Matcher::AllOf({Index}).Removed())),
-          _context(context), _carriers(kAny ? &context.GetGroup(Matcher::AllOf({ListenerIndex})) : nullptr) {}
+          _context(context), _carriers(kAny ? &context.GetGroup(Matcher::AllOf({ListenerIndex})) : nullptr) {
+        if constexpr (kAdded) {
+            _context.AddPendingDelivery(Index, this->collector());
+        }
+    }
+
+    ~EventSystem() override {
+        if constexpr (kAdded) {
+            _context.RemovePendingDelivery(Index, this->collector());
+        }
+    }
+
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
 
 protected:
     bool Filter(TEntity& entity) override {

@@ -43,6 +43,8 @@ public:
     void Clear() override { _collector.ClearCollectedEntities(); }
 
 protected:
+    const Collector<TEntity>& collector() const { return _collector; }
+
     virtual bool Filter(TEntity& entity) = 0;
     virtual void Execute(std::span<TEntity* const> entities) = 0;
 

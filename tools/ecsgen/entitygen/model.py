@@ -2,7 +2,9 @@
 
 EVENT_KINDS = ("Self+", "Self-", "Any+", "Any-")  # also the order of one component's event systems
 PASS_MODES = ("value", "const-ref", "move")
-CLEANUP_MODES = ("destroy", "remove")
+# "destroyHeard": destroy once the added-event listeners have heard it (kept for the next pass
+# when made after its event system ran).
+CLEANUP_MODES = ("destroy", "destroyHeard", "remove")
 
 
 class CatalogueError(Exception):
@@ -100,7 +102,7 @@ class CleanupSystem:
         self.context = context
         self.component = component
         self.mode = component.cleanup
-        self.name = ("Destroy" if self.mode == "destroy" else "Remove") + component.name + context.name + "System"
+        self.name = ("Remove" if self.mode == "remove" else "Destroy") + component.name + context.name + "System"
 
 
 class Context:

@@ -183,6 +183,8 @@ class Reader:
             cleanup = self.expect(raw["cleanup"], str, where, '"cleanup"')
             if cleanup not in CLEANUP_MODES:
                 self.fail(where, 'unknown cleanup mode "%s" (known: %s)' % (cleanup, ", ".join(CLEANUP_MODES)))
+            if cleanup == "destroyHeard" and not any(event.endswith("+") for event in events):
+                self.fail(where, 'cleanup "destroyHeard" needs an event mark "Any+" or "Self+"')
             component.cleanup = cleanup
         indices = [f for f in component.fields if f.primary_index]
         if indices and len(component.fields) != 1:

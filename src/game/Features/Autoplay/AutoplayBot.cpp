@@ -2,6 +2,7 @@
 
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Features/Autoplay/AutoplayAim.h"
+#include "game/Features/Autoplay/AutoplayButtons.h"
 #include "game/Features/Camera/CameraConfig.h"
 #include "game/Features/Camera/ZoomTargetGeometry.h"
 #include "game/Features/GameState/GameResult.h"
@@ -47,20 +48,6 @@ constexpr float kMaxFingerStep = 40.0f;
 constexpr float kGripMargin = 0.12f;
 // Without fire: strokes this share of the barrel's spin-up, rests as long again.
 constexpr float kDryStrokeShare = 0.6f;
-
-// Where a finger taps a button: the centre of its rectangle, when the button is on screen.
-template <class Button>
-std::optional<glm::vec2> ButtonPoint(SceneManager& scenes, const std::function<bool(const Button&)>& wanted) {
-    for (Button* button : scenes.FindObjectsOfType<Button>()) {
-        if (!button->isActiveAndEnabled() || !wanted(*button)) {
-            continue;
-        }
-        if (const auto* rect = button->sceneObject().template GetComponent<RectTransform>()) {
-            return rect->position();
-        }
-    }
-    return std::nullopt;
-}
 
 void WarnOnce(bool& warned, std::string_view message) {
     if (!warned) {
@@ -140,6 +127,14 @@ bool AutoplayBot::Tap(std::int64_t frame, std::optional<glm::vec2> point) {
     return true;
 }
 
+bool AutoplayBot::TapButton(std::int64_t frame, const std::optional<TappableButton>& button) {
+    if (!button || !Tap(frame, button->point)) {
+        return false;
+    }
+    Log::Info("autoplay: tapped " + button->text + " on " + button->window);
+    return true;
+}
+
 void AutoplayBot::InMenu(std::int64_t frame, DiContainer& container) {
     _target = nullptr;
     if (_finger.isDown()) {
@@ -154,10 +149,15 @@ void AutoplayBot::InMenu(std::int64_t frame, DiContainer& container) {
     if (frame < _waitUntilFrame) {
         return;
     }
-    const std::function<bool(const GameStateButton&)> plays = [](const GameStateButton& button) {
-        return button.dstState == GameState::Gameplay;
+    const auto plays = [](const SceneObject& object) {
+        const auto* state = object.GetComponent<GameStateButton>();
+        return state != nullptr && state->dstState == GameState::Gameplay;
     };
-    if (!Tap(frame, ButtonPoint(_application.scenes(), plays))) {
+    const std::optional<TappableButton> button = FindTappableButton(_application.scenes(), plays);
+    if (!button && frame < _waitUntilFrame + kButtonPatienceFrames) {
+        return; // the menu may still be under the transition
+    }
+    if (!TapButton(frame, button)) {
         // No play button on screen: what it would do.
         WarnOnce(_warnedNoPlayButton, "autoplay: no play button on screen; the round is started as it would");
         if (auto* gameState = container.TryResolve<GameStateService>()) {
@@ -185,14 +185,14 @@ void AutoplayBot::AfterRound(std::int64_t frame, DiContainer&) {
     if (frame < _waitUntilFrame || _contexts.input->isLoadLevelRequest()) {
         return;
     }
-    const std::function<bool(const ContinueGameRequestButton&)> any = [](const ContinueGameRequestButton&) {
-        return true;
+    const auto continues = [](const SceneObject& object) {
+        return object.GetComponent<ContinueGameRequestButton>() != nullptr;
     };
-    const std::optional<glm::vec2> button = ButtonPoint(_application.scenes(), any);
+    const std::optional<TappableButton> button = FindTappableButton(_application.scenes(), continues);
     if (!button && frame < _waitUntilFrame + kButtonPatienceFrames) {
         return; // the result screen may still be on its way
     }
-    if (!Tap(frame, button)) {
+    if (!TapButton(frame, button)) {
         // No result screen: the request its continue button makes.
         WarnOnce(_warnedNoContinueButton,
                  "autoplay: no continue button on screen; the next level is asked for as it would");

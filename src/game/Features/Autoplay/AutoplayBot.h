@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Features/Autoplay/AutoplayButtons.h"
 #include "game/Features/Autoplay/AutoplayFinger.h"
 #include "game/Features/Autoplay/AutoplayTargets.h"
 
@@ -59,6 +60,8 @@ private:
     void LetGo(std::int64_t frame);
     // Presses at the point (released on the next frame); false when there is no point.
     bool Tap(std::int64_t frame, std::optional<glm::vec2> point);
+    // Taps the button (and reports it); false when there is none.
+    bool TapButton(std::int64_t frame, const std::optional<TappableButton>& button);
     void InMenu(std::int64_t frame, DiContainer& container);
     void AfterRound(std::int64_t frame, DiContainer& container);
     void InRound(std::int64_t frame, const AutoplayTuning& tuning);

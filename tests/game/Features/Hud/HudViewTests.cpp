@@ -1,7 +1,7 @@
 #include "game/Core/Entities/Generated/Contexts.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "game/Features/FlowScreens/LevelProgressView.h"
 #include "game/Features/GameState/EnableOnGameState.h"
-#include "game/Features/Hud/LevelProgressBar.h"
 #include "game/Features/Hud/RoundCoinsHudLabel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/ui/Image.h"
@@ -23,7 +23,8 @@ namespace {
 using Amounts = std::map<ResourceType, int>;
 
 constexpr const char* kBarScene = R"({"objects": [
-    {"name": "Bar", "components": [{"type": "Image", "fillAmount": 0.5}, {"type": "LevelProgressBar"}]}]})";
+    {"name": "Bar", "id": "bar", "components": [{"type": "Image", "fillAmount": 0.5},
+        {"type": "LevelProgressView", "fill": {"ref": "bar", "component": "Image"}}]}]})";
 constexpr const char* kCoinsScene = R"({"objects": [
     {"name": "Coins", "components": [{"type": "Label", "text": "designer"},
                                      {"type": "RoundCoinsHudLabel", "prefix": "x"}]}]})";
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(HudViewTest, TheProgressBarFillsToTheProgressClampedAndShowsNoNumberAsEmpty) {
     world.LoadScene("Hud", kBarScene);
-    Inject<LevelProgressBar>("Bar");
+    Inject<LevelProgressView>("Bar");
     const Image& image = world.Get<Image>("Bar");
     EXPECT_EQ(image.fillAmount(), 0.0f) << "no progress yet";
 
@@ -90,19 +91,21 @@ TEST_F(HudViewTest, TheProgressBarFillsToTheProgressClampedAndShowsNoNumberAsEmp
     }
 }
 
-TEST_F(HudViewTest, TheProgressBarStartsFromTheProgressAlreadyMadeAndNamesAMissingImage) {
+TEST_F(HudViewTest, TheProgressBarStartsEmptyAndNamesAMissingImage) {
     contexts.meta->ReplaceLevelProgress(0.4f);
     world.LoadScene("Hud", kBarScene);
-    Inject<LevelProgressBar>("Bar");
+    Inject<LevelProgressView>("Bar");
+    EXPECT_EQ(world.Get<Image>("Bar").fillAmount(), 0.0f) << "set empty at load; the level's reset follows";
+    Progress(0.4f);
     EXPECT_FLOAT_EQ(world.Get<Image>("Bar").fillAmount(), 0.4f);
 
     world.LoadScene("Bare",
-                    R"({"objects": [{"name": "Bare", "components": [{"type": "LevelProgressBar"}]}]})");
+                    R"({"objects": [{"name": "Bare", "components": [{"type": "LevelProgressView"}]}]})");
     try {
-        Inject<LevelProgressBar>("Bare");
+        Inject<LevelProgressView>("Bare");
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Bare (LevelProgressBar): no Image on the object to fill");
+        EXPECT_EQ(std::string(error.what()), "Bare (LevelProgressView): no fill image set");
     }
 }
 
@@ -138,7 +141,7 @@ TEST_F(HudViewTest, TheShippedHudShowsOnlyInGameplayAndCarriesTheBarAndTheCoins)
     ASSERT_FALSE(scene.empty()) << "Core.json has a Hud object";
     world.LoadScene("Core", scene);
     Inject<EnableOnGameState>("Hud");
-    const LevelProgressBar& bar = Inject<LevelProgressBar>("Hud/Panel/Progress/Fill");
+    const LevelProgressView& bar = Inject<LevelProgressView>("Hud/Panel/Progress/Fill");
     const RoundCoinsHudLabel& coins = Inject<RoundCoinsHudLabel>("Hud/Panel/Coins");
     const SceneObject& panel = world.Find("Hud/Panel");
     EXPECT_FALSE(panel.activeInHierarchy()) << "before any state";
@@ -158,7 +161,7 @@ TEST_F(HudViewTest, TheShippedHudShowsOnlyInGameplayAndCarriesTheBarAndTheCoins)
     Progress(0.5f);
     contexts.meta->ReplaceRoundResources(Amounts{{ResourceType::Coin, 20}});
     DeliverEvents();
-    EXPECT_FLOAT_EQ(bar.GetComponent<Image>()->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount(), 0.5f);
     EXPECT_NE(coins.GetComponent<Label>()->text().find("20"), std::string::npos);
     for (const Graphic* graphic : Graphic::enabledGraphics()) {
         EXPECT_FALSE(graphic->raycastTarget()) << graphic->ToString() << " would take the player's taps";

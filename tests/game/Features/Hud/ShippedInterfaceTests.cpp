@@ -1,11 +1,21 @@
+#include "game/Common/UI/Window.h"
 #include "game/Core/Entities/Generated/Contexts.h"
+#include "game/Core/Entities/Generated/Meta/MetaCleanupSystems.h"
 #include "game/Core/Entities/Generated/Meta/MetaEventSystems.h"
+#include "game/Features/FlowScreens/LoadingWindow.h"
+#include "game/Features/FlowScreens/StateWindows.h"
+#include "game/Features/FlowScreens/TransitionEffectView.h"
 #include "game/Features/GameState/EnableOnGameState.h"
 #include "game/Features/GameState/GameStateButton.h"
 #include "game/Features/Input/DragInputDetector.h"
+#include "game/Features/Level/ContinueGameRequestButton.h"
+#include "game/Features/Signals/SignalButton.h"
+#include "game/Features/Signals/SignalListener.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
@@ -30,7 +40,8 @@ std::string ShippedInterfaceScene() {
     nlohmann::json objects = nlohmann::json::array();
     for (const nlohmann::json& object : core.at("objects")) {
         const std::string name = object.at("name");
-        if (name == "DragArea" || name == "Hud" || name == "Screens" || name == "CrosshairCanvas") {
+        if (name == "DragArea" || name == "Hud" || name == "Screens" || name == "CrosshairCanvas" ||
+            name == "TransitionOverlay" || name == "LoadingScreen") {
             objects.push_back(object);
         }
     }
@@ -41,10 +52,32 @@ class ShippedInterface : public ::testing::Test {
 protected:
     void SetUp() override {
         container.BindInstance(contexts);
+        world.assets().root(QUILLON_SOURCE_DIR "/assets"); // the signals and materials they use
         world.LoadScene("Core", ShippedInterfaceScene());
-        for (const char* path : {"Hud", "Screens/MainMenuScreen"}) {
-            container.Inject(static_cast<Behaviour&>(world.Get<EnableOnGameState>(path)));
+        // The screens' own behaviours; the level views need the level flow and are left out.
+        for (SceneObject* object : world.scenes().GetSceneByName("Core")->allSceneObjects()) {
+            for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
+                if (dynamic_cast<EnableOnGameState*>(behaviour) || dynamic_cast<Window*>(behaviour) ||
+                    dynamic_cast<GameStateWindow*>(behaviour) || dynamic_cast<GameResultWindow*>(behaviour) ||
+                    dynamic_cast<SignalListener*>(behaviour) || dynamic_cast<SignalButton*>(behaviour) ||
+                    dynamic_cast<TransitionEffectView*>(behaviour) ||
+                    dynamic_cast<LoadingWindow*>(behaviour)) {
+                    container.Inject(*behaviour);
+                }
+            }
         }
+        world.RunFrame();
+    }
+    // A tap on a button as the bot makes it: its click list runs (the signal it raises).
+    void Tap(const char* path) {
+        world.Get<Button>(path).Press();
+        events.Execute();
+        cleanup.Cleanup();
+        world.RunFrame();
+    }
+    void Result(GameResult result) {
+        contexts.meta->ReplaceGameResult(result);
+        Enter(GameState::GameOver);
     }
     void Enter(GameState state) {
         contexts.meta->ReplaceGameState(state, GameState::None);
@@ -75,24 +108,87 @@ protected:
     Testing::SceneTestWorld world;
     DiContainer container;
     MetaEventSystems events{contexts};
+    MetaCleanupSystems cleanup{contexts};
 };
 
-TEST_F(ShippedInterface, InTheMainMenuATapAnywhereReachesThePlayButtonUnderItsPrompt) {
+TEST_F(ShippedInterface, InTheMainMenuThePlayButtonTakesItsTapsAndTheRestGoesToTheDragArea) {
     Enter(GameState::MainMenu);
-    ASSERT_TRUE(world.Find("Screens/MainMenuScreen/PlayButton").activeInHierarchy());
-    ExpectTapsReach<GameStateButton>("play button");
-    EXPECT_EQ(world.Get<GameStateButton>("Screens/MainMenuScreen/PlayButton").dstState, GameState::Gameplay);
-    EXPECT_EQ(world.Get<Image>("Screens/MainMenuScreen/PlayButton").color().a, 0.0f) << "see-through";
-    EXPECT_EQ(world.Get<Label>("Screens/MainMenuScreen/PlayButton/Prompt").text(), "TAP TO PLAY");
+    ASSERT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive());
+    const char* play = "Screens/MainMenu/MainMenuWindow/PlayButton";
+    Graphic* hit = PointerEvents::Raycast(world.Get<RectTransform>(play).position());
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(hit->sceneObject().GetComponentInParent<GameStateButton>(), nullptr) << hit->ToString();
+    EXPECT_EQ(world.Get<GameStateButton>(play).dstState, GameState::Gameplay);
+    EXPECT_EQ(world.Get<Label>(std::string(play) + "/Text").text(), "PLAY");
+    EXPECT_EQ(world.Get<Label>("Screens/MainMenu/MainMenuWindow/Title").text(), "QUILLON");
+    ExpectTapsReach<DragInputDetector>("drag area"); // corners and centre of the screen
     EXPECT_FALSE(world.Find("Hud/Panel").activeInHierarchy());
 }
 
 TEST_F(ShippedInterface, InPlayTheHudAndTheCrosshairLeaveEveryTapToTheDragArea) {
+    Enter(GameState::MainMenu);
+    Tap("Screens/MainMenu/MainMenuWindow/PlayButton");
     Enter(GameState::Gameplay);
     ASSERT_TRUE(world.Find("Hud/Panel").activeInHierarchy());
-    ASSERT_FALSE(world.Find("Screens/MainMenuScreen/PlayButton").activeInHierarchy());
+    ASSERT_TRUE(world.Get<Window>("Hud/Panel").IsActive());
+    ASSERT_FALSE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive())
+        << "closed by the play signal";
     ExpectTapsReach<DragInputDetector>("drag area", "Hud");
     ExpectTapsReach<DragInputDetector>("drag area", "CrosshairCanvas");
+}
+
+TEST_F(ShippedInterface, TheMainMenuGoesWithTheMainMenuStateHoweverTheRoundStartedAndComesBackOpen) {
+    Enter(GameState::MainMenu);
+    Enter(GameState::Gameplay); // as the console's Play does, without the button
+    EXPECT_FALSE(world.Find("Screens/MainMenu/MainMenuWindow").activeInHierarchy());
+    Enter(GameState::GameOver);
+    Enter(GameState::MainMenu);
+    EXPECT_TRUE(world.Find("Screens/MainMenu/MainMenuWindow").activeInHierarchy());
+    EXPECT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive());
+    Tap("Screens/MainMenu/MainMenuWindow/PlayButton");
+    Enter(GameState::Gameplay);
+    Enter(GameState::MainMenu);
+    EXPECT_TRUE(world.Get<Window>("Screens/MainMenu/MainMenuWindow").IsActive())
+        << "opened again after the play signal";
+}
+
+TEST_F(ShippedInterface, AResultOpensItsWindowWhoseButtonAsksForTheNextLevelAndClosesIt) {
+    struct Case {
+        GameResult result;
+        const char* open;
+        const char* closed;
+        const char* button;
+        const char* header;
+    };
+    for (const Case& c :
+         {Case{GameResult::Success, "WinWindow", "LoseWindow", "ContinueButton", "LEVEL COMPLETE"},
+          Case{GameResult::Failure, "LoseWindow", "WinWindow", "RestartButton", "LEVEL FAILED"}}) {
+        Result(c.result);
+        const std::string window = std::string("Screens/") + c.open;
+        ASSERT_TRUE(world.Get<Window>(window).IsActive()) << c.open;
+        EXPECT_FALSE(world.Get<Window>(std::string("Screens/") + c.closed).IsActive()) << c.open;
+        EXPECT_EQ(world.Get<Label>(window + "/Header").text(), c.header);
+        const std::string button = window + "/" + c.button;
+        Graphic* hit = PointerEvents::Raycast(world.Get<RectTransform>(button).position());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_NE(hit->sceneObject().GetComponentInParent<ContinueGameRequestButton>(), nullptr)
+            << hit->ToString();
+        Tap(button.c_str());
+        EXPECT_FALSE(world.Get<Window>(window).IsActive()) << "closed by the continue signal";
+        contexts.meta->ReplaceGameResult(GameResult::None);
+        Enter(GameState::MainMenu);
+    }
+}
+
+TEST_F(ShippedInterface, TheTransitionAndLoadingScreensStartHiddenAndLetTapsThrough) {
+    EXPECT_EQ(world.Get<CanvasGroup>("TransitionOverlay").alpha(), 0.0f);
+    EXPECT_FALSE(world.Get<CanvasGroup>("TransitionOverlay").blocksRaycasts());
+    EXPECT_FALSE(world.Get<Window>("LoadingScreen/LoadingWindow").IsActive());
+    EXPECT_EQ(world.Get<Image>("TransitionOverlay/Art").material()->shader, "ui/wipe");
+    EXPECT_EQ(world.Get<Canvas>("TransitionOverlay").sortingOrder(), 40);
+    EXPECT_EQ(world.Get<Canvas>("LoadingScreen").sortingOrder(), 45);
+    Enter(GameState::MainMenu);
+    ExpectTapsReach<DragInputDetector>("drag area");
 }
 
 TEST_F(ShippedInterface, TheCrosshairIsDrawnUnderACanvasAtItsOwnPosition) {

@@ -23,7 +23,14 @@ def emit_cleanup_systems(catalogue, context):
     for cleanup in context.cleanups:
         component = cleanup.component
         group = "contexts.%s->GetGroup(%s::%s())" % (context.member, context.matcher, component.name)
-        if cleanup.mode == "destroy":
+        if cleanup.mode == "destroyHeard":
+            # Listeners hear it: an entity made after its event system ran waits for the next pass.
+            comment = ("// Destroys every %s entity holding %s once its listeners have heard it."
+                       % (context.name, component.name))
+            base = "DestroyDeliveredEntitiesCleanupSystem<%s>" % entity
+            init = "DestroyDeliveredEntitiesCleanupSystem(*contexts.%s, %s::%s)" % (
+                context.member, context.lookup, component.name)
+        elif cleanup.mode == "destroy":
             comment = "// Destroys every %s entity holding %s." % (context.name, component.name)
             base = "DestroyEntitiesCleanupSystem<%s>" % entity
             init = "DestroyEntitiesCleanupSystem(%s)" % group

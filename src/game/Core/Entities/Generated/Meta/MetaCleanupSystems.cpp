@@ -14,11 +14,11 @@ public:
         : DestroyEntitiesCleanupSystem(contexts.meta->GetGroup(MetaMatcher::LevelLoaded())) {}
 };
 
-// Destroys every Meta entity holding Signal.
-class DestroySignalMetaSystem final : public DestroyEntitiesCleanupSystem<MetaEntity> {
+// Destroys every Meta entity holding Signal once its listeners have heard it.
+class DestroySignalMetaSystem final : public DestroyDeliveredEntitiesCleanupSystem<MetaEntity> {
 public:
     explicit DestroySignalMetaSystem(Contexts& contexts)
-        : DestroyEntitiesCleanupSystem(contexts.meta->GetGroup(MetaMatcher::Signal())) {}
+        : DestroyDeliveredEntitiesCleanupSystem(*contexts.meta, MetaComponentsLookup::Signal) {}
 };
 
 MetaCleanupSystems::MetaCleanupSystems(Contexts& contexts) : Feature("MetaCleanupSystems") {

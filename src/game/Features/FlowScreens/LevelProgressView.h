@@ -5,23 +5,28 @@
 #include "platform/di/IInjectable.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace Quillon {
 
 class Contexts;
+class Image;
 
-// Fills the Image on its object to the level's progress. A level without kill targets has no
-// progress number (NaN); the bar then stays empty rather than passing NaN on to the drawing.
-class LevelProgressBar final : public Behaviour, public IAnyLevelProgressListener, public IInjectable {
+// Fills `fill` to the level's progress: empty at load, then each progress change.
+class LevelProgressView final : public Behaviour, public IAnyLevelProgressListener, public IInjectable {
 public:
+    // An object destroyed without ever being active gets no OnDestroy.
+    ~LevelProgressView() override;
     void Inject(DiContainer& container) override;
     void Init(Contexts& contexts);
-
-    void OnAnyLevelProgress(MetaEntity& entity, float value) override;
     void OnDestroy() override;
+    void OnAnyLevelProgress(MetaEntity& entity, float value) override;
 
-    // The fill for a progress value: clamped to 0..1, NaN as 0.
+    // The fill for a progress value: clamped to 0..1; a level without kill targets has no
+    // progress number (NaN), shown empty.
     static float FillFor(float progress);
+
+    Ref<Image> fill;
 
 private:
     void Show(float progress);
