@@ -17,6 +17,10 @@
 #include "platform/ui/Slider.h"
 #include "support/SceneTestWorld.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +57,13 @@ inline constexpr const char* kImageIcon = R"({"name": "ImageIcon", "components":
     {"name": "Danger", "id": "danger", "components": [{"type": "RectTransform", "size": [40, 40]}]},
     {"name": "Dead", "id": "dead", "components": [{"type": "RectTransform", "size": [40, 40]}]}]})";
 
+inline constexpr const char* kIconsObject = R"({"name": "Icons", "components": [{"type": "RectTransform"},
+                {"type": "IconManager", "hideoutIconsRoot": {"ref": "hideouts"},
+                 "hideoutIconTemplate": {"template": "HideoutIcon"}, "structuresIconsRoot": {"ref": "structures"},
+                 "structuresIconTemplate": {"template": "StructureIcon"}}],
+             "children": [{"name": "Hideouts", "id": "hideouts", "components": [{"type": "RectTransform"}]},
+                          {"name": "Structures", "id": "structures", "components": [{"type": "RectTransform"}]}]})";
+
 struct IconBuilding {
     std::string name;
     glm::vec3 position{0.0f};
@@ -60,30 +71,41 @@ struct IconBuilding {
     int sector = 0;
 };
 
+// The "Icons" object of the shipped core scene.
+inline std::string ShippedIconsObject() {
+    std::ifstream file(QUILLON_SOURCE_DIR "/assets/scenes/Core.json");
+    const nlohmann::json core = nlohmann::json::parse(file);
+    for (const nlohmann::json& object : core.at("objects")) {
+        if (object.at("name") == "Icons") {
+            return object.dump();
+        }
+    }
+    throw std::runtime_error("the core scene has no Icons object");
+}
+
 // A camera at the origin looking along +z on a 1280 x 720 screen, buildings bound to Game entities
 // with health 100 of 100, sectors as Game entities listing them, and the icon overlay. The game
 // controller runs the event systems and the frame timer, as in the game.
 class IconWorld {
 public:
-    explicit IconWorld(const std::vector<IconBuilding>& buildings, int sectorCount = 1) {
+    // `shipped`: the core scene's icon overlay with the shipped icon templates.
+    explicit IconWorld(const std::vector<IconBuilding>& buildings, int sectorCount = 1, bool shipped = false)
+        : world(Settings(shipped)) {
         container.BindInstance(contexts);
         container.BindInstance(frameTimer);
         container.Install<SceneObjectEntityInstaller>();
         variableSteps.Add<GameEventSystems>(contexts);
         variableSteps.Add<MetaEventSystems>(contexts);
-        world.AddTemplate("HideoutIcon", kImageIcon);
-        world.AddTemplate("StructureIcon", kSliderIcon);
+        if (!shipped) {
+            world.AddTemplate("HideoutIcon", kImageIcon);
+            world.AddTemplate("StructureIcon", kSliderIcon);
+        }
         world.EmptyScene("Controller");
         controller = &world.scenes().CreateObject("GameController").AddComponent<GameController>();
         controller->Init(variableSteps, fixedSteps, frameTimer, container);
 
-        std::string objects = R"({"name": "Cam", "components": [{"type": "Camera", "isMain": true}]},
-            {"name": "Icons", "components": [{"type": "RectTransform"},
-                {"type": "IconManager", "hideoutIconsRoot": {"ref": "hideouts"},
-                 "hideoutIconTemplate": {"template": "HideoutIcon"}, "structuresIconsRoot": {"ref": "structures"},
-                 "structuresIconTemplate": {"template": "StructureIcon"}}],
-             "children": [{"name": "Hideouts", "id": "hideouts", "components": [{"type": "RectTransform"}]},
-                          {"name": "Structures", "id": "structures", "components": [{"type": "RectTransform"}]}]})";
+        std::string objects = R"({"name": "Cam", "components": [{"type": "Camera", "isMain": true}]}, )";
+        objects += shipped ? ShippedIconsObject() : std::string(kIconsObject);
         for (const IconBuilding& b : buildings) {
             objects += R"(, {"name": ")" + b.name + R"(", "position": [)" + std::to_string(b.position.x) +
                        ", " + std::to_string(b.position.y) + ", " + std::to_string(b.position.z) +
@@ -121,6 +143,14 @@ public:
     }
 
     ~IconWorld() { world.app().Shutdown(); }
+
+    static ApplicationSettings Settings(bool shipped) {
+        ApplicationSettings settings = SceneTestWorld::DefaultSettings();
+        if (shipped) {
+            settings.assetRoot = QUILLON_SOURCE_DIR "/assets";
+        }
+        return settings;
+    }
     IconWorld(const IconWorld&) = delete;
     IconWorld& operator=(const IconWorld&) = delete;
 
