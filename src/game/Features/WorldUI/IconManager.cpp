@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace Quillon {
 
@@ -26,7 +27,7 @@ QUILLON_REFLECT(IconManager, field("hideoutIconsRoot", &IconManager::hideoutIcon
                 field("structuresIconTemplate", &IconManager::structuresIconTemplate))
 
 void IconManager::Inject(DiContainer& container) {
-    _frameTimer = container.TryResolve<FrameTimer>();
+    _frameTimer = &container.Resolve<FrameTimer>();
     Init(container.Resolve<Contexts>());
 }
 
@@ -114,7 +115,15 @@ void IconManager::Rebuild(IconMap& icons, const Ref<Transform>& root, const Temp
         if (entity == nullptr) {
             continue;
         }
-        SceneObject& made = Instantiate(iconTemplate, &*root);
+        SceneObject* madePointer = nullptr;
+        try {
+            madePointer = &Instantiate(iconTemplate, &*root);
+        } catch (const std::exception& error) {
+            Log::Error(ToString() + ": cannot make icons from template \"" + iconTemplate.name() +
+                       "\": " + error.what());
+            return;
+        }
+        SceneObject& made = *madePointer;
         auto* icon = made.GetComponent<BuildingIcon>();
         auto* rect = made.GetComponent<RectTransform>();
         if (icon == nullptr || rect == nullptr) {

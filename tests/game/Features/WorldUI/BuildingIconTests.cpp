@@ -200,5 +200,22 @@ TEST(BuildingIcons, DeadEntriesAreDroppedAndAFrameWithoutACameraIsSkipped) {
     EXPECT_EQ(icons.manager().hideoutIconCount(), 1u);
 }
 
+TEST(BuildingIcons, AnIconTemplateWithoutABuildingIconIsReportedByNameAndLeavesNoIcons) {
+    IconWorld icons(Ahead(), 1, false, R"({"name": "Icons", "components": [{"type": "RectTransform"},
+        {"type": "IconManager", "hideoutIconsRoot": {"ref": "hideouts"}, "hideoutIconTemplate": {"template": "HideoutIcon"},
+         "structuresIconsRoot": {"ref": "structures"}, "structuresIconTemplate": {"template": "PlainIcon"}}],
+        "children": [{"name": "Hideouts", "id": "hideouts", "components": [{"type": "RectTransform"}]},
+                     {"name": "Structures", "id": "structures", "components": [{"type": "RectTransform"}]}]})");
+    icons.Enter(GameState::Gameplay);
+    icons.world.RunFrame();
+    EXPECT_EQ(icons.manager().hideoutIconCount(), 1u) << "the other set is unaffected";
+    EXPECT_EQ(icons.manager().structureIconCount(), 0u);
+    EXPECT_EQ(icons.world.Find("Icons/Structures").transform().childCount(), 0)
+        << "the wrong icon is removed";
+    const auto errors = icons.world.log().errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"PlainIcon\" needs a BuildingIcon"), std::string::npos) << errors[0];
+}
+
 } // namespace
 } // namespace Quillon

@@ -89,8 +89,20 @@ inline std::string ShippedIconsObject() {
 class IconWorld {
 public:
     // `shipped`: the core scene's icon overlay with the shipped icon templates.
-    explicit IconWorld(const std::vector<IconBuilding>& buildings, int sectorCount = 1, bool shipped = false)
+    // `iconsObject`: another overlay object instead of the test one.
+    explicit IconWorld(const std::vector<IconBuilding>& buildings, int sectorCount = 1, bool shipped = false,
+                       const std::string& iconsObject = {})
         : world(Settings(shipped)) {
+        try {
+            Build(buildings, sectorCount, shipped, iconsObject);
+        } catch (...) {
+            world.app().Shutdown(); // the controller tears its trees down while they live
+            throw;
+        }
+    }
+
+    void Build(const std::vector<IconBuilding>& buildings, int sectorCount, bool shipped,
+               const std::string& iconsObject) {
         container.BindInstance(contexts);
         container.BindInstance(frameTimer);
         container.Install<SceneObjectEntityInstaller>();
@@ -99,13 +111,17 @@ public:
         if (!shipped) {
             world.AddTemplate("HideoutIcon", kImageIcon);
             world.AddTemplate("StructureIcon", kSliderIcon);
+            world.AddTemplate("PlainIcon",
+                              R"({"name": "PlainIcon", "components": [{"type": "RectTransform"}]})");
         }
         world.EmptyScene("Controller");
         controller = &world.scenes().CreateObject("GameController").AddComponent<GameController>();
         controller->Init(variableSteps, fixedSteps, frameTimer, container);
 
         std::string objects = R"({"name": "Cam", "components": [{"type": "Camera", "isMain": true}]}, )";
-        objects += shipped ? ShippedIconsObject() : std::string(kIconsObject);
+        objects += shipped               ? ShippedIconsObject()
+                   : iconsObject.empty() ? std::string(kIconsObject)
+                                         : iconsObject;
         for (const IconBuilding& b : buildings) {
             objects += R"(, {"name": ")" + b.name + R"(", "position": [)" + std::to_string(b.position.x) +
                        ", " + std::to_string(b.position.y) + ", " + std::to_string(b.position.z) +
