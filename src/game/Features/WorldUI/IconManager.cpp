@@ -87,7 +87,7 @@ void IconManager::RebuildIcons() {
     }
     Rebuild(_hideoutsIcons, hideoutIconsRoot, hideoutIconTemplate, hideouts);
     Rebuild(_structuresIcons, structuresIconsRoot, structuresIconTemplate, structures);
-    _timeStamp = 0.0f; // new icons show their health on the next frame
+    _refreshPending = true; // new icons show their health on their first frame
 }
 
 void IconManager::DestroyIcons(IconMap& icons, const Ref<Transform>& root) {
@@ -224,7 +224,8 @@ void IconManager::LateUpdate() {
         return;
     }
     const float now = _frameTimer != nullptr ? _frameTimer->UnscaledTime() : 0.0f;
-    _isTimestamp = _timeStamp < now || _timeStamp == 0.0f;
+    _isTimestamp = _timeStamp < now || _refreshPending;
+    _refreshPending = false;
     UpdateIcons(_hideoutsIcons, _isTimestamp);
     UpdateIcons(_structuresIcons, _isTimestamp);
     if (_isTimestamp) {

@@ -81,6 +81,7 @@ private:
     bool _isTimestamp = false;
     Camera* _cam = nullptr;
     float _timeStamp = 0.0f;
+    bool _refreshPending = false;
     EntityRef<MetaEntity> _stateListener;
     EntityRef<GameEntity> _sectorListener;
 };

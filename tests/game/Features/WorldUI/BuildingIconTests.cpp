@@ -139,12 +139,14 @@ TEST(BuildingIcons, ASectorChangeRebuildsTheIconsForThatSectorOnly) {
     EXPECT_EQ(icons.manager().hideoutIconCount(), 1u);
     EXPECT_EQ(icons.manager().structureIconCount(), 1u);
 
+    icons.Entity("B2").ReplaceHealth(40.0f);
     icons.ActivateSector(1);
     icons.world.RunFrame(); // the old icons go at the end of the frame
     EXPECT_EQ(icons.manager().hideoutIconCount(), 2u);
     EXPECT_EQ(icons.manager().structureIconCount(), 1u);
     EXPECT_EQ(icons.manager().IconOf(icons.Entity("A1")), nullptr);
-    EXPECT_NE(icons.manager().IconOf(icons.Entity("B2")), nullptr);
+    ASSERT_NE(icons.manager().IconOf(icons.Entity("B2")), nullptr);
+    EXPECT_FLOAT_EQ(icons.IconOf("B2").Fill(), 0.4f) << "new icons show their health at once";
     EXPECT_EQ(icons.world.Find("Icons/Hideouts").transform().childCount(), 2);
     EXPECT_EQ(icons.world.Find("Icons/Structures").transform().childCount(), 1);
 }
