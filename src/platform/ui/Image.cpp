@@ -10,7 +10,7 @@ QUILLON_REFLECT_ENUM(ImageType, Simple, Sliced, Filled)
 QUILLON_REFLECT_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 QUILLON_REFLECT(Image, field("color", &Image::_color), field("sprite", &Image::_sprite),
                 field("fillAmount", &Image::_fillAmount), field("raycastTarget", &Image::_raycastTarget),
-                field("material", &Image::_material), field("type", &Image::_type),
+                field("material", &Image::_material), field("imageType", &Image::_type),
                 field("fillMethod", &Image::_fillMethod), field("fillOrigin", &Image::_fillOrigin),
                 field("border", &Image::_border), field("preserveAspect", &Image::_preserveAspect))
 

@@ -27,8 +27,8 @@ void AdvanceTweens(int frames, float deltaTime) {
 // A one-second linear scale from 1 to 3 on x; the rest of the scene file fills in `extra`.
 std::string PulseScene(const std::string& extra, const std::string& objectExtra = "") {
     return R"({"objects": [{"name": "Pulse")" + objectExtra + R"(, "components": [
-        {"type": "TweenAnimation", "_property": "LocalScale", "_from": [1, 1, 1, 0], "_to": [3, 1, 1, 0],
-         "_duration": 1, "_ease": "Linear")" +
+        {"type": "TweenAnimation", "property": "LocalScale", "from": [1, 1, 1, 0], "to": [3, 1, 1, 0],
+         "duration": 1, "ease": "Linear")" +
            extra + "}]}]}";
 }
 
@@ -66,7 +66,7 @@ TEST(TweenAnimation, AutoplayStartsOnTheFirstFrameAndTheFinishedTweenStaysForRep
 
 TEST(TweenAnimation, ControlCallsMoveTheAnimationBothWays) {
     SceneLoop world;
-    world.LoadScene("Level", PulseScene(R"(, "_autoplay": false, "_delay": 0.5)"));
+    world.LoadScene("Level", PulseScene(R"(, "autoplay": false, "delay": 0.5)"));
     auto& pulse = world.Get<TweenAnimation>("Pulse");
     world.RunFrame();
     AdvanceTweens(10, 0.1f);
@@ -114,7 +114,7 @@ TEST(TweenAnimation, TheClockFollowsIgnoreTimeScale) {
         float expectedWhilePaused;
     };
     for (const Case& c :
-         {Case{R"(, "_ignoreTimeScale": true)", 2.0f}, Case{R"(, "_ignoreTimeScale": false)", 1.0f}}) {
+         {Case{R"(, "ignoreTimeScale": true)", 2.0f}, Case{R"(, "ignoreTimeScale": false)", 1.0f}}) {
         SceneLoop world;
         world.LoadScene("Level", PulseScene(c.setting));
         world.RunFrame();
@@ -126,7 +126,7 @@ TEST(TweenAnimation, TheClockFollowsIgnoreTimeScale) {
 TEST(TweenAnimation, EndlessYoyoLoopsSwingBackAndRestartLoopsJumpBack) {
     {
         SceneLoop world;
-        world.LoadScene("Level", PulseScene(R"(, "_loops": -1, "_loopType": "Yoyo")"));
+        world.LoadScene("Level", PulseScene(R"(, "loops": -1, "loopType": "Yoyo")"));
         auto& pulse = world.Get<TweenAnimation>("Pulse");
         world.RunFrame();
         AdvanceTweens(15, 0.1f);
@@ -138,7 +138,7 @@ TEST(TweenAnimation, EndlessYoyoLoopsSwingBackAndRestartLoopsJumpBack) {
     }
     {
         SceneLoop world;
-        world.LoadScene("Level", PulseScene(R"(, "_loops": 2, "_loopType": "Restart")"));
+        world.LoadScene("Level", PulseScene(R"(, "loops": 2, "loopType": "Restart")"));
         auto& pulse = world.Get<TweenAnimation>("Pulse");
         world.RunFrame();
         AdvanceTweens(15, 0.1f);
@@ -152,7 +152,7 @@ TEST(TweenAnimation, EndlessYoyoLoopsSwingBackAndRestartLoopsJumpBack) {
 
 TEST(TweenAnimation, TheIdReachesItThroughTheManager) {
     SceneLoop world;
-    world.LoadScene("Level", PulseScene(R"(, "_autoplay": false, "_id": "pulse")"));
+    world.LoadScene("Level", PulseScene(R"(, "autoplay": false, "id": "pulse")"));
     world.RunFrame();
     EXPECT_EQ(Tween::manager().RestartById("pulse"), 1);
     AdvanceTweens(5, 0.1f);
@@ -161,7 +161,7 @@ TEST(TweenAnimation, TheIdReachesItThroughTheManager) {
 
 TEST(TweenAnimation, DesignerActionsCallItsMethodsByName) {
     SceneLoop world;
-    world.LoadScene("Level", PulseScene(R"(, "_autoplay": false)"));
+    world.LoadScene("Level", PulseScene(R"(, "autoplay": false)"));
     auto& pulse = world.Get<TweenAnimation>("Pulse");
     world.RunFrame();
     const TypeInfo* type = TypeRegistry::instance().Find(typeid(TweenAnimation));
@@ -185,11 +185,11 @@ TEST(TweenAnimation, AScenesCompleteListRunsWhenTheAnimationEnds) {
     SceneLoop world;
     world.LoadScene("Level", R"({"objects": [
         {"name": "Other", "id": "other", "components": [
-            {"type": "TweenAnimation", "_property": "LocalPosition", "_from": [0, 0, 0, 0], "_to": [0, 5, 0, 0],
-             "_duration": 1, "_ease": "Linear", "_autoplay": false}]},
+            {"type": "TweenAnimation", "property": "LocalPosition", "from": [0, 0, 0, 0], "to": [0, 5, 0, 0],
+             "duration": 1, "ease": "Linear", "autoplay": false}]},
         {"name": "Pulse", "components": [
-            {"type": "TweenAnimation", "_property": "LocalScale", "_from": [1, 1, 1, 0], "_to": [3, 1, 1, 0],
-             "_duration": 0.5, "_onComplete": {"calls": [
+            {"type": "TweenAnimation", "property": "LocalScale", "from": [1, 1, 1, 0], "to": [3, 1, 1, 0],
+             "duration": 0.5, "onComplete": {"calls": [
                  {"target": {"ref": "other", "component": "TweenAnimation"}, "method": "Play"}]}}]}]})");
     world.RunFrame();
     AdvanceTweens(5, 0.1f);
@@ -218,7 +218,7 @@ TEST(TweenAnimation, ACallBeforeTheStartMakesTheTweenAndDecidesWhetherItPlays) {
 TEST(TweenAnimation, DestroyingTheBehaviourKillsItsTween) {
     SceneLoop world;
     const int before = Tween::manager().activeCount();
-    world.LoadScene("Level", PulseScene(R"(, "_loops": -1)"));
+    world.LoadScene("Level", PulseScene(R"(, "loops": -1)"));
     auto& pulse = world.Get<TweenAnimation>("Pulse");
     world.RunFrame();
     const Tween tween = pulse.tween();
@@ -234,7 +234,7 @@ TEST(TweenAnimation, ATargetWithoutThePropertyIsReportedOnceAndDoesNothing) {
     SceneLoop world;
     // A plain object has no canvas group or graphic to fade.
     world.LoadScene("Level", R"({"objects": [{"name": "Plain", "components": [
-        {"type": "TweenAnimation", "_property": "Alpha", "_from": [0, 0, 0, 0], "_to": [1, 0, 0, 0]}]}]})");
+        {"type": "TweenAnimation", "property": "Alpha", "from": [0, 0, 0, 0], "to": [1, 0, 0, 0]}]}]})");
     auto& fade = world.Get<TweenAnimation>("Plain");
     world.RunFrame();
     fade.Play();

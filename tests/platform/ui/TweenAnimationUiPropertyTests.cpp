@@ -39,10 +39,10 @@ TEST(TweenAnimationUiProperties, DesignerTweensReachTheInterfaceProperties) {
         SceneLoop world;
         // Every property reads the component it animates from the same x/y pair: 0 to 1 in y (and x).
         world.LoadScene("Level", std::string(R"({"objects": [{"name": "Item", "components": [)") +
-                                     c.components + R"(, {"type": "TweenAnimation", "_property": ")" +
+                                     c.components + R"(, {"type": "TweenAnimation", "property": ")" +
                                      c.property +
-                                     R"(", "_from": [0, 0, 0, 0], "_to": [1, 1, 1, 1], "_duration": 1,
-                                     "_ease": "Linear"}]}]})");
+                                     R"(", "from": [0, 0, 0, 0], "to": [1, 1, 1, 1], "duration": 1,
+                                     "ease": "Linear"}]}]})");
         world.RunFrame();
         for (int i = 0; i < 4; ++i) {
             Tween::manager().Update(0.1f, 0.1f);

@@ -179,8 +179,8 @@ TEST(MoveInOutAnimationTest, HidesItsObjectOnceAtLoadThenMovesInFromTheStartAndO
     DiContainer container;
     world.LoadScene("Move",
                     R"({"objects": [{"name": "Panel", "components": [{"type": "CanvasGroup", "alpha": 0.5},
-        {"type": "TweenAnimation", "_property": "Alpha", "_from": [0, 0, 0, 0], "_to": [1, 0, 0, 0],
-         "_duration": 0.2, "_ease": "Linear", "_autoplay": false},
+        {"type": "TweenAnimation", "property": "Alpha", "from": [0, 0, 0, 0], "to": [1, 0, 0, 0],
+         "duration": 0.2, "ease": "Linear", "autoplay": false},
         {"type": "MoveInOutAnimation"}]}]})");
     auto& move = world.Get<MoveInOutAnimation>("Panel");
     container.Inject(static_cast<Behaviour&>(move));

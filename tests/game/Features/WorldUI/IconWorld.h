@@ -33,8 +33,8 @@ inline constexpr const char* kSliderIcon = R"({"name": "SliderIcon", "components
     {"type": "RectTransform", "size": [60, 60]},
     {"type": "BuildingIcon", "slider": {"ref": "bar", "component": "Slider"}, "deadIcon": {"ref": "dead"},
      "dangerIcon": {"ref": "danger"}, "dangerIconImage": {"ref": "danger", "component": "RectTransform"}},
-    {"type": "TweenAnimation", "_target": {"ref": "danger"}, "_property": "LocalScale", "_from": [1, 1, 1, 0],
-     "_to": [1.3, 1.3, 1, 0], "_duration": 0.4, "_loops": -1, "_loopType": "Yoyo", "_autoplay": false}],
+    {"type": "TweenAnimation", "target": {"ref": "danger"}, "property": "LocalScale", "from": [1, 1, 1, 0],
+     "to": [1.3, 1.3, 1, 0], "duration": 0.4, "loops": -1, "loopType": "Yoyo", "autoplay": false}],
   "children": [
     {"name": "Bar", "id": "bar", "components": [{"type": "RectTransform", "size": [60, 8]},
                                                 {"type": "Slider", "value": 1}]},
@@ -46,8 +46,8 @@ inline constexpr const char* kImageIcon = R"({"name": "ImageIcon", "components":
     {"type": "BuildingIcon", "backgroundIcon": {"ref": "back"}, "foregroundIcon": {"ref": "front"},
      "outlineIcon": {"ref": "outline"}, "deadIcon": {"ref": "dead"}, "dangerIcon": {"ref": "danger"},
      "dangerIconImage": {"ref": "danger", "component": "RectTransform"}},
-    {"type": "TweenAnimation", "_target": {"ref": "danger"}, "_property": "LocalScale", "_from": [1, 1, 1, 0],
-     "_to": [1.3, 1.3, 1, 0], "_duration": 0.4, "_loops": -1, "_loopType": "Yoyo", "_autoplay": false}],
+    {"type": "TweenAnimation", "target": {"ref": "danger"}, "property": "LocalScale", "from": [1, 1, 1, 0],
+     "to": [1.3, 1.3, 1, 0], "duration": 0.4, "loops": -1, "loopType": "Yoyo", "autoplay": false}],
   "children": [
     {"name": "Back", "id": "back", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
     {"name": "Front", "id": "front", "active": false, "components": [{"type": "RectTransform"}],
