@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiLayoutPass.h"
 
 #include "platform/async/Log.h"
 
@@ -81,6 +82,9 @@ Application::Application(ApplicationSettings settings)
     // After the fixed steps, before Update: a drag made in a frame lives until the next fixed step
     // has read it, and the frame's systems see it too.
     PointerEvents::Reset();
+    // Layout first, so the pointer hits the rectangles the frame's layout gives.
+    AddHook(
+        LoopPhase::BeforeUpdate, "UI layout", [] { UiLayoutPass::Run(); }, -1100);
     AddHook(
         LoopPhase::BeforeUpdate, "UI pointer events", [] { PointerEvents::Dispatch(); }, -1000);
     AddHook(LoopPhase::AfterUpdate, "Navigation", [this] { Navigation::Tick(deltaTime()); });

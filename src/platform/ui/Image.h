@@ -4,6 +4,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiMaterial.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 
@@ -15,8 +17,16 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // A coloured rectangle or sprite; `fillAmount` (0 to 1) shows part of it, as bars and timers do.
 class Image final : public Graphic {
 public:
-    float fillAmount() const { return _fillAmount; }
+    // In [0, 1] whatever was stored (a scene file may hold anything); not a number reads as 0.
+    float fillAmount() const;
     void fillAmount(float value);
+
+    // The part of the rectangle the image shows, in screen pixels with the origin bottom left
+    // (`min` <= `max`); false when nothing shows. A Filled image cut horizontally or vertically
+    // shows the `fillAmount` share from its `fillOrigin` side; a Radial360 one gives its whole
+    // rectangle (the painter cuts the sector). Simple and sliced images with a fill below 1 cut
+    // from the left, as bars made before the fill types did.
+    bool VisibleRect(glm::vec2& min, glm::vec2& max) const;
 
     // The material drawn with: the instance when one was made, else the asset (may be null).
     UiMaterial* material() const { return _materialInstance ? _materialInstance.get() : _material.get(); }

@@ -29,8 +29,12 @@ public:
         float lineHeight = 0.0f;
     };
 
-    // Breaks at line feeds, and at spaces (or anywhere in a word longer than the width) when
-    // `wrapWidth` > 0.
+    // The code point at byte `offset`, moving `offset` past it; malformed UTF-8 reads as U+FFFD one
+    // byte at a time (as layout measures it). At or past the end: U+FFFD, `offset` at the end.
+    static char32_t DecodeNext(std::string_view utf8, std::size_t& offset);
+
+    // Breaks at line feeds ("\r\n" counts as one), and at spaces (or anywhere in a word longer than the
+    // width) when `wrapWidth` > 0.
     static Block Layout(std::string_view utf8, float fontSize, float wrapWidth = 0.0f);
     static glm::vec2 Measure(std::string_view utf8, float fontSize, float wrapWidth = 0.0f);
 
@@ -39,7 +43,7 @@ public:
     static void UninstallFont();
 
     // Text whose letters the font must carry (the localization table): the font owner reads the
-    // collected code points when it builds its atlas.
+    // collected code points when it builds its atlas. Control characters are not collected.
     static void RequestGlyphs(std::string_view utf8);
     static const std::vector<char32_t>& requestedGlyphs();
 };

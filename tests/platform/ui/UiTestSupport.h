@@ -9,6 +9,8 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayoutPass.h"
+#include "support/LogCapture.h"
 #include "support/SceneLoop.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,7 @@ protected:
 
     void Frame() {
         Input::BeginFrame();
+        UiLayoutPass::Run();
         PointerEvents::Dispatch();
         loop.RunFrame();
     }
