@@ -1,0 +1,100 @@
+// Lets --validate report widget settings that play wrong: sprite sheets of fewer than one tile,
+// frames outside the sheet, no frame rate, and random ranges given upside down.
+#include "game/Common/UI/Widgets/SpriteAnimation.h"
+#include "game/Common/UI/Widgets/TransformRandomizer.h"
+#include "game/Common/UI/Widgets/UISpriteAnimation.h"
+#include "game/Common/UI/Widgets/UISpriteAnimationControlled.h"
+#include "platform/scene/AssetValidator.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillon {
+namespace {
+
+std::string PathOf(const SceneObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent != nullptr ? PathOf(parent->sceneObject()) + "/" + object.name() : object.name();
+}
+
+struct SheetProblems {
+    const std::string& where;
+    std::vector<std::string>& errors;
+
+    void Check(const char* type, int columns, int rows, float fps, int startingFrame, int frames,
+               const char* framesField) {
+        const std::string prefix = where + ": " + type + ": ";
+        if (columns < 1 || rows < 1) {
+            errors.push_back(prefix + "\"uvTieX\" and \"uvTieY\" must be 1 or more (got " +
+                             std::to_string(columns) + " x " + std::to_string(rows) +
+                             "); the sheet plays as one tile");
+        }
+        if (fps <= 0.0f) {
+            errors.push_back(prefix + "\"fps\" must be above 0; the animation never advances");
+        }
+        const int tiles = (columns < 1 ? 1 : columns) * (rows < 1 ? 1 : rows);
+        if (startingFrame < 0 || startingFrame >= tiles) {
+            errors.push_back(prefix + "\"startingFrame\" " + std::to_string(startingFrame) +
+                             " is outside the " + std::to_string(tiles) + " tiles of the sheet");
+        } else if (frames > tiles - startingFrame) {
+            errors.push_back(prefix + "\"" + framesField + "\" " + std::to_string(frames) +
+                             " runs past the " + std::to_string(tiles) + " tiles of the sheet");
+        }
+    }
+};
+
+void CheckRange(const std::string& where, const char* field, float low, float high,
+                std::vector<std::string>& errors) {
+    if (low > high) {
+        errors.push_back(where + ": TransformRandomizer: \"min" + std::string(field) + "\" is above \"max" +
+                         field + "\"; the range is read the other way round");
+    }
+}
+
+void CheckObject(const std::string& file, SceneObject& object, std::vector<std::string>& errors) {
+    const std::string where = file + ": object \"" + PathOf(object) + "\"";
+    SheetProblems sheet{where, errors};
+    if (auto* animation = object.GetComponent<UISpriteAnimation>()) {
+        sheet.Check("UISpriteAnimation", animation->uvTieX, animation->uvTieY, animation->fps,
+                    animation->startingFrame, animation->framesCount, "framesCount");
+    }
+    if (auto* animation = object.GetComponent<UISpriteAnimationControlled>()) {
+        sheet.Check("UISpriteAnimationControlled", animation->uvTieX, animation->uvTieY, animation->fps,
+                    animation->startingFrame, animation->spritesCount, "spritesCount");
+    }
+    if (auto* animation = object.GetComponent<SpriteAnimation>()) {
+        sheet.Check("SpriteAnimation", animation->uvTieX, animation->uvTieY,
+                    static_cast<float>(animation->fps), animation->startingFrame, 0, "");
+    }
+    if (auto* randomizer = object.GetComponent<TransformRandomizer>()) {
+        const char* axes[] = {"Scale.x", "Scale.y", "Scale.z"};
+        for (int i = 0; i < 3; ++i) {
+            CheckRange(where, axes[i], randomizer->minScale[i], randomizer->maxScale[i], errors);
+        }
+        const char* rotations[] = {"Rot.x", "Rot.y", "Rot.z"};
+        for (int i = 0; i < 3; ++i) {
+            CheckRange(where, rotations[i], randomizer->minRot[i], randomizer->maxRot[i], errors);
+        }
+        const char* positions[] = {"Pos.x", "Pos.y", "Pos.z"};
+        for (int i = 0; i < 3; ++i) {
+            CheckRange(where, positions[i], randomizer->minPos[i], randomizer->maxPos[i], errors);
+        }
+    }
+    Transform& transform = object.transform();
+    for (int i = 0; i < transform.childCount(); ++i) {
+        CheckObject(file, transform.GetChild(i)->sceneObject(), errors);
+    }
+}
+
+const bool kWidgetValidationRegistered = [] {
+    AddValidationRule("widget sprite sheets and random ranges are usable",
+                      [](const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
+                          CheckObject(file, root, errors);
+                      });
+    return true;
+}();
+
+} // namespace
+} // namespace Quillon
