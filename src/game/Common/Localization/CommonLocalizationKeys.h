@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Quillon {
 
 // Codes of the texts the framework's screens share (the localization table carries them).
@@ -85,6 +87,90 @@ struct CommonLocalizationKeys {
     static constexpr const char* popupDecline = "RATE_US_POPUP_DECLINE";
     static constexpr const char* payCurrency = "coin_revive_button_text";
     static constexpr const char* gameOverCoins = "GAMEOVER_COINS_COLLECTED";
+
+    // Every code above, in the order listed.
+    static constexpr std::array<const char*, 80> all{
+        add,
+        bestScore,
+        cancel,
+        syncDevice,
+        isSynced,
+        cloudSyncBtn,
+        localSyncBtn,
+        cloudSycnWarning,
+        localSycnWarning,
+        syncWarningHeader,
+        syncHeader,
+        syncMessage,
+        coinReward,
+        coinAward,
+        coinAwardDsc,
+        commercialBreak,
+        confirmBuy,
+        credits,
+        getNow,
+        inappErrorHeader,
+        inappErrorMsg,
+        levelUp,
+        levelUpAward,
+        no,
+        ok,
+        yes,
+        nextQuestIn,
+        questResetContent,
+        questResetHeader,
+        settings,
+        shop,
+        coinsStoreHeader,
+        noCoins,
+        tapToContinue,
+        tapToStart,
+        version,
+        pleaseWait,
+        privacyPolicy,
+        options,
+        achivements,
+        confirmExitHeader,
+        confirmExitContent,
+        or_,
+        newQuest,
+        confirm,
+        music,
+        playerId,
+        notifications,
+        attentionHdr,
+        doubleText,
+        operationCanceled,
+        level,
+        score,
+        total,
+        highscore,
+        sfx,
+        rateContent,
+        rateHdr,
+        claim,
+        disableAds,
+        continueText,
+        buyOfferContent,
+        play,
+        nextIn,
+        timeH,
+        timeMin,
+        timeSec,
+        reviveAdInfo,
+        maxLevel,
+        xpTooltip,
+        initialOfferHdr,
+        getIt,
+        switchToShop,
+        sponsor,
+        removeAdsContent,
+        popupRate,
+        popupLater,
+        popupDecline,
+        payCurrency,
+        gameOverCoins,
+    };
 };
 
 } // namespace Quillon

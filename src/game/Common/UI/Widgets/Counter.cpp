@@ -2,6 +2,7 @@
 
 #include "game/Common/Localization/LocalizationService.h"
 #include "game/Common/Logging/CompositeFormat.h"
+#include "platform/app/Time.h"
 #include "platform/async/Awaitables.h"
 #include "platform/async/Log.h"
 #include "platform/di/DiContainer.h"
@@ -84,9 +85,12 @@ void Counter::StartTicking() {
 }
 
 Quillon::Task<> Counter::Tick() {
-    const float period = _updateRate > 0.0f ? _updateRate : 1.0f;
+    const double period = _updateRate > 0.0f ? _updateRate : 1.0;
+    // Due times from the start, so a late frame does not push every later refresh back.
+    double due = Time::time() + period;
     while (_isRunning) {
-        co_await Seconds(period, Clock::Scaled);
+        co_await Seconds(static_cast<float>(due - Time::time()), Clock::Scaled);
+        due += period;
         if (_isRunning) {
             UpdateField();
         }
