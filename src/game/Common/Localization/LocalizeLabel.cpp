@@ -69,6 +69,14 @@ void LocalizeLabel::OnGameRestart() {
     Unsubscribe();
 }
 
+bool LocalizeLabel::HandleMessage(const std::string& name) {
+    if (name != "OnGameRestart") {
+        return false;
+    }
+    OnGameRestart();
+    return true;
+}
+
 void LocalizeLabel::Unsubscribe() {
     if (_subscribed && !_serviceLifetime.expired()) {
         _localization->OnLanguageChange.Remove(this, &LocalizeLabel::ChangeText);

@@ -20,6 +20,8 @@ public:
     void Inject(DiContainer& container) override;
     void Start() override;
     void OnDestroy() override;
+    // "OnGameRestart" sent as a message.
+    bool HandleMessage(const std::string& name) override;
 
     void SetLocalizedText(std::string code);
     void ChangeText();

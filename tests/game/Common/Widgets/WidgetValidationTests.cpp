@@ -37,5 +37,25 @@ TEST(WidgetValidation, SheetsOfNoTilesFramesOutsideTheSheetAndUpsideDownRangesAr
     EXPECT_EQ(problems, expected);
 }
 
+TEST(WidgetValidation, UpsideDownRandomRangesOnAnimatorStatesAreReported) {
+    Testing::TempDirectory folder;
+    for (const char* dir : {"scenes", "templates", "config", "animators"}) {
+        std::filesystem::create_directories(folder.path() / dir);
+    }
+    Testing::WriteFile(folder.path() / "build.json", R"({"scenes": ["Boot"]})");
+    Testing::WriteFile(folder.path() / "scenes/Boot.json", R"({"objects": []})");
+    Testing::WriteFile(folder.path() / "animators/Crowd.json",
+                       R"({"parameters": [{"name": "Pick", "type": "int"}],
+        "entry": "Idle", "states": [{"name": "Idle", "behaviours": [
+            {"type": "SetRandomInt", "propertyName": "Pick", "min": 4, "max": 1},
+            {"type": "SetRandomFloat", "propertyName": "Pick", "min": 0, "max": 2}]}]})");
+    const std::string file = folder.path().string() + "/animators/Crowd.json";
+    const auto problems = Testing::ProblemsIn(ValidateAssets(folder.path().string()), file);
+    EXPECT_EQ(
+        problems,
+        std::vector<std::string>{
+            R"(state "Idle": SetRandomInt: "min" is above "max"; the range is read the other way round)"});
+}
+
 } // namespace
 } // namespace Quillon

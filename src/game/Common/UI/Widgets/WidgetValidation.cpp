@@ -1,13 +1,18 @@
 // Lets --validate report widget settings that play wrong: sprite sheets of fewer than one tile,
 // frames outside the sheet, no frame rate, and random ranges given upside down.
+#include "game/Common/UI/Widgets/AnimatorParameterBehaviours.h"
 #include "game/Common/UI/Widgets/SpriteAnimation.h"
 #include "game/Common/UI/Widgets/TransformRandomizer.h"
 #include "game/Common/UI/Widgets/UISpriteAnimation.h"
 #include "game/Common/UI/Widgets/UISpriteAnimationControlled.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorControllerLibrary.h"
 #include "platform/scene/AssetValidator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,7 +93,41 @@ void CheckObject(const std::string& file, SceneObject& object, std::vector<std::
     }
 }
 
+// Random ranges of animator state behaviours given upside down. Controllers that do not parse are
+// reported by the controller check itself.
+void CheckStateRanges(const std::string& assetRoot, std::vector<std::string>& errors) {
+    for (const std::string& name : AnimatorControllerLibrary::Names(assetRoot)) {
+        const std::string path = AnimatorControllerLibrary::PathOf(assetRoot, name);
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> ignored;
+        const auto controller = AnimatorController::Parse(text.str(), path, ignored);
+        if (!controller) {
+            continue;
+        }
+        for (const AnimatorState& state : controller->states()) {
+            for (const AnimatorStateBehaviour& behaviour : state.behaviours) {
+                const std::string where = path + ": state \"" + state.name + "\": ";
+                if (const auto* random = dynamic_cast<const SetRandomInt*>(behaviour.prototype.get());
+                    random != nullptr && random->min > random->max) {
+                    errors.push_back(
+                        where +
+                        "SetRandomInt: \"min\" is above \"max\"; the range is read the other way round");
+                }
+                if (const auto* random = dynamic_cast<const SetRandomFloat*>(behaviour.prototype.get());
+                    random != nullptr && random->min > random->max) {
+                    errors.push_back(
+                        where +
+                        "SetRandomFloat: \"min\" is above \"max\"; the range is read the other way round");
+                }
+            }
+        }
+    }
+}
+
 const bool kWidgetValidationRegistered = [] {
+    AddAssetCheck("animator state random ranges are the right way round", CheckStateRanges);
     AddValidationRule("widget sprite sheets and random ranges are usable",
                       [](const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
                           CheckObject(file, root, errors);
