@@ -8,7 +8,7 @@ namespace Quillon {
 namespace {
 
 // Pairs laid out upper then lower: even code points upper when `evenUpper`.
-bool InPairBlock(char32_t c, char32_t first, char32_t last, bool evenUpper, char32_t& upper) {
+bool InCasePairBlock(char32_t c, char32_t first, char32_t last, bool evenUpper, char32_t& upper) {
     if (c < first || c > last) {
         return false;
     }
@@ -17,7 +17,7 @@ bool InPairBlock(char32_t c, char32_t first, char32_t last, bool evenUpper, char
     return true;
 }
 
-char32_t UpperOf(char32_t c) {
+char32_t UpperCaseOf(char32_t c) {
     if (c < 0x80) {
         return c >= U'a' && c <= U'z' ? c - 0x20 : c;
     }
@@ -36,9 +36,9 @@ char32_t UpperOf(char32_t c) {
         return U'S';
     }
     char32_t upper = c;
-    if (InPairBlock(c, 0x100, 0x12F, true, upper) || InPairBlock(c, 0x132, 0x137, true, upper) ||
-        InPairBlock(c, 0x139, 0x148, false, upper) || InPairBlock(c, 0x14A, 0x177, true, upper) ||
-        InPairBlock(c, 0x179, 0x17E, false, upper)) {
+    if (InCasePairBlock(c, 0x100, 0x12F, true, upper) || InCasePairBlock(c, 0x132, 0x137, true, upper) ||
+        InCasePairBlock(c, 0x139, 0x148, false, upper) || InCasePairBlock(c, 0x14A, 0x177, true, upper) ||
+        InCasePairBlock(c, 0x179, 0x17E, false, upper)) {
         return upper;
     }
     // Greek.
@@ -75,15 +75,15 @@ char32_t UpperOf(char32_t c) {
     if (c == 0x4CF) {
         return 0x4C0;
     }
-    if (InPairBlock(c, 0x460, 0x481, true, upper) || InPairBlock(c, 0x48A, 0x4BF, true, upper) ||
-        InPairBlock(c, 0x4C1, 0x4CE, false, upper) || InPairBlock(c, 0x4D0, 0x52F, true, upper)) {
+    if (InCasePairBlock(c, 0x460, 0x481, true, upper) || InCasePairBlock(c, 0x48A, 0x4BF, true, upper) ||
+        InCasePairBlock(c, 0x4C1, 0x4CE, false, upper) || InCasePairBlock(c, 0x4D0, 0x52F, true, upper)) {
         return upper;
     }
     return c;
 }
 
 // Decodes one well-formed UTF-8 sequence at `i`; 0 when the bytes there are not one.
-std::size_t Decode(std::string_view s, std::size_t i, char32_t& out) {
+std::size_t DecodeUtf8Sequence(std::string_view s, std::size_t i, char32_t& out) {
     const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
     const std::uint8_t lead = byte(i);
     std::size_t length = 0;
@@ -118,7 +118,7 @@ std::size_t Decode(std::string_view s, std::size_t i, char32_t& out) {
     return length;
 }
 
-void Encode(char32_t c, std::string& out) {
+void EncodeUtf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -139,7 +139,7 @@ void Encode(char32_t c, std::string& out) {
 } // namespace
 
 char32_t TextCase::ToUpper(char32_t codepoint) {
-    return UpperOf(codepoint);
+    return UpperCaseOf(codepoint);
 }
 
 std::string TextCase::ToUpper(std::string_view utf8) {
@@ -148,17 +148,17 @@ std::string TextCase::ToUpper(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t c = 0;
-        const std::size_t length = Decode(utf8, i, c);
+        const std::size_t length = DecodeUtf8Sequence(utf8, i, c);
         if (length == 0) {
             out += utf8[i]; // not UTF-8: kept byte for byte
             ++i;
             continue;
         }
-        const char32_t upper = UpperOf(c);
+        const char32_t upper = UpperCaseOf(c);
         if (upper == c) {
             out.append(utf8.substr(i, length)); // unchanged, including its exact bytes
         } else {
-            Encode(upper, out);
+            EncodeUtf8(upper, out);
         }
         i += length;
     }

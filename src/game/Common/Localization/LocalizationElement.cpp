@@ -16,7 +16,7 @@ QUILLON_REFLECT_STRUCT(
     field("textIT", &LocalizationElement::textIT), field("textZHS", &LocalizationElement::textZHS))
 
 namespace {
-std::string* FieldOf(LocalizationElement& element, Language language) {
+std::string* LanguageField(LocalizationElement& element, Language language) {
     switch (language) {
     case Language::en_US:
         return &element.textEN_US;
@@ -51,12 +51,12 @@ std::string* FieldOf(LocalizationElement& element, Language language) {
 
 const std::string& LocalizationElement::Localize(Language language) const {
     static const std::string kEmpty;
-    const std::string* text = FieldOf(const_cast<LocalizationElement&>(*this), language);
+    const std::string* text = LanguageField(const_cast<LocalizationElement&>(*this), language);
     return text != nullptr ? *text : kEmpty;
 }
 
 void LocalizationElement::SetText(Language language, std::string value) {
-    if (std::string* text = FieldOf(*this, language)) {
+    if (std::string* text = LanguageField(*this, language)) {
         *text = std::move(value);
     }
 }

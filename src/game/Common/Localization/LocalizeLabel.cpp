@@ -18,7 +18,7 @@ QUILLON_REFLECT(LocalizeLabel, field("uppercaseMode", &LocalizeLabel::uppercaseM
                 method("OnGameRestart", &LocalizeLabel::OnGameRestart))
 
 namespace {
-std::string_view Trim(std::string_view text) {
+std::string_view TrimPiece(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string_view::npos) {
         return {};
@@ -41,7 +41,7 @@ std::string LocalizeLabel::Translate(LocalizationService& service, std::string_v
         if (end == std::string_view::npos) {
             end = code.size();
         }
-        const std::string_view piece = Trim(code.substr(begin, end - begin));
+        const std::string_view piece = TrimPiece(code.substr(begin, end - begin));
         if (piece.find('"') != std::string_view::npos) {
             // Quoted: the marks at both ends go; a lone mark leaves nothing.
             result += piece.size() >= 2 ? piece.substr(1, piece.size() - 2) : std::string_view();

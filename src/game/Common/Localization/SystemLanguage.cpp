@@ -9,7 +9,7 @@ namespace Quillon {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SystemLanguage>, 47> kCodes{{
+constexpr std::array<std::pair<std::string_view, SystemLanguage>, 47> kSystemLanguageCodes{{
     {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
     {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
     {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
@@ -36,18 +36,18 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 47> kCodes{{
     {"in", SystemLanguage::Indonesian},
 }};
 
-std::string Lower(std::string_view text) {
+std::string LowerAscii(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-bool AllLetters(std::string_view text) {
+bool AllAsciiLetters(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
-bool AllAlphanumeric(std::string_view text) {
+bool AllAsciiAlphanumeric(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
@@ -58,19 +58,19 @@ std::optional<SystemLanguage> SystemLanguageFromCode(std::string_view code) {
         return SystemLanguage::Unknown;
     }
     const std::size_t split = code.find_first_of("-_");
-    const std::string language = Lower(code.substr(0, split));
+    const std::string language = LowerAscii(code.substr(0, split));
     const std::string region =
-        split == std::string_view::npos ? std::string() : Lower(code.substr(split + 1));
-    if (language.size() < 2 || language.size() > 3 || !AllLetters(language)) {
+        split == std::string_view::npos ? std::string() : LowerAscii(code.substr(split + 1));
+    if (language.size() < 2 || language.size() > 3 || !AllAsciiLetters(language)) {
         return std::nullopt;
     }
     if (split != std::string_view::npos &&
-        (region.size() < 2 || region.size() > 4 || !AllAlphanumeric(region))) {
+        (region.size() < 2 || region.size() > 4 || !AllAsciiAlphanumeric(region))) {
         return std::nullopt;
     }
-    const auto found = std::find_if(kCodes.begin(), kCodes.end(),
+    const auto found = std::find_if(kSystemLanguageCodes.begin(), kSystemLanguageCodes.end(),
                                     [&](const auto& entry) { return entry.first == language; });
-    if (found == kCodes.end()) {
+    if (found == kSystemLanguageCodes.end()) {
         return std::nullopt;
     }
     if (found->second == SystemLanguage::Chinese) {
@@ -86,7 +86,7 @@ std::optional<SystemLanguage> SystemLanguageFromCode(std::string_view code) {
 
 std::string KnownSystemLanguageCodes() {
     std::string out;
-    for (const auto& [code, language] : kCodes) {
+    for (const auto& [code, language] : kSystemLanguageCodes) {
         out += out.empty() ? "" : ", ";
         out += code;
     }

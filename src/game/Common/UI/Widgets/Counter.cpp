@@ -25,7 +25,7 @@ QUILLON_REFLECT(
 
 namespace {
 // One part of the remaining time in a designer's format; a broken format shows the bare number.
-std::string FormatPart(const std::string& format, int value) {
+std::string FormatCounterPart(const std::string& format, int value) {
     const std::array<CompositeFormat::Argument, 1> arguments{CompositeFormat::Argument::Int(value)};
     try {
         return CompositeFormat::Apply(format, arguments);
@@ -146,23 +146,23 @@ std::string Counter::BuildString(TimeSpan time) const {
     int c = 0;
     std::string out;
     if (time.Days() > 0) {
-        out += FormatPart(_daysFormat, time.Days());
+        out += FormatCounterPart(_daysFormat, time.Days());
         c = 1;
     }
     if (c < s && (c > 0 || time.Hours() > 0)) {
-        out += FormatPart(_hoursFormat, time.Hours());
+        out += FormatCounterPart(_hoursFormat, time.Hours());
         ++c;
     }
     if (c < s && (c > 0 || time.Minutes() > 0)) {
-        out += FormatPart(_minutesFormat, time.Minutes());
+        out += FormatCounterPart(_minutesFormat, time.Minutes());
         ++c;
     }
     if (c < s && (c > 0 || time.Seconds() > 0)) {
-        out += FormatPart(_secondsFormat, time.Seconds());
+        out += FormatCounterPart(_secondsFormat, time.Seconds());
         ++c;
     }
     if (c < s && !_millisecondsFormat.empty()) {
-        out += FormatPart(_millisecondsFormat, time.Milliseconds());
+        out += FormatCounterPart(_millisecondsFormat, time.Milliseconds());
     }
     return out;
 }

@@ -16,7 +16,7 @@ QUILLON_REFLECT(Rotate, field("amount", &Rotate::amount), field("isLocal", &Rota
                 field("eulerAngles", &Rotate::eulerAngles), field("speedFactor", &Rotate::speedFactor))
 
 namespace {
-float Positive(float degrees) {
+float PositiveDegrees(float degrees) {
     const float wrapped = std::fmod(degrees, 360.0f);
     return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
 }
@@ -38,7 +38,7 @@ void Rotate::Update() {
 void Rotate::Step(float deltaTime) {
     if (eulerAngles) {
         glm::vec3 angles = _transform->localEulerAngles();
-        angles = glm::vec3(Positive(angles.x), Positive(angles.y), Positive(angles.z));
+        angles = glm::vec3(PositiveDegrees(angles.x), PositiveDegrees(angles.y), PositiveDegrees(angles.z));
         _transform->localEulerAngles(angles + amount * deltaTime * speedFactor);
         return;
     }

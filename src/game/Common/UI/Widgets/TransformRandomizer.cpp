@@ -32,15 +32,15 @@ QUILLON_REFLECT(
     method("RandomGenerateAll", &TransformRandomizer::RandomGenerateAll))
 
 namespace {
-float Between(float a, float b) {
+float RandomBetween(float a, float b) {
     return Random::Range(std::min(a, b), std::max(a, b));
 }
-glm::vec3 Between(const glm::vec3& a, const glm::vec3& b) {
-    return {Between(a.x, b.x), Between(a.y, b.y), Between(a.z, b.z)};
+glm::vec3 RandomBetween(const glm::vec3& a, const glm::vec3& b) {
+    return {RandomBetween(a.x, b.x), RandomBetween(a.y, b.y), RandomBetween(a.z, b.z)};
 }
 
-void Collect(SceneObject& object, SearchMethod search, const std::string& text,
-             std::vector<SceneObject*>& out) {
+void CollectMatches(SceneObject& object, SearchMethod search, const std::string& text,
+                    std::vector<SceneObject*>& out) {
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -50,7 +50,7 @@ void Collect(SceneObject& object, SearchMethod search, const std::string& text,
     }
     Transform& transform = object.transform();
     for (int i = 0; i < transform.childCount(); ++i) {
-        Collect(transform.GetChild(i)->sceneObject(), search, text, out);
+        CollectMatches(transform.GetChild(i)->sceneObject(), search, text, out);
     }
 }
 } // namespace
@@ -69,7 +69,7 @@ bool TransformRandomizer::Find() {
     SceneManager& scenes = ActiveLoop::RequireScenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         for (SceneObject* root : scenes.GetSceneAt(i).GetRootSceneObjects()) {
-            Collect(*root, search, text, objects);
+            CollectMatches(*root, search, text, objects);
         }
     }
     if (objects.empty()) {
@@ -116,14 +116,14 @@ void TransformRandomizer::RandomGenerate(int rnd) {
 
 void TransformRandomizer::RandomScale() {
     for (SceneObject* object : objects) {
-        object->transform().localScale(Between(minScale, maxScale));
+        object->transform().localScale(RandomBetween(minScale, maxScale));
     }
     Log::Info(std::to_string(objects.size()) + " objects was scaled.");
 }
 
 void TransformRandomizer::RandomRotation() {
     for (SceneObject* object : objects) {
-        const glm::vec3 angles = Between(minRot, maxRot);
+        const glm::vec3 angles = RandomBetween(minRot, maxRot);
         if (rotSpace == WorldSpace::World) {
             object->transform().eulerAngles(angles);
         } else {
@@ -135,7 +135,7 @@ void TransformRandomizer::RandomRotation() {
 
 void TransformRandomizer::RandomPosition() {
     for (SceneObject* object : objects) {
-        const glm::vec3 position = Between(minPos, maxPos);
+        const glm::vec3 position = RandomBetween(minPos, maxPos);
         if (posSpace == WorldSpace::World) {
             object->transform().position(position);
         } else {
@@ -165,8 +165,9 @@ void TransformRandomizer::RandomColor() {
             renderer->color(
                 Palitra[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Palitra.size())))]);
         } else {
-            renderer->color(Color{Between(minColor.r, maxColor.r), Between(minColor.g, maxColor.g),
-                                  Between(minColor.b, maxColor.b), Between(minColor.a, maxColor.a)});
+            renderer->color(
+                Color{RandomBetween(minColor.r, maxColor.r), RandomBetween(minColor.g, maxColor.g),
+                      RandomBetween(minColor.b, maxColor.b), RandomBetween(minColor.a, maxColor.a)});
         }
     }
     Log::Info(std::to_string(objects.size()) + " materials was colored.");

@@ -19,12 +19,12 @@
 namespace Quillon {
 namespace {
 
-std::string PathOf(const SceneObject& object) {
+std::string WidgetPath(const SceneObject& object) {
     const Transform* parent = object.transform().parent();
-    return parent != nullptr ? PathOf(parent->sceneObject()) + "/" + object.name() : object.name();
+    return parent != nullptr ? WidgetPath(parent->sceneObject()) + "/" + object.name() : object.name();
 }
 
-struct SheetProblems {
+struct WidgetSheetProblems {
     const std::string& where;
     std::vector<std::string>& errors;
 
@@ -50,17 +50,17 @@ struct SheetProblems {
     }
 };
 
-void CheckRange(const std::string& where, const char* field, float low, float high,
-                std::vector<std::string>& errors) {
+void CheckRandomizerRange(const std::string& where, const char* field, float low, float high,
+                          std::vector<std::string>& errors) {
     if (low > high) {
         errors.push_back(where + ": TransformRandomizer: \"min" + std::string(field) + "\" is above \"max" +
                          field + "\"; the range is read the other way round");
     }
 }
 
-void CheckObject(const std::string& file, SceneObject& object, std::vector<std::string>& errors) {
-    const std::string where = file + ": object \"" + PathOf(object) + "\"";
-    SheetProblems sheet{where, errors};
+void CheckWidgetObject(const std::string& file, SceneObject& object, std::vector<std::string>& errors) {
+    const std::string where = file + ": object \"" + WidgetPath(object) + "\"";
+    WidgetSheetProblems sheet{where, errors};
     if (auto* animation = object.GetComponent<UISpriteAnimation>()) {
         sheet.Check("UISpriteAnimation", animation->uvTieX, animation->uvTieY, animation->fps,
                     animation->startingFrame, animation->framesCount, "framesCount");
@@ -76,20 +76,20 @@ void CheckObject(const std::string& file, SceneObject& object, std::vector<std::
     if (auto* randomizer = object.GetComponent<TransformRandomizer>()) {
         const char* axes[] = {"Scale.x", "Scale.y", "Scale.z"};
         for (int i = 0; i < 3; ++i) {
-            CheckRange(where, axes[i], randomizer->minScale[i], randomizer->maxScale[i], errors);
+            CheckRandomizerRange(where, axes[i], randomizer->minScale[i], randomizer->maxScale[i], errors);
         }
         const char* rotations[] = {"Rot.x", "Rot.y", "Rot.z"};
         for (int i = 0; i < 3; ++i) {
-            CheckRange(where, rotations[i], randomizer->minRot[i], randomizer->maxRot[i], errors);
+            CheckRandomizerRange(where, rotations[i], randomizer->minRot[i], randomizer->maxRot[i], errors);
         }
         const char* positions[] = {"Pos.x", "Pos.y", "Pos.z"};
         for (int i = 0; i < 3; ++i) {
-            CheckRange(where, positions[i], randomizer->minPos[i], randomizer->maxPos[i], errors);
+            CheckRandomizerRange(where, positions[i], randomizer->minPos[i], randomizer->maxPos[i], errors);
         }
     }
     Transform& transform = object.transform();
     for (int i = 0; i < transform.childCount(); ++i) {
-        CheckObject(file, transform.GetChild(i)->sceneObject(), errors);
+        CheckWidgetObject(file, transform.GetChild(i)->sceneObject(), errors);
     }
 }
 
@@ -130,7 +130,7 @@ const bool kWidgetValidationRegistered = [] {
     AddAssetCheck("animator state random ranges are the right way round", CheckStateRanges);
     AddValidationRule("widget sprite sheets and random ranges are usable",
                       [](const std::string& file, SceneObject& root, std::vector<std::string>& errors) {
-                          CheckObject(file, root, errors);
+                          CheckWidgetObject(file, root, errors);
                       });
     return true;
 }();
