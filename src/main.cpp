@@ -1,4 +1,6 @@
 // quillon: the game, and its harness for tests and tools.
+#include "game/Common/Localization/SystemLanguage.h"
+#include "game/Common/Storage/DateTime.h"
 #include "game/Core/Boot/GameHost.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/window/Window.h"
@@ -30,6 +32,23 @@ std::string CheckSeconds(std::string& text) {
     }
     if (!std::isfinite(value) || value < 0) {
         return "expected a finite number of seconds, 0 or more; got " + text;
+    }
+    return {};
+}
+
+// A device language the game knows: "de", "pt-BR", "sv" ...
+std::string CheckLanguage(std::string& text) {
+    if (text.empty() || !Quillon::SystemLanguageFromCode(text)) {
+        return "expected a language code such as de, pl, ja, pt-BR or zh-TW (known languages: " +
+               Quillon::KnownSystemLanguageCodes() + "); got \"" + text + "\"";
+    }
+    return {};
+}
+
+std::string CheckStartTime(std::string& text) {
+    if (!Quillon::DateTime::Parse(text)) {
+        return "expected a UTC moment yyyy-MM-dd HH:mm:ss (or yyyy-MM-dd, yyyy-MM-ddTHH:mm); got \"" + text +
+               "\"";
     }
     return {};
 }
@@ -68,6 +87,16 @@ int main(int argc, char** argv) {
     auto* levelsOption =
         app.add_option("--levels", levels, "with --autoplay: stop after this many level ends")
             ->check(CLI::PositiveNumber);
+    std::string language;
+    auto* languageOption = app.add_option("--language", language,
+                                          "the device's language code (default: the device's; en headless)")
+                               ->check(CLI::Validator(CheckLanguage, "CODE"));
+    std::string startTime;
+    auto* startTimeOption =
+        app.add_option(
+               "--start-time", startTime,
+               "the wall clock's start, UTC yyyy-MM-dd HH:mm:ss (default headless: 2026-01-01 12:00:00)")
+            ->check(CLI::Validator(CheckStartTime, "TIME"));
     bool noFire = false;
     app.add_flag("--no-fire", noFire, "with --autoplay: the bot aims but never fires");
 
@@ -97,6 +126,12 @@ int main(int argc, char** argv) {
         options.levels = levels;
     }
     options.fire = !noFire;
+    if (*languageOption) {
+        options.language = language;
+    }
+    if (*startTimeOption) {
+        options.startTime = startTime;
+    }
     options.dataDir =
         dataDir.empty() ? Quillon::PrefsStore::defaultDirectory() : std::filesystem::path(dataDir);
     options.assetRoot = assetRoot.empty() ? DefaultAssetRoot() : std::filesystem::path(assetRoot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reflect/ConfigAsset.h"
+#include "platform/ui/CompareFunction.h"
 
 #include <glm/vec4.hpp>
 
@@ -31,6 +32,9 @@ public:
     std::string shader;
     glm::vec4 tint{1.0f};
     std::vector<FloatProperty> floats;
+    // The depth test against 3D geometry. Interface graphics are drawn after the scene and over
+    // it whatever this says; it is kept for world-space images that ask to stay on top.
+    CompareFunction zTest = CompareFunction::LessEqual;
 };
 
 } // namespace Quillon

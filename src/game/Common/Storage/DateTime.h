@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/Common/Storage/TimeSpan.h"
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quillon {
 
@@ -36,8 +41,22 @@ public:
     int Second() const;
     // "yyyy-MM-dd HH:mm:ss"
     std::string ToString() const;
+    // "yyyy-MM-dd", "yyyy-MM-dd HH:mm" or "yyyy-MM-dd HH:mm:ss" ("T" may stand for the blank, a
+    // final "Z" is allowed); nullopt for anything else, a date that does not exist included.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
+    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks()); }
+
+    // The wall clock. Without a clock set, the system clock (Now in the machine's time zone);
+    // simulated runs and tests set one, and then Now and UtcNow read the same moment.
+    static DateTime UtcNow();
+    static DateTime Now();
+
+    using Clock = std::function<DateTime()>;
+    // Returns the previous clock; an empty one goes back to the system clock.
+    static Clock SetClock(Clock utcNow);
 
 private:
     std::int64_t _ticks = 0;

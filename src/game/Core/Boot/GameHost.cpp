@@ -3,6 +3,7 @@
 #include "game/Common/Logging/QlnLogger.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
+#include "game/Core/Boot/HostDevice.h"
 #include "game/Core/Boot/ProjectContext.h"
 #include "game/Core/Boot/RoundReport.h"
 #include "game/Core/Boot/SceneContext.h"
@@ -153,6 +154,13 @@ int RunGameHost(const GameHostOptions& options) {
         }
     }
     const bool shownInWindow = front && windowed && !front->window().offscreen();
+    std::optional<HostDevice> device;
+    try {
+        device.emplace(application, !shownInWindow, options.language, options.startTime);
+    } catch (...) {
+        std::cerr << "quillon: " << DescribeException(std::current_exception()) << "\n";
+        return 2;
+    }
 
     QlnLogger::PersistentDataPath(options.dataDir);
     Console console;
@@ -318,6 +326,7 @@ int RunGameHost(const GameHostOptions& options) {
     if (!options.dump.empty()) {
         try {
             snapshot = WriteGameSnapshot(Contexts::sharedInstance(), FindEnemyTally(application, project));
+            snapshot["openedUrls"] = device->openedUrls();
             if (front) {
                 snapshot["render"] = {{"framesDrawn", front->framesDrawn()},
                                       {"drawCalls", front->drawCalls()}};

@@ -40,6 +40,13 @@ struct GameHostOptions {
     std::function<void(WindowFront&, Application&)> onWindow;
     // With a window front: the developer console window is open from the start.
     bool showConsole = false;
+    // The device's language code ("de", "pt-BR"). Unset: the device's own windowed, English
+    // headless (a simulated device answers the same on every machine).
+    std::optional<std::string> language;
+    // The wall clock's start (UTC, "yyyy-MM-dd HH:mm:ss") for runs on the simulated clock, which
+    // then advances with simulated unscaled time. Default 2026-01-01 12:00:00. Windowed runs read
+    // the system clock unless this is given.
+    std::optional<std::string> startTime;
 };
 
 // Runs the game from the command line: boots through the build's first scene, runs the
