@@ -2,6 +2,8 @@
 
 #include "game/Common/UI/MainMenuHardwareButton.h"
 #include "game/Common/UI/ModalWindowParams.h"
+#include "game/Common/UI/UiSnapshot.h"
+#include "game/Common/UI/Window.h"
 
 #include <string>
 #include <vector>
@@ -306,6 +308,27 @@ TEST_F(ModalTest, ADialogOutlivingItsServiceKeepsNoHandlerOfIt) {
     EXPECT_EQ(innerDialog->Closed().Count(), 0);
     innerDialog->Close(); // reaches no service
     EXPECT_FALSE(innerDialog->IsVisible());
+}
+
+TEST_F(ModalTest, TheSnapshotListsTheOpenWindowsAndTheDialogRequestsBottomFirst) {
+    SceneObject& screens = SceneObject::Create("Screens");
+    for (const char* name : {"Open", "Closed"}) {
+        SceneObject& object = SceneObject::Create(name, &screens.transform());
+        object.AddComponent<CanvasGroup>().alpha(std::string(name) == "Open" ? 1.0f : 0.0f);
+        container.Inject(object.AddComponent<Window>());
+    }
+    service->ShowModal("Bottom", "");
+    service->ShowModal("Top", "");
+    nlohmann::json ui = WriteUiSnapshot(world.scenes(), service);
+    EXPECT_EQ(ui.at("openWindows"), nlohmann::json::array({"/Screens/Open"}));
+    EXPECT_EQ(ui.at("modalStack"), nlohmann::json::array({"Bottom", "Top"}));
+    EXPECT_TRUE(ui.at("dialogShowing").get<bool>());
+
+    service->CloseAllModals();
+    ui = WriteUiSnapshot(world.scenes(), service);
+    EXPECT_TRUE(ui.at("modalStack").empty());
+    EXPECT_FALSE(ui.at("dialogShowing").get<bool>());
+    EXPECT_FALSE(WriteUiSnapshot(world.scenes(), nullptr).at("dialogShowing").get<bool>());
 }
 
 TEST(ModalWindowParamsBuilder, AlignsTextByPositionAndChainsItsSetters) {
