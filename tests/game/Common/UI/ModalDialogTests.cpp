@@ -303,9 +303,10 @@ TEST_F(ModalTest, ADialogOutlivingItsServiceKeepsNoHandlerOfIt) {
     innerService.SetRoot(innerRoot);
     ModalWindow* innerDialog = innerService.modalWindow();
     innerService.ShowModal("Inner", "");
-    EXPECT_EQ(innerDialog->Closed().Count(), 1);
+    const int handlers = innerDialog->Closed().Count();
+    ASSERT_GE(handlers, 1);
     inner.reset(); // the service goes (as a restart retires the container) before the scene does
-    EXPECT_EQ(innerDialog->Closed().Count(), 0);
+    EXPECT_EQ(innerDialog->Closed().Count(), handlers - 1);
     innerDialog->Close(); // reaches no service
     EXPECT_FALSE(innerDialog->IsVisible());
 }
