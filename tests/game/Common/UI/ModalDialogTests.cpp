@@ -161,8 +161,12 @@ TEST_F(ModalTest, ThreeButtonsAreBlueBlueGreenAndASingleOneIsBlue) {
 TEST_F(ModalTest, APausingDialogPausesTheRoundUntilItClosesAndOneWithoutLeavesThePauseAlone) {
     service->ShowModal(ModalWindowParams().SetHeader("Paused").SetPause(true));
     EXPECT_TRUE(pause->IsPaused());
+    world.RunFor(0.3); // the time scale falls to 0 within 0.2 s: the round stands
+    EXPECT_EQ(world.app().timeScale(), 0.0f);
     service->CloseLastModal();
     EXPECT_FALSE(pause->IsPaused());
+    world.RunFor(0.3);
+    EXPECT_EQ(world.app().timeScale(), 1.0f);
 
     service->ShowModal("Plain", "");
     EXPECT_FALSE(pause->IsPaused());
