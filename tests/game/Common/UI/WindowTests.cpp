@@ -4,13 +4,17 @@
 #include "game/Common/UI/CanvasGroupBouncyAnimation.h"
 #include "game/Common/UI/CanvasGroupExtensions.h"
 #include "game/Common/UI/CanvasGroupFadeAnimation.h"
+#include "game/Common/UI/EnableAnimationInWindow.h"
 #include "game/Common/UI/HardwareButton.h"
+#include "game/Common/UI/ParticleOnWindowOpen.h"
 #include "game/Common/UI/SingleWindowGroup.h"
 #include "game/Common/UI/TweenAnimateWindow.h"
 #include "game/Common/UI/Window.h"
 #include "game/Common/Utilities/UpdateManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
@@ -263,6 +267,30 @@ TEST_F(WindowTest, TweensNamedForOpeningRestartWhenTheWindowOpens) {
     EXPECT_LT(value, 1.0f);
     EXPECT_GT(value, 0.0f);
     pulse.Kill();
+}
+
+TEST_F(WindowTest, AnAnimatorRunsOnlyWhileItsWindowIsOpenAndParticlesPlayAsItOpens) {
+    Window& window = MakeWindow("Animated", nullptr, false);
+    SceneObject& inside = SceneObject::Create("Inside", &window.transform());
+    inside.SetActive(false);
+    auto& animator = inside.AddComponent<Animator>();
+    inside.AddComponent<EnableAnimationInWindow>();
+    auto& particles = inside.AddComponent<ParticleSystem>();
+    particles.playOnAwake(false);
+    inside.AddComponent<ParticleOnWindowOpen>();
+    inside.SetActive(true);
+    ASSERT_FALSE(particles.isPlaying());
+
+    window.Open();
+    EXPECT_TRUE(animator.enabled());
+    EXPECT_TRUE(particles.isPlaying());
+    window.Close();
+    EXPECT_FALSE(animator.enabled());
+    particles.Stop();
+    inside.SetActive(false); // a disabled helper no longer listens
+    window.Open();
+    EXPECT_FALSE(animator.enabled());
+    EXPECT_FALSE(particles.isPlaying());
 }
 
 TEST_F(WindowTest, TheBackKeyClicksTheFirstEnabledButtonWhoseWindowIsOpen) {
