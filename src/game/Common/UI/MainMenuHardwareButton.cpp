@@ -1,6 +1,5 @@
 #include "game/Common/UI/MainMenuHardwareButton.h"
 
-#include "game/Common/UI/ModalHardwareButton.h"
 #include "game/Common/UI/ModalService.h"
 #include "platform/app/Application.h"
 #include "platform/di/DiContainer.h"
@@ -9,7 +8,6 @@
 namespace Quillon {
 
 QUILLON_REFLECT(MainMenuHardwareButton, base<HardwareButton>())
-QUILLON_REFLECT(ModalHardwareButton, base<HardwareButton>())
 
 void MainMenuHardwareButton::Inject(DiContainer& container) {
     _modalService = &container.Resolve<ModalService>();
