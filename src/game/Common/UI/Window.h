@@ -41,6 +41,7 @@ public:
     void OnDestroy() override;
 
     bool initialized() const { return _initialized; }
+    std::size_t updateListenerCount() const { return _updateListeners.size(); }
 
 private:
     void Init(DiContainer& container);

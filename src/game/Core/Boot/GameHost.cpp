@@ -1,6 +1,8 @@
 #include "game/Core/Boot/GameHost.h"
 
 #include "game/Common/Logging/QlnLogger.h"
+#include "game/Common/UI/ModalService.h"
+#include "game/Common/UI/UiSnapshot.h"
 #include "game/Core/Boot/BootStrapper.h"
 #include "game/Core/Boot/GameSnapshot.h"
 #include "game/Core/Boot/HostDevice.h"
@@ -327,6 +329,9 @@ int RunGameHost(const GameHostOptions& options) {
         try {
             snapshot = WriteGameSnapshot(Contexts::sharedInstance(), FindEnemyTally(application, project));
             snapshot["openedUrls"] = device->openedUrls();
+            DiContainer* core = FindCoreContainer(application, project);
+            snapshot["ui"] = WriteUiSnapshot(application.scenes(),
+                                             core != nullptr ? core->TryResolve<ModalService>() : nullptr);
             if (front) {
                 snapshot["render"] = {{"framesDrawn", front->framesDrawn()},
                                       {"drawCalls", front->drawCalls()}};

@@ -11,7 +11,8 @@ QUILLON_REFLECT(GameSounds, field("gunfire", &GameSounds::gunfire),
                 field("explosion", &GameSounds::explosion),
                 field("buildingCollapse", &GameSounds::buildingCollapse),
                 field("pickup", &GameSounds::pickup), field("uiClick", &GameSounds::uiClick),
-                field("music", &GameSounds::music), field("musicLoudness", &GameSounds::musicLoudness))
+                field("uiWhoosh", &GameSounds::uiWhoosh), field("music", &GameSounds::music),
+                field("musicLoudness", &GameSounds::musicLoudness))
 
 void GameSounds::InstallBindings(DiContainer& container) {
     container.BindInstance(*this);

@@ -27,6 +27,8 @@ public:
     Ref<SoundPlayer> buildingCollapse;
     Ref<SoundPlayer> pickup;
     Ref<SoundPlayer> uiClick;
+    // Windows and dialogs opening and closing.
+    Ref<SoundPlayer> uiWhoosh;
     Ref<SoundPlayer> music;
     float musicLoudness = 0.3f;
 };
