@@ -149,6 +149,26 @@ template <class T>
 T* SceneObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return const_cast<Transform*>(&_transform);
+    } else if constexpr (std::is_final_v<T>) {
+        // A final type is found by its registered type alone: the interface asks for rect
+        // transforms and canvases many times a frame, and dynamic_cast compares type names.
+        static const TypeInfo* wanted = nullptr;
+        if (wanted == nullptr) {
+            wanted = internal::FindRegisteredType(typeid(T));
+        }
+        for (const auto& behaviour : _behaviours) {
+            if (behaviour->_destroyed) {
+                continue;
+            }
+            if (wanted != nullptr && behaviour->_type != nullptr) {
+                if (behaviour->_type == wanted) {
+                    return static_cast<T*>(behaviour.get());
+                }
+            } else if (T* found = dynamic_cast<T*>(behaviour.get())) {
+                return found;
+            }
+        }
+        return nullptr;
     } else {
         for (const auto& behaviour : _behaviours) {
             if (behaviour->_destroyed) {

@@ -14,7 +14,7 @@ namespace Quillon {
 GraphicDrawKey DrawKeyOf(const Graphic& graphic) {
     GraphicDrawKey key;
     const SceneObject& object = graphic.sceneObject();
-    if (const Canvas* canvas = object.GetComponentInParent<Canvas>(true)) {
+    if (const Canvas* canvas = object.CachedComponentInParent<Canvas>()) {
         key.sortingOrder = canvas->sortingOrder();
     }
     if (const Scene* scene = object.scene()) {

@@ -28,7 +28,7 @@ RectTransform* ParentRectTransform(const Transform& transform) {
 } // namespace
 
 float RectTransform::scaleFactor() const {
-    const Canvas* canvas = sceneObject().GetComponentInParent<Canvas>(true);
+    const Canvas* canvas = sceneObject().CachedComponentInParent<Canvas>();
     return canvas != nullptr ? canvas->scaleFactor() : 1.0f;
 }
 
