@@ -1,5 +1,7 @@
 #include "game/Common/UI/ModalWindowParams.h"
 
+#include "game/Common/Localization/LocalizationService.h"
+
 #include "game/Common/UI/ModalWindowPosition.h"
 
 #include <utility>
@@ -24,6 +26,10 @@ int ModalWindowParams::TextAlign() const {
     static constexpr int kRows[] = {256, 512, 1024};
     static constexpr int kColumns[] = {1, 2, 4};
     return kRows[Position / 3] + kColumns[Position % 3];
+}
+
+ModalWindowParams ModalWindowParams::Default(LocalizationService& localization) {
+    return Default(localization.GetLocalizedText(ATTENTION_HEADER_CODE));
 }
 
 ModalWindowParams ModalWindowParams::Default(std::string attentionHeader) {

@@ -11,6 +11,8 @@
 
 namespace Quillon {
 
+class LocalizationService;
+
 // One dialog request, built with chained setters:
 //   ModalWindowParams().SetHeader("QUIT?").SetContent("...").SetButtons({...})
 struct ModalWindowParams {
@@ -37,8 +39,9 @@ struct ModalWindowParams {
     // for left/centre/right; centre (514) for anything out of range.
     int TextAlign() const;
 
-    // A request with the attention header (the caller passes its localized text), centred,
-    // pausing, with a close button.
+    // A request with the attention header, centred, pausing, with a close button.
+    static ModalWindowParams Default(LocalizationService& localization);
+    // The same with the header text given.
     static ModalWindowParams Default(std::string attentionHeader);
 
     ModalWindowParams& SetHeader(std::string header);

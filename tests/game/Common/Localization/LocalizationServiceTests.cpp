@@ -1,6 +1,7 @@
 #include "LocalizationFixture.h"
 
 #include "game/Common/Localization/CommonLocalizationKeys.h"
+#include "game/Common/UI/ModalWindowParams.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/LogCapture.h"
 
@@ -177,4 +178,14 @@ TEST(LocalizationServiceGlyphs, StartingRequestsTheLettersOfEveryTranslation) {
     for (char32_t wanted : {U'ゾ', U'ー', U'ン', U'S'}) {
         EXPECT_NE(std::find(glyphs.begin(), glyphs.end(), wanted), glyphs.end()) << static_cast<int>(wanted);
     }
+}
+
+TEST(LocalizationServiceLookup, TheDefaultDialogRequestTakesTheAttentionHeaderInTheCurrentLanguage) {
+    DeviceLanguageScope device("de");
+    LocalizationFixture fixture({Element(ModalWindowParams::ATTENTION_HEADER_CODE, "Attention", "Achtung")});
+    fixture.Start();
+    const ModalWindowParams params = ModalWindowParams::Default(fixture.service);
+    EXPECT_EQ(params.Header, "Achtung");
+    EXPECT_TRUE(params.Pause);
+    EXPECT_TRUE(params.CloseEnable);
 }
