@@ -3,7 +3,7 @@
 #include "game/Common/Storage/DateTime.h"
 #include "game/Core/Boot/GameHost.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/window/Window.h"
+#include "platform/window/NativeWindow.h"
 
 #include <CLI/CLI.hpp>
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         return app.exit(error);
     }
 
-    options.headless = headless || !Quillon::Window::DisplayAvailable();
+    options.headless = headless || !Quillon::NativeWindow::DisplayAvailable();
     if (*screenshotOption && screenshot.empty()) {
         std::cerr << "quillon: --screenshot needs a file name\n";
         return 1;

@@ -16,7 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/window/Window.h"
+#include "platform/window/NativeWindow.h"
 #include "platform/window/WindowFront.h"
 
 #include <nlohmann/json.hpp>
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     settings.headless = !window;
     Application application(settings);
     WindowFrontOptions options;
-    options.window.offscreen = !window || !Window::DisplayAvailable();
+    options.window.offscreen = !window || !NativeWindow::DisplayAvailable();
     options.window.width = width;
     options.window.height = height;
     options.window.vsync = false; // measure the frame, not the display's refresh

@@ -17,7 +17,7 @@ constexpr int kPumpOrder = -2000;
 } // namespace
 
 WindowFront::WindowFront(Application& application, const WindowFrontOptions& options)
-    : _application(application), _options(options), _window(std::make_unique<Window>(options.window)),
+    : _application(application), _options(options), _window(std::make_unique<NativeWindow>(options.window)),
       _pacer(application.targetFrameRate()) {
     _renderer = std::make_unique<Renderer>();
     Resize();

@@ -3,7 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/IWindowLayer.h"
-#include "platform/window/Window.h"
+#include "platform/window/NativeWindow.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,7 +43,7 @@ public:
 
     SDL_Window* sdlWindow() const { return _window->sdlWindow(); }
     void* glContext() const { return _window->glContext(); }
-    Window& window() { return *_window; }
+    NativeWindow& window() { return *_window; }
     Renderer& renderer() { return *_renderer; }
     // Draw calls of the last drawn frame.
     int drawCalls() const;
@@ -65,7 +65,7 @@ private:
 
     Application& _application;
     WindowFrontOptions _options;
-    std::unique_ptr<Window> _window;
+    std::unique_ptr<NativeWindow> _window;
     std::unique_ptr<Renderer> _renderer;
     std::vector<IWindowLayer*> _layers;
     FramePacer _pacer;

@@ -19,13 +19,13 @@ struct WindowOptions {
 };
 
 // An SDL window with an OpenGL 3.3 core context, current on the creating thread. Resizable.
-class Window {
+class NativeWindow {
 public:
     // Throws std::runtime_error saying what failed (video driver, window, GL context).
-    explicit Window(const WindowOptions& options);
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    explicit NativeWindow(const WindowOptions& options);
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
 
     SDL_Window* sdlWindow() const { return _window; }
     void* glContext() const { return _context; }

@@ -1,4 +1,4 @@
-#include "platform/window/Window.h"
+#include "platform/window/NativeWindow.h"
 
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES 1
@@ -18,13 +18,13 @@ std::string SdlError(const std::string& what) {
 
 } // namespace
 
-bool Window::DisplayAvailable() {
+bool NativeWindow::DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
+NativeWindow::NativeWindow(const WindowOptions& options) : _offscreen(options.offscreen) {
     // A window needs a display server; without one SDL would fall back to a driver that shows
     // nothing. Offscreen is asked for by name.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, _offscreen ? "offscreen" : "x11,wayland");
@@ -78,25 +78,25 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     }
 }
 
-Window::~Window() {
+NativeWindow::~NativeWindow() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-glm::ivec2 Window::drawableSize() const {
+glm::ivec2 NativeWindow::drawableSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
     return {width, height};
 }
 
-std::string Window::glRenderer() const {
+std::string NativeWindow::glRenderer() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name != nullptr ? name : "unknown";
 }
 
-void Window::Swap() {
+void NativeWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }
 
