@@ -6,8 +6,6 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/ui/Image.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace Quillon {
@@ -39,18 +37,11 @@ void LevelProgressView::OnAnyLevelProgress(MetaEntity&, float value) {
     Show(value);
 }
 
-float LevelProgressView::FillFor(float progress) {
-    if (std::isnan(progress)) {
-        return 0.0f;
-    }
-    return std::clamp(progress, 0.0f, 1.0f);
-}
-
 void LevelProgressView::Show(float progress) {
     if (!fill) {
         throw std::runtime_error(ToString() + ": the fill image is gone");
     }
-    fill->fillAmount(FillFor(progress));
+    fill->fillAmount(progress); // the image keeps it in 0..1, NaN as 0
 }
 
 void LevelProgressView::OnDestroy() {

@@ -22,10 +22,6 @@ public:
     void OnDestroy() override;
     void OnAnyLevelProgress(MetaEntity& entity, float value) override;
 
-    // The fill for a progress value: clamped to 0..1; a level without kill targets has no
-    // progress number (NaN), shown empty.
-    static float FillFor(float progress);
-
     Ref<Image> fill;
 
 private:

@@ -23,6 +23,26 @@ Window& RequireWindow(const Behaviour& behaviour) {
     return *window;
 }
 
+namespace {
+
+// What both state windows do when they start: take the window and register their listener once.
+template <class AddListener>
+Window& StartStateWindow(const Behaviour& self, Contexts* contexts, EntityRef<MetaEntity>& listener,
+                         AddListener addListener) {
+    if (contexts == nullptr) {
+        throw std::logic_error(self.ToString() + ": started before it was injected");
+    }
+    Window& window = RequireWindow(self);
+    if (!listener) {
+        MetaEntity* entity = contexts->meta->CreateEntity();
+        addListener(*entity);
+        listener = entity;
+    }
+    return window;
+}
+
+} // namespace
+
 GameStateWindow::~GameStateWindow() {
     DestroyListenerEntity(_listener);
 }
@@ -32,15 +52,9 @@ void GameStateWindow::Inject(DiContainer& container) {
 }
 
 void GameStateWindow::Start() {
-    if (_contexts == nullptr) {
-        throw std::logic_error(ToString() + ": started before it was injected");
-    }
-    _window = &RequireWindow(*this);
-    if (!_listener) {
-        MetaEntity* entity = _contexts->meta->CreateEntity();
-        entity->AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
-        _listener = entity;
-    }
+    _window = &StartStateWindow(*this, _contexts, _listener, [this](MetaEntity& entity) {
+        entity.AddAnyGameStateListener(static_cast<IAnyGameStateListener*>(this));
+    });
     if (_contexts->meta->hasGameState() && _contexts->meta->gameState().current != state) {
         _window->Close();
     }
@@ -65,15 +79,9 @@ void GameResultWindow::Inject(DiContainer& container) {
 }
 
 void GameResultWindow::Start() {
-    if (_contexts == nullptr) {
-        throw std::logic_error(ToString() + ": started before it was injected");
-    }
-    _window = &RequireWindow(*this);
-    if (!_listener) {
-        MetaEntity* entity = _contexts->meta->CreateEntity();
-        entity->AddAnyGameResultListener(static_cast<IAnyGameResultListener*>(this));
-        _listener = entity;
-    }
+    _window = &StartStateWindow(*this, _contexts, _listener, [this](MetaEntity& entity) {
+        entity.AddAnyGameResultListener(static_cast<IAnyGameResultListener*>(this));
+    });
     if (_contexts->meta->hasGameResult() && _contexts->meta->gameResult().value != result) {
         _window->Close();
     }
